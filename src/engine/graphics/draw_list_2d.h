@@ -42,6 +42,12 @@ struct DrawList2D {
     std::vector<std::uint32_t> indices;
     std::vector<DrawCommand2D> commands;
     int sortingOrder = 0;
+    /// A world-space canvas: positions are in the canvas plane and `worldMatrix` places them in the
+    /// world; it is drawn with the 3D scene, tested against depth but not writing it.
+    bool world = false;
+    Mat4 worldMatrix{1};
+    /// Bit mask of the layer the canvas is on, for camera culling masks.
+    std::uint32_t layerMask = 1;
 
     void Clear() {
         vertices.clear();
@@ -57,7 +63,9 @@ struct DrawList2D {
                       const Texture* texture, Shader2D shader, bool clip = false, Rect clipRect = {});
 };
 
-/// Where the UI hands its draw lists to the renderer for the current frame.
+/// Where the UI hands its draw lists to the renderer for the current frame. The application
+/// owns one as a device (`Application::Device<OverlayQueue>()`); the UI fills it during layout,
+/// the renderer reads it while drawing and clears it at the end of the frame.
 class OverlayQueue {
 public:
     void Clear() { _lists.clear(); }
