@@ -49,6 +49,10 @@ public:
     void KeyUp(Key key);
     void TextEntered(std::string_view utf8);
     void SetScreenSize(Vec2 size) { _screen = size; }
+    /// Lets the arrow keys act as a finger on an on-screen stick centred at `origin` (pixels),
+    /// pushed `radius` pixels towards the held arrows. That finger is never the primary pointer.
+    void SetKeyStick(std::optional<Vec2> origin, float radius);
+    static constexpr int KeyStickFinger = 1000;
 
     // Frame side.
     [[nodiscard]] const std::vector<Touch>& Touches() const { return _touches; }
@@ -81,6 +85,7 @@ private:
     };
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     Touch* FindMutable(int id);
+    void SteerKeyStick();
 
     std::deque<Event> _events;
     std::vector<Touch> _touches;
@@ -92,6 +97,9 @@ private:
     std::optional<int> _primary;
     Vec2 _primaryPosition{0};
     Vec2 _screen{1080, 2340};
+    std::optional<Vec2> _keyStickOrigin;
+    float _keyStickRadius = 0;
+    bool _keyStickDown = false;
 };
 
 } // namespace engine
