@@ -20,7 +20,8 @@ namespace {
 /// The data folder: the one asked for, else $XDG_DATA_HOME/corner-market, else ~/.local/share/corner-market.
 std::filesystem::path DataFolder(const Options& options) {
     if (options.dataDir) return *options.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "corner-market";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "corner-market";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local" / "share" / "corner-market";
 }
@@ -63,7 +64,8 @@ int Run(const Options& options, const std::string& executable) {
     engine::Assets::SetRoot(*assets);
 
     const std::filesystem::path data = DataFolder(options);
-    if (std::string why; !Writable(data, why)) return Fail("the data folder " + data.string() + " is not writable: " + why);
+    if (std::string why; !Writable(data, why))
+        return Fail("the data folder " + data.string() + " is not writable: " + why);
 
     platform::InstallSignalHandlers();
     platform::WindowSettings windowSettings;
@@ -74,8 +76,8 @@ int Run(const Options& options, const std::string& executable) {
 
     engine::ApplicationSettings settings;
     settings.version = CM_VERSION;
-    settings.seed = options.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    settings.seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Application application(settings);
     auto& input = application.AddModule<engine::Input>();
 

@@ -38,7 +38,8 @@ std::optional<std::filesystem::path> Assets::Locate(const std::filesystem::path&
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::weakly_canonical(executable, ec);
     const std::filesystem::path dir = exe.parent_path();
-    for (const auto& candidate : {dir / "assets", dir.parent_path() / "share" / "corner-market" / "assets", sourceTree}) {
+    for (const auto& candidate :
+         {dir / "assets", dir.parent_path() / "share" / "corner-market" / "assets", sourceTree}) {
         if (!candidate.empty() && IsAssetFolder(candidate)) return candidate;
     }
     return std::nullopt;

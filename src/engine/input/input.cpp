@@ -5,11 +5,14 @@
 
 namespace engine {
 
-void Input::FingerDown(int id, Vec2 position, bool canBePrimary) { _events.push_back({Event::Down, id, position, canBePrimary}); }
+void Input::FingerDown(int id, Vec2 position, bool canBePrimary) {
+    _events.push_back({Event::Down, id, position, canBePrimary});
+}
 void Input::FingerMove(int id, Vec2 position) { _events.push_back({Event::Move, id, position, true}); }
 void Input::FingerUp(int id, Vec2 position) { _events.push_back({Event::Up, id, position, true}); }
 void Input::CancelAll() {
-    for (const Touch& t : _touches) _events.push_back({Event::Cancel, t.id, t.position, true});
+    for (const Touch& t : _touches)
+        _events.push_back({Event::Cancel, t.id, t.position, true});
     for (const Event& e : std::vector<Event>(_events.begin(), _events.end())) {
         if (e.kind == Event::Down) _events.push_back({Event::Cancel, e.id, e.position, true});
     }
@@ -68,14 +71,16 @@ void Input::DeliverInput() {
     const float now = Application::Current() ? Application::Current()->GetTime().unscaledTime : 0.0f;
 
     // Fingers that ended last frame leave; the others start the frame still.
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     if (_primary && !Find(*_primary)) _primary.reset();
     for (Touch& t : _touches) {
         t.phase = TouchPhase::Stationary;
         t.delta = Vec2(0);
     }
 
-    for (KeyState& k : _keys) k.down = k.up = false;
+    for (KeyState& k : _keys)
+        k.down = k.up = false;
     for (const auto& [key, down] : _keyEvents) {
         KeyState& k = _keys[Index(key)];
         if (down && !k.held) k.down = true;

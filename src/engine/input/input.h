@@ -21,16 +21,63 @@ struct Touch {
     Vec2 delta{0}; ///< Movement since the last frame.
     Vec2 startPosition{0};
     TouchPhase phase = TouchPhase::Began;
-    float startTime = 0;     ///< Unscaled time when it went down.
+    float startTime = 0;      ///< Unscaled time when it went down.
     bool canBePrimary = true; ///< False for fingers that a keyboard stands in for.
 };
 
 /// Keys the game and its debug tools read.
 enum class Key : std::uint8_t {
     Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Escape, Return, Backspace, Space, Tab, Shift, Control, Period, Comma, Minus,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Return,
+    Backspace,
+    Space,
+    Tab,
+    Shift,
+    Control,
+    Period,
+    Comma,
+    Minus,
     Count
 };
 

@@ -22,24 +22,39 @@ engine::Key MapKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (key - SDLK_0));
     switch (key) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_ESCAPE:
+        return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_TAB: return Key::Tab;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_TAB:
+        return Key::Tab;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return Key::Shift;
+    case SDLK_RSHIFT:
+        return Key::Shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return Key::Control;
-    case SDLK_PERIOD: return Key::Period;
-    case SDLK_COMMA: return Key::Comma;
-    case SDLK_MINUS: return Key::Minus;
-    default: return Key::Unknown;
+    case SDLK_RCTRL:
+        return Key::Control;
+    case SDLK_PERIOD:
+        return Key::Period;
+    case SDLK_COMMA:
+        return Key::Comma;
+    case SDLK_MINUS:
+        return Key::Minus;
+    default:
+        return Key::Unknown;
     }
 }
 
@@ -79,7 +94,8 @@ struct Window::Impl {
     }
 };
 
-Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Window::Window(std::unique_ptr<Impl> impl)
+    : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
@@ -162,7 +178,9 @@ void Window::Pump(engine::Application& app, engine::Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: app.RequestClose(); break;
+        case SDL_QUIT:
+            app.RequestClose();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.CancelAll();
@@ -210,9 +228,14 @@ void Window::Pump(engine::Application& app, engine::Input& input) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: input.KeyUp(MapKey(e.key.keysym.sym)); break;
-        case SDL_TEXTINPUT: input.TextEntered(e.text.text); break;
-        default: break;
+        case SDL_KEYUP:
+            input.KeyUp(MapKey(e.key.keysym.sym));
+            break;
+        case SDL_TEXTINPUT:
+            input.TextEntered(e.text.text);
+            break;
+        default:
+            break;
         }
     }
     input.SetScreenSize(DrawableSize());
