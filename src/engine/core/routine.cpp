@@ -55,6 +55,10 @@ Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) {
     task->scheduler->Await(*task, WaitKind::EndOfFrame);
     return {task, nullptr};
 }
+Awaiter Routine::promise_type::await_transform(WaitRoutine wait) {
+    task->scheduler->AwaitRoutine(*task, wait.id);
+    return {task, nullptr};
+}
 Awaiter Routine::promise_type::await_transform(Routine child) {
     return {task, std::make_unique<Routine>(std::move(child))};
 }
@@ -178,6 +182,30 @@ void Scheduler::AwaitChild(RoutineTask& task, Routine child) {
     task.child = childTask;
 }
 
+void Scheduler::AwaitRoutine(RoutineTask& task, std::uint64_t id) {
+    task.frame = _time.frameCount;
+    if (Find(id) == nullptr) {
+        task.kind = WaitKind::NextFrame; // already over: go on in the next frame
+        return;
+    }
+    task.kind = WaitKind::Routine;
+    task.awaited = id;
+}
+
+void Scheduler::ReleaseWaiters(std::uint64_t id, bool resumeNow) {
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        RoutineTask& waiter = *_tasks[i];
+        if (waiter.kind != WaitKind::Routine || waiter.awaited != id || waiter.running) continue;
+        waiter.awaited = 0;
+        if (resumeNow) {
+            Run(waiter);
+        } else {
+            waiter.kind = WaitKind::NextFrame;
+            waiter.frame = _time.frameCount;
+        }
+    }
+}
+
 bool Scheduler::Due(const RoutineTask& task) const {
     switch (task.kind) {
     case WaitKind::NextFrame:
@@ -243,14 +271,16 @@ void Scheduler::Finish(RoutineTask& task) {
     RoutineTask* parent = task.parent;
     if (parent && parent->child == &task) parent->child = nullptr;
     task.parent = nullptr;
-    Destroy(task);
+    const std::uint64_t id = task.id;
+    Destroy(task, false);
     if (parent && parent->kind == WaitKind::Child && !parent->running) {
         parent->child = nullptr;
         Run(*parent);
     }
+    ReleaseWaiters(id, true);
 }
 
-void Scheduler::Destroy(RoutineTask& task) {
+void Scheduler::Destroy(RoutineTask& task, bool releaseWaiters) {
     if (task.kind == WaitKind::Done) return;
     if (task.running) {
         task.stopRequested = true;
@@ -279,12 +309,17 @@ void Scheduler::Destroy(RoutineTask& task) {
     task.condition = nullptr;
     task.action = nullptr;
     _dirty = true;
+    // Routines waiting for a stopped one go on in the next frame.
+    if (releaseWaiters) ReleaseWaiters(task.id, false);
 }
 
 void Scheduler::Resume() {
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         RoutineTask& task = *_tasks[i];
-        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child) continue;
+        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child ||
+            task.kind == WaitKind::Routine) {
+            continue;
+        }
         bool due = false;
         try {
             due = Due(task);
