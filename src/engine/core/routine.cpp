@@ -63,8 +63,9 @@ Awaiter Routine::promise_type::await_transform(Routine child) {
     return {task, std::make_unique<Routine>(std::move(child))};
 }
 
-void Awaiter::await_suspend(Handle) noexcept {
-    if (child) task->scheduler->AwaitChild(*task, std::move(*child));
+bool Awaiter::await_suspend(Handle) noexcept {
+    if (child) return task->scheduler->AwaitChild(*task, std::move(*child));
+    return true;
 }
 
 bool RoutineHandle::Running() const { return _scheduler && _scheduler->Running(_id); }
@@ -168,18 +169,20 @@ void Scheduler::Await(RoutineTask& task, WaitKind kind) {
     task.frame = kind == WaitKind::EndOfFrame ? _endOfFramePass : _time.frameCount;
 }
 
-void Scheduler::AwaitChild(RoutineTask& task, Routine child) {
+bool Scheduler::AwaitChild(RoutineTask& task, Routine child) {
     task.kind = WaitKind::Child;
     task.frame = _time.frameCount;
+    RoutineTask* const previous = _current;
     const RoutineHandle started = Start(task.owner, std::move(child));
+    _current = previous;
     RoutineTask* childTask = Find(started.Id());
     if (!childTask) {
-        // Finished without waiting: the parent still waits one frame.
-        task.kind = WaitKind::NextFrame;
-        return;
+        task.kind = WaitKind::None; // finished without waiting: the parent goes straight on
+        return false;
     }
     childTask->parent = &task;
     task.child = childTask;
+    return true;
 }
 
 void Scheduler::AwaitRoutine(RoutineTask& task, std::uint64_t id) {

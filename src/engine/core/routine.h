@@ -68,7 +68,7 @@ public:
             RoutineTask* task;
             std::unique_ptr<Routine> child;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) noexcept;
+            bool await_suspend(Handle) noexcept;
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(WaitNextFrame wait);
@@ -150,7 +150,7 @@ struct RoutineTask {
     RoutineTask* parent = nullptr;
     RoutineTask* child = nullptr;
     WaitKind kind = WaitKind::None;
-    std::int64_t frame = 0; ///< Frame (or end-of-frame pass) in which the wait began.
+    std::int64_t frame = 0;    ///< Frame (or end-of-frame pass) in which the wait began.
     std::uint64_t awaited = 0; ///< The routine waited for, with `WaitKind::Routine`.
     int frames = 0;
     double until = 0;
@@ -192,7 +192,8 @@ public:
 
     /// Called by the promise when a routine awaits something.
     void Await(RoutineTask& task, WaitKind kind);
-    void AwaitChild(RoutineTask& task, Routine child);
+    /// Starts a nested routine; false when it finished without waiting, so the parent goes on.
+    bool AwaitChild(RoutineTask& task, Routine child);
     void AwaitRoutine(RoutineTask& task, std::uint64_t id);
     RoutineTask* Current() const { return _current; }
 

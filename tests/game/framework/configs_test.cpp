@@ -55,7 +55,8 @@ TEST_F(ShippedConfigs, EveryAssetLoadsOnceAndKeepsTheRulesOfTheContent) {
         EXPECT_EQ(box, std::floor(box)) << ToString(t);
     }
     const ShelvesConfig& shelves = *Configs::Get<ShelvesConfig>();
-    EXPECT_LE(shelves.GetShelfPrice(ShelfType::Staple, 0) + products.GetProduct(ProductType::Cereal).ContainerCost(), 52);
+    EXPECT_LE(shelves.GetShelfPrice(ShelfType::Staple, 0) + products.GetProduct(ProductType::Cereal).ContainerCost(),
+              52);
     EXPECT_EQ(Configs::Get<CustomersConfig>()->ForLevel(99).MaxCustomersOnLevelAmount, 8);
     EXPECT_EQ(Configs::Get<IAPConfig>()->Products.size(), 2u);
 }
@@ -80,8 +81,8 @@ TEST(ConfigErrors, NameTheFileTheFieldAndTheReason) {
               "ClockConfig.json: DayEndHour: must lie after the opening time");
     EXPECT_EQ(LoadError<ProductsConfig>(R"({"Products":[{"Type":"Apple","cost":"cheap"}]})"),
               "ProductsConfig.json: Products[0].cost: must be a number");
-    EXPECT_EQ(LoadError<ProductsConfig>(R"({"Products":[{"Type":"Kiwi"}]})").rfind(
-                  "ProductsConfig.json: Products[0].Type: \"Kiwi\" is not one of", 0),
+    EXPECT_EQ(LoadError<ProductsConfig>(R"({"Products":[{"Type":"Kiwi"}]})")
+                  .rfind("ProductsConfig.json: Products[0].Type: \"Kiwi\" is not one of", 0),
               0u);
     EXPECT_EQ(LoadError<ShelvesConfig>(R"({"Shelves":[{"Type":"Fruits","Prices":[]}]})"),
               "ShelvesConfig.json: Shelves[0].Prices: needs at least one price");

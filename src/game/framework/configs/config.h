@@ -15,7 +15,8 @@ namespace Drovi::Configs {
 /// A configuration file that cannot be used: the message names the file, the field and the reason.
 class ConfigError : public std::runtime_error {
 public:
-    explicit ConfigError(const std::string& what) : std::runtime_error(what) {}
+    explicit ConfigError(const std::string& what)
+        : std::runtime_error(what) {}
 };
 
 /// Base of every configuration asset. Each is read once from `config/<Name>.json` and validated.

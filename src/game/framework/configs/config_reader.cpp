@@ -27,8 +27,11 @@ bool Configs::LoadAsset(std::string_view name, Config& asset) {
 }
 
 ConfigReader::ConfigReader(const nlohmann::json& object, std::string file, std::string path)
-    : _object(object), _file(std::move(file)), _path(std::move(path)) {
-    if (!_object.is_object()) throw ConfigError(_file + ": " + (_path.empty() ? "the file" : _path) + ": must be an object");
+    : _object(object)
+    , _file(std::move(file))
+    , _path(std::move(path)) {
+    if (!_object.is_object())
+        throw ConfigError(_file + ": " + (_path.empty() ? "the file" : _path) + ": must be an object");
 }
 
 std::string ConfigReader::PathOf(std::string_view key) const {
@@ -143,7 +146,8 @@ int ConfigReader::Enum(std::string_view key, const std::vector<std::string_view>
         if (names[i] == name) return static_cast<int>(i);
     }
     std::string list;
-    for (auto n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+    for (auto n : names)
+        list += (list.empty() ? "" : ", ") + std::string(n);
     Fail(key, "\"" + name + "\" is not one of " + list);
 }
 

@@ -12,9 +12,9 @@
 using Drovi::Configs::ConfigReader;
 
 namespace {
-const std::vector<std::string_view> ProductNames = {"NoType", "Banana", "Apple",  "Milk",  "Eggs",
+const std::vector<std::string_view> ProductNames = {"NoType", "Banana", "Apple",    "Milk",  "Eggs",
                                                     "Bread",  "Cereal", "Broccoli", "Melon", "Cheese",
-                                                    "Coffee", "Flour",  "Pasta",  "Tea",   "Water"};
+                                                    "Coffee", "Flour",  "Pasta",    "Tea",   "Water"};
 const std::vector<std::string_view> ShelfNames = {"NoType", "Fruits", "Staple", "Freezer"};
 } // namespace
 
@@ -78,7 +78,8 @@ void CustomersConfig::Load(const nlohmann::json& json, const std::string& file) 
     }
     PerPlayerLevel.clear();
     for (const ConfigReader& e : r.Objects("PerPlayerLevelSettings")) {
-        PerPlayerLevel.push_back({e.RequiredInt("CustomerProductsAmount", 1, 14), e.RequiredInt("MaxCustomersOnLevelAmount", 0, 32)});
+        PerPlayerLevel.push_back(
+            {e.RequiredInt("CustomerProductsAmount", 1, 14), e.RequiredInt("MaxCustomersOnLevelAmount", 0, 32)});
     }
     if (PerPlayerLevel.empty()) r.Fail("PerPlayerLevelSettings", "needs at least one entry");
 }

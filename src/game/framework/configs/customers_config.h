@@ -22,8 +22,8 @@ public:
 
     [[nodiscard]] ::AvailableProducts AvailableProducts() const { return _availableProducts; }
     [[nodiscard]] ::ReplaceProducts ReplaceProducts() const { return _replaceProducts; }
-    float NoProductEmotionRate = 30; ///< Seconds between two not-found bubbles, shared by all shoppers.
-    float EmotionDuration = 3;       ///< Seconds a bubble stays.
+    float NoProductEmotionRate = 30;            ///< Seconds between two not-found bubbles, shared by all shoppers.
+    float EmotionDuration = 3;                  ///< Seconds a bubble stays.
     std::vector<std::string> CustomerTemplates; ///< One template name per character model.
     float MinSpawnCooldown = 0;
     float MaxSpawnCooldown = 0;

@@ -57,7 +57,8 @@ void Debug::LogException(const std::exception& exception) {
 
 std::string ColorLog::Colored(std::string_view message, engine::Color color) {
     auto byte = [](float channel) { return static_cast<int>(channel * 255.0f); };
-    return engine::Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>", byte(color.r), byte(color.g), byte(color.b), message);
+    return engine::Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>", byte(color.r), byte(color.g), byte(color.b),
+                          message);
 }
 
 void ColorLog::Log(std::string_view message, engine::Color color) { Debug::Log(Colored(message, color)); }
