@@ -107,7 +107,8 @@ RoutineHandle Scheduler::Invoke(const void* owner, std::string name, float delay
 
 void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
     for (auto& task : _tasks) {
-        if (task->owner == owner && task->action && task->kind != WaitKind::Done && (name.empty() || task->name == name)) {
+        if (task->owner == owner && task->action && task->kind != WaitKind::Done &&
+            (name.empty() || task->name == name)) {
             Destroy(*task);
         }
     }
@@ -151,9 +152,14 @@ std::size_t Scheduler::Count() const {
 void Scheduler::Await(RoutineTask& task, WaitKind kind) {
     task.kind = kind;
     switch (kind) {
-    case WaitKind::Seconds: task.until += _time.time; break;
-    case WaitKind::RealSeconds: task.until += _time.unscaledTime; break;
-    default: break;
+    case WaitKind::Seconds:
+        task.until += _time.time;
+        break;
+    case WaitKind::RealSeconds:
+        task.until += _time.unscaledTime;
+        break;
+    default:
+        break;
     }
     task.frame = kind == WaitKind::EndOfFrame ? _endOfFramePass : _time.frameCount;
 }
@@ -174,13 +180,20 @@ void Scheduler::AwaitChild(RoutineTask& task, Routine child) {
 
 bool Scheduler::Due(const RoutineTask& task) const {
     switch (task.kind) {
-    case WaitKind::NextFrame: return _time.frameCount > task.frame;
-    case WaitKind::Frames: return _time.frameCount >= task.frame + task.frames;
-    case WaitKind::Seconds: return _time.frameCount > task.frame && _time.time >= task.until;
-    case WaitKind::RealSeconds: return _time.frameCount > task.frame && _time.unscaledTime >= task.until;
-    case WaitKind::Until: return _time.frameCount > task.frame && task.condition();
-    case WaitKind::While: return _time.frameCount > task.frame && !task.condition();
-    default: return false;
+    case WaitKind::NextFrame:
+        return _time.frameCount > task.frame;
+    case WaitKind::Frames:
+        return _time.frameCount >= task.frame + task.frames;
+    case WaitKind::Seconds:
+        return _time.frameCount > task.frame && _time.time >= task.until;
+    case WaitKind::RealSeconds:
+        return _time.frameCount > task.frame && _time.unscaledTime >= task.until;
+    case WaitKind::Until:
+        return _time.frameCount > task.frame && task.condition();
+    case WaitKind::While:
+        return _time.frameCount > task.frame && !task.condition();
+    default:
+        return false;
     }
 }
 

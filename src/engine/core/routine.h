@@ -76,7 +76,10 @@ public:
         WaitAwaiter await_transform(Routine child);
     };
 
-    Routine(Routine&& other) noexcept : _handle(other._handle) { other._handle = {}; }
+    Routine(Routine&& other) noexcept
+        : _handle(other._handle) {
+        other._handle = {};
+    }
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -91,7 +94,8 @@ public:
     [[nodiscard]] bool Valid() const { return static_cast<bool>(_handle); }
 
 private:
-    explicit Routine(Handle handle) : _handle(handle) {}
+    explicit Routine(Handle handle)
+        : _handle(handle) {}
     Handle _handle;
 };
 
@@ -99,7 +103,9 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    RoutineHandle(Scheduler* scheduler, std::uint64_t id) : _scheduler(scheduler), _id(id) {}
+    RoutineHandle(Scheduler* scheduler, std::uint64_t id)
+        : _scheduler(scheduler)
+        , _id(id) {}
     [[nodiscard]] bool Running() const;
     void Stop() const;
     [[nodiscard]] std::uint64_t Id() const { return _id; }
@@ -111,7 +117,18 @@ private:
     std::uint64_t _id = 0;
 };
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Frames, Seconds, RealSeconds, Until, While, EndOfFrame, Child, Done };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Frames,
+    Seconds,
+    RealSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    Child,
+    Done
+};
 
 /// One running routine or delayed call, owned by the scheduler.
 struct RoutineTask {
@@ -137,7 +154,8 @@ struct RoutineTask {
 /// were started, oldest first; a routine's owner going away ends it and the routines it waits on.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : _time(time) {}
+    explicit Scheduler(const Time& time)
+        : _time(time) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
