@@ -70,8 +70,8 @@ void Preferences::DeleteAll() { _values.clear(); }
 
 bool Preferences::Save() {
     auto json = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     }
     return _files->WriteText(_fileName, json.dump());
 }

@@ -5,6 +5,12 @@
 #include <cmath>
 
 namespace engine {
+
+struct SdlHaptics::Device {
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+};
+
 namespace {
 
 struct Pulse {
@@ -40,21 +46,22 @@ Uint16 Amplitude(float v) { return static_cast<Uint16>(std::lround(std::clamp(v,
 
 } // namespace
 
-SdlHaptics::SdlHaptics() {
+SdlHaptics::SdlHaptics()
+    : _device(std::make_unique<Device>()) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     _initialised = true;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (SDL_IsGameController(i)) {
             if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
                 if (SDL_GameControllerHasRumble(c)) {
-                    _controller = c;
+                    _device->controller = c;
                     return;
                 }
                 SDL_GameControllerClose(c);
             }
         } else if (SDL_Joystick* j = SDL_JoystickOpen(i)) {
             if (SDL_JoystickHasRumble(j)) {
-                _joystick = j;
+                _device->joystick = j;
                 return;
             }
             SDL_JoystickClose(j);
@@ -63,17 +70,20 @@ SdlHaptics::SdlHaptics() {
 }
 
 SdlHaptics::~SdlHaptics() {
-    if (_controller) SDL_GameControllerClose(_controller);
-    if (_joystick) SDL_JoystickClose(_joystick);
+    if (_device->controller) SDL_GameControllerClose(_device->controller);
+    if (_device->joystick) SDL_JoystickClose(_device->joystick);
     if (_initialised) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlHaptics::Rumble(float low, float high, std::uint32_t milliseconds) {
-    if (_controller)
-        SDL_GameControllerRumble(_controller, Amplitude(low), Amplitude(high), milliseconds);
-    else if (_joystick)
-        SDL_JoystickRumble(_joystick, Amplitude(low), Amplitude(high), milliseconds);
+    if (_device->controller) {
+        SDL_GameControllerRumble(_device->controller, Amplitude(low), Amplitude(high), milliseconds);
+    } else if (_device->joystick) {
+        SDL_JoystickRumble(_device->joystick, Amplitude(low), Amplitude(high), milliseconds);
+    }
 }
+
+bool SdlHaptics::HasDevice() const { return _device->controller || _device->joystick; }
 
 void SdlHaptics::Play(HapticPreset preset) {
     const Pulse p = PulseFor(preset);

@@ -3,9 +3,7 @@
 #include "engine/audio/haptics.h"
 
 #include <cstdint>
-
-struct _SDL_GameController;
-struct _SDL_Joystick;
+#include <memory>
 
 namespace engine {
 
@@ -22,14 +20,14 @@ public:
     void PlayConstant(float intensity, float sharpness, float seconds) override;
     void PlayEmphasis(float intensity, float sharpness) override;
     void Stop() override;
-    [[nodiscard]] bool HasDevice() const { return _controller || _joystick; }
+    [[nodiscard]] bool HasDevice() const;
 
 private:
     /// Runs both motors: `low` is the heavy motor, `high` the light one, each 0..1.
     void Rumble(float low, float high, std::uint32_t milliseconds);
 
-    _SDL_GameController* _controller = nullptr;
-    _SDL_Joystick* _joystick = nullptr;
+    struct Device; ///< The opened controller or joystick.
+    std::unique_ptr<Device> _device;
     bool _initialised = false;
 };
 
