@@ -16,16 +16,16 @@ void Animation::SetClip(ClipPtr clip) {
 
 void Animation::AddClip(ClipPtr clip, std::string name) {
     if (!clip) return;
-    const int binding = Mixer().Bind(clip);
+    // Binding waits for the first pose, so a clip added while a template is still building its
+    // children finds them.
     if (AnimationState* existing = Find(name)) {
         existing->clip = std::move(clip);
-        existing->binding = binding;
+        existing->binding = -1;
         return;
     }
     AnimationState state;
     state.name = std::move(name);
     state.clip = std::move(clip);
-    state.binding = binding;
     _states.push_back(std::move(state));
 }
 
@@ -124,8 +124,10 @@ void Animation::Sample() { Pose(); }
 void Animation::Pose() {
     PoseMixer& mixer = Mixer();
     mixer.Begin();
-    for (const auto& s : _states) {
-        if (s.enabled && s.weight > 0) mixer.Add(s.binding, s.clip->WrapTime(s.time, ModeOf(s)), s.weight);
+    for (auto& s : _states) {
+        if (!s.enabled || s.weight <= 0) continue;
+        if (s.binding < 0) s.binding = mixer.Bind(s.clip);
+        mixer.Add(s.binding, s.clip->WrapTime(s.time, ModeOf(s)), s.weight);
     }
     mixer.Apply();
 }

@@ -45,6 +45,8 @@ void AudioSource::UnPause() { _paused = false; }
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     if (!oneShot || !IsActiveAndEnabled()) return;
+    // A scale worked out by dividing by a silent source's volume would poison the whole mix.
+    if (!std::isfinite(volumeScale) || volumeScale < 0) volumeScale = 0;
     for (auto& v : _oneShots) {
         if (!v.active) {
             v = {std::move(oneShot), 0, volumeScale, true};

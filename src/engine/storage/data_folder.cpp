@@ -63,10 +63,15 @@ std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& dir, std
         error = "cannot create the data folder " + root.string() + ": " + (ec ? ec.message() : "not a folder");
         return std::nullopt;
     }
-    if (::access(root.c_str(), W_OK | X_OK) != 0) {
+    // A real file tells more than the permission bits (read-only mounts, full disks, quotas).
+    std::string probe = (root / ".write-test.XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
         error = "cannot write to the data folder " + root.string() + ": " + ErrnoText();
         return std::nullopt;
     }
+    ::close(fd);
+    ::unlink(probe.c_str());
     return DataFolder(root);
 }
 

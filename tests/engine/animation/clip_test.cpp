@@ -111,3 +111,13 @@ TEST_F(ClipTest, CrossFadeBlendsTwoClipsWithoutAJump) {
     EXPECT_NEAR(ArmX(), 5.0f, 0.1f);
     EXPECT_LT(biggest, 0.5f) << "no frame jumps";
 }
+
+TEST_F(ClipTest, ClipsFindChildrenMadeAfterTheyWereAdded) {
+    SceneObject& box = SceneObject::Create("Box");
+    auto& player = box.Add<Animation>();
+    player.AddClip(MoveClip("Drop", 1, 1), "Drop");
+    SceneObject& lid = SceneObject::Create("Arm", &box.GetTransform());
+    player.Play("Drop");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(lid.GetTransform().LocalPosition().x, 0.5f, 1e-3f);
+}

@@ -108,6 +108,11 @@ TEST_F(AudioTest, OneShotsLayerAndEnd) {
     EXPECT_NEAR(MixPeak(), 0.25f, 1e-4f) << "and is gone after its length";
     source.Stop();
     EXPECT_EQ(MixPeak(), 0.0f);
+
+    // A scale found by dividing by a silent source's volume stays out of the mix.
+    source.volume = 0;
+    source.PlayOneShot(Tone(0.005f), 1.0f / source.volume);
+    EXPECT_EQ(MixPeak(), 0.0f);
 }
 
 TEST_F(AudioTest, ClipsEndOrLoopAndPitchChangesTheirPace) {
