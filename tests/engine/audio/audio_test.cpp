@@ -3,6 +3,7 @@
 #include "support/engine_fixture.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace engine;
@@ -32,8 +33,10 @@ AudioClipPtr Tone(float seconds, int rate = 48000, int channels = 1) {
 
 float Peak(const std::vector<float>& buffer) {
     float peak = 0;
-    for (float v : buffer)
+    for (float v : buffer) {
+        if (!std::isfinite(v)) return std::numeric_limits<float>::infinity();
         peak = std::max(peak, std::fabs(v));
+    }
     return peak;
 }
 
