@@ -12,7 +12,10 @@ namespace testing_support {
 /// down, moved and up frames that a device gives it.
 class Rig : public EngineTest {
 protected:
-    Rig() : input(app.AddModule<engine::Input>()) { input.SetScreenSize({1080, 2340}); }
+    Rig()
+        : input(app.AddModule<engine::Input>()) {
+        input.SetScreenSize({1080, 2340});
+    }
 
     /// Presses and releases one finger at a point (pixels from the lower left).
     void Tap(engine::Vec2 at, int finger = 0) {

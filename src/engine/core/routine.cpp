@@ -55,12 +55,17 @@ Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) {
     task->scheduler->Await(*task, WaitKind::EndOfFrame);
     return {task, nullptr};
 }
+Awaiter Routine::promise_type::await_transform(WaitRoutine wait) {
+    task->scheduler->AwaitRoutine(*task, wait.id);
+    return {task, nullptr};
+}
 Awaiter Routine::promise_type::await_transform(Routine child) {
     return {task, std::make_unique<Routine>(std::move(child))};
 }
 
-void Awaiter::await_suspend(Handle) noexcept {
-    if (child) task->scheduler->AwaitChild(*task, std::move(*child));
+bool Awaiter::await_suspend(Handle) noexcept {
+    if (child) return task->scheduler->AwaitChild(*task, std::move(*child));
+    return true;
 }
 
 bool RoutineHandle::Running() const { return _scheduler && _scheduler->Running(_id); }
@@ -164,18 +169,44 @@ void Scheduler::Await(RoutineTask& task, WaitKind kind) {
     task.frame = kind == WaitKind::EndOfFrame ? _endOfFramePass : _time.frameCount;
 }
 
-void Scheduler::AwaitChild(RoutineTask& task, Routine child) {
+bool Scheduler::AwaitChild(RoutineTask& task, Routine child) {
     task.kind = WaitKind::Child;
     task.frame = _time.frameCount;
+    RoutineTask* const previous = _current;
     const RoutineHandle started = Start(task.owner, std::move(child));
+    _current = previous;
     RoutineTask* childTask = Find(started.Id());
     if (!childTask) {
-        // Finished without waiting: the parent still waits one frame.
-        task.kind = WaitKind::NextFrame;
-        return;
+        task.kind = WaitKind::None; // finished without waiting: the parent goes straight on
+        return false;
     }
     childTask->parent = &task;
     task.child = childTask;
+    return true;
+}
+
+void Scheduler::AwaitRoutine(RoutineTask& task, std::uint64_t id) {
+    task.frame = _time.frameCount;
+    if (Find(id) == nullptr) {
+        task.kind = WaitKind::NextFrame; // already over: go on in the next frame
+        return;
+    }
+    task.kind = WaitKind::Routine;
+    task.awaited = id;
+}
+
+void Scheduler::ReleaseWaiters(std::uint64_t id, bool resumeNow) {
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        RoutineTask& waiter = *_tasks[i];
+        if (waiter.kind != WaitKind::Routine || waiter.awaited != id || waiter.running) continue;
+        waiter.awaited = 0;
+        if (resumeNow) {
+            Run(waiter);
+        } else {
+            waiter.kind = WaitKind::NextFrame;
+            waiter.frame = _time.frameCount;
+        }
+    }
 }
 
 bool Scheduler::Due(const RoutineTask& task) const {
@@ -243,14 +274,16 @@ void Scheduler::Finish(RoutineTask& task) {
     RoutineTask* parent = task.parent;
     if (parent && parent->child == &task) parent->child = nullptr;
     task.parent = nullptr;
-    Destroy(task);
+    const std::uint64_t id = task.id;
+    Destroy(task, false);
     if (parent && parent->kind == WaitKind::Child && !parent->running) {
         parent->child = nullptr;
         Run(*parent);
     }
+    ReleaseWaiters(id, true);
 }
 
-void Scheduler::Destroy(RoutineTask& task) {
+void Scheduler::Destroy(RoutineTask& task, bool releaseWaiters) {
     if (task.kind == WaitKind::Done) return;
     if (task.running) {
         task.stopRequested = true;
@@ -279,12 +312,17 @@ void Scheduler::Destroy(RoutineTask& task) {
     task.condition = nullptr;
     task.action = nullptr;
     _dirty = true;
+    // Routines waiting for a stopped one go on in the next frame.
+    if (releaseWaiters) ReleaseWaiters(task.id, false);
 }
 
 void Scheduler::Resume() {
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         RoutineTask& task = *_tasks[i];
-        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child) continue;
+        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child ||
+            task.kind == WaitKind::Routine) {
+            continue;
+        }
         bool due = false;
         try {
             due = Due(task);

@@ -32,6 +32,11 @@ struct WaitWhile {
     std::function<bool()> condition;
 };
 struct WaitEndOfFrame {};
+class RoutineHandle;
+/// Waits until another routine (on any owner) has finished or was stopped.
+struct WaitRoutine {
+    std::uint64_t id = 0;
+};
 
 inline WaitNextFrame NextFrame() { return {}; }
 inline WaitFrames Frames(int count) { return {count}; }
@@ -63,7 +68,7 @@ public:
             RoutineTask* task;
             std::unique_ptr<Routine> child;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) noexcept;
+            bool await_suspend(Handle) noexcept;
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(WaitNextFrame wait);
@@ -73,6 +78,7 @@ public:
         WaitAwaiter await_transform(WaitUntil wait);
         WaitAwaiter await_transform(WaitWhile wait);
         WaitAwaiter await_transform(WaitEndOfFrame wait);
+        WaitAwaiter await_transform(WaitRoutine wait);
         WaitAwaiter await_transform(Routine child);
     };
 
@@ -117,6 +123,9 @@ private:
     std::uint64_t _id = 0;
 };
 
+/// Waits until the routine of `handle` has finished or was stopped.
+inline WaitRoutine Completion(const RoutineHandle& handle);
+
 enum class WaitKind : std::uint8_t {
     None,
     NextFrame,
@@ -127,6 +136,7 @@ enum class WaitKind : std::uint8_t {
     While,
     EndOfFrame,
     Child,
+    Routine,
     Done
 };
 
@@ -140,7 +150,8 @@ struct RoutineTask {
     RoutineTask* parent = nullptr;
     RoutineTask* child = nullptr;
     WaitKind kind = WaitKind::None;
-    std::int64_t frame = 0; ///< Frame (or end-of-frame pass) in which the wait began.
+    std::int64_t frame = 0;    ///< Frame (or end-of-frame pass) in which the wait began.
+    std::uint64_t awaited = 0; ///< The routine waited for, with `WaitKind::Routine`.
     int frames = 0;
     double until = 0;
     std::function<bool()> condition;
@@ -181,16 +192,19 @@ public:
 
     /// Called by the promise when a routine awaits something.
     void Await(RoutineTask& task, WaitKind kind);
-    void AwaitChild(RoutineTask& task, Routine child);
+    /// Starts a nested routine; false when it finished without waiting, so the parent goes on.
+    bool AwaitChild(RoutineTask& task, Routine child);
+    void AwaitRoutine(RoutineTask& task, std::uint64_t id);
     RoutineTask* Current() const { return _current; }
 
 private:
     RoutineTask* Find(std::uint64_t id) const;
     void Run(RoutineTask& task);
     void Finish(RoutineTask& task);
-    void Destroy(RoutineTask& task);
+    void Destroy(RoutineTask& task, bool releaseWaiters = true);
     bool Due(const RoutineTask& task) const;
     void Compact();
+    void ReleaseWaiters(std::uint64_t id, bool resumeNow);
 
     const Time& _time;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
@@ -200,4 +214,8 @@ private:
     bool _dirty = false;
 };
 
+} // namespace engine
+
+namespace engine {
+inline WaitRoutine Completion(const RoutineHandle& handle) { return {handle.Id()}; }
 } // namespace engine

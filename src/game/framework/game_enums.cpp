@@ -1,9 +1,9 @@
 #include "game/framework/game_enums.h"
 
 namespace {
-constexpr std::array<std::string_view, 15> ProductNames = {"NoType", "Banana", "Apple",  "Milk",   "Eggs",
+constexpr std::array<std::string_view, 15> ProductNames = {"NoType", "Banana", "Apple",    "Milk",  "Eggs",
                                                            "Bread",  "Cereal", "Broccoli", "Melon", "Cheese",
-                                                           "Coffee", "Flour",  "Pasta",  "Tea",    "Water"};
+                                                           "Coffee", "Flour",  "Pasta",    "Tea",   "Water"};
 }
 
 std::string_view ToString(ProductType type) {
@@ -13,21 +13,30 @@ std::string_view ToString(ProductType type) {
 
 std::string_view ToString(ShelfType type) {
     switch (type) {
-    case ShelfType::NoType: return "NoType";
-    case ShelfType::Fruits: return "Fruits";
-    case ShelfType::Staple: return "Staple";
-    case ShelfType::Freezer: return "Freezer";
+    case ShelfType::NoType:
+        return "NoType";
+    case ShelfType::Fruits:
+        return "Fruits";
+    case ShelfType::Staple:
+        return "Staple";
+    case ShelfType::Freezer:
+        return "Freezer";
     }
     return {};
 }
 
 std::string_view ToString(CurrencySource source) {
     switch (source) {
-    case CurrencySource::None: return "None";
-    case CurrencySource::Initial: return "Initial";
-    case CurrencySource::ProductSell: return "ProductSell";
-    case CurrencySource::ProductBuy: return "ProductBuy";
-    case CurrencySource::MarketUpgrade: return "MarketUpgrade";
+    case CurrencySource::None:
+        return "None";
+    case CurrencySource::Initial:
+        return "Initial";
+    case CurrencySource::ProductSell:
+        return "ProductSell";
+    case CurrencySource::ProductBuy:
+        return "ProductBuy";
+    case CurrencySource::MarketUpgrade:
+        return "MarketUpgrade";
     }
     return {};
 }

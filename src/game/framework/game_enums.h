@@ -49,9 +49,9 @@ std::optional<ProductType> ProductTypeFromString(std::string_view name);
 
 /// Every product but `NoType`, in enumeration order.
 inline constexpr std::array<ProductType, 14> AllProducts = {
-    ProductType::Banana, ProductType::Apple,  ProductType::Milk,   ProductType::Eggs,  ProductType::Bread,
+    ProductType::Banana, ProductType::Apple,    ProductType::Milk,  ProductType::Eggs,   ProductType::Bread,
     ProductType::Cereal, ProductType::Broccoli, ProductType::Melon, ProductType::Cheese, ProductType::Coffee,
-    ProductType::Flour,  ProductType::Pasta,  ProductType::Tea,    ProductType::Water};
+    ProductType::Flour,  ProductType::Pasta,    ProductType::Tea,   ProductType::Water};
 
 /// Whether an integer read from a file names a product (`NoType` included).
 constexpr bool IsProductType(int value) { return value >= 0 && value <= 14; }

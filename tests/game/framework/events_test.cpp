@@ -16,7 +16,9 @@ struct Listener {
     DEvent<int, float>* event = nullptr;
     void None() { log->push_back("none"); }
     void First(int a) { log->push_back("first " + std::to_string(a)); }
-    void Both(int a, float b) { log->push_back("both " + std::to_string(a) + " " + std::to_string(static_cast<int>(b))); }
+    void Both(int a, float b) {
+        log->push_back("both " + std::to_string(a) + " " + std::to_string(static_cast<int>(b)));
+    }
     void LeaveDuringRaise(int, float) {
         log->push_back("leave");
         event->Unsubscribe(this, &Listener::LeaveDuringRaise);

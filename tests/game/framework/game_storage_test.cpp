@@ -20,13 +20,37 @@ TEST(GameStorageFile, HoldsEveryMemberInOrderWithItsEncoding) {
 
     const auto parsed = nlohmann::ordered_json::parse(text);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-    const std::vector<std::string> expected = {
-        "IsInitialLaunch", "Level", "LastStartedLevel", "Coins", "EnableGreenScreen", "EnableFinger", "HideInfo",
-        "HapticEnabled", "MusicEnabled", "SoundEnabled", "IsStoreOpen", "IsTimeStarted", "CustomersAmount",
-        "PayedCustomers", "EnjoyedCustomers01", "EnjoyedCustomersPercent", "EarnedForDay", "PlayerLevel", "CurrentExp",
-        "LastCustomersCount", "LastEnjoyedCustomersPercent", "LevelClockTime", "ProductPrices", "ProductPointsStates",
-        "PurchasedBoxesData", "NotifiedProducts", "NotifiedShelfs", "CompletedTutorialsIndexes", "CurrentVersion"};
+    for (const auto& [key, value] : parsed.items())
+        keys.push_back(key);
+    const std::vector<std::string> expected = {"IsInitialLaunch",
+                                               "Level",
+                                               "LastStartedLevel",
+                                               "Coins",
+                                               "EnableGreenScreen",
+                                               "EnableFinger",
+                                               "HideInfo",
+                                               "HapticEnabled",
+                                               "MusicEnabled",
+                                               "SoundEnabled",
+                                               "IsStoreOpen",
+                                               "IsTimeStarted",
+                                               "CustomersAmount",
+                                               "PayedCustomers",
+                                               "EnjoyedCustomers01",
+                                               "EnjoyedCustomersPercent",
+                                               "EarnedForDay",
+                                               "PlayerLevel",
+                                               "CurrentExp",
+                                               "LastCustomersCount",
+                                               "LastEnjoyedCustomersPercent",
+                                               "LevelClockTime",
+                                               "ProductPrices",
+                                               "ProductPointsStates",
+                                               "PurchasedBoxesData",
+                                               "NotifiedProducts",
+                                               "NotifiedShelfs",
+                                               "CompletedTutorialsIndexes",
+                                               "CurrentVersion"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(parsed["ProductPrices"].dump(), R"({"Banana":{"Cost":0.75,"ExtraCharge":2.0,"Price":1.5}})");
     EXPECT_EQ(parsed["ProductPointsStates"].dump(),

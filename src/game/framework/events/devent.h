@@ -24,7 +24,8 @@ template <class M> std::uintptr_t FunctionKey(M method) {
     // Member function pointers are not integers: fold their bytes into a key.
     std::uintptr_t key = 1469598103934665603ULL;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&method);
-    for (std::size_t i = 0; i < sizeof(method); ++i) key = (key ^ bytes[i]) * 1099511628211ULL;
+    for (std::size_t i = 0; i < sizeof(method); ++i)
+        key = (key ^ bytes[i]) * 1099511628211ULL;
     return key;
 }
 } // namespace detail
@@ -32,7 +33,8 @@ template <class M> std::uintptr_t FunctionKey(M method) {
 /// Base of every game event: an ordered list of subscribers walked live when raised.
 class DEventBase {
 public:
-    explicit DEventBase(std::string typeName) : _typeName(std::move(typeName)) {}
+    explicit DEventBase(std::string typeName)
+        : _typeName(std::move(typeName)) {}
     DEventBase(const DEventBase&) = delete;
     DEventBase& operator=(const DEventBase&) = delete;
     virtual ~DEventBase() = default;
@@ -100,13 +102,12 @@ private:
 template <class... Args> class DEvent final : public DEventBase {
     static_assert(sizeof...(Args) <= 4, "events take at most four arguments");
     using Full = std::function<void(Args...)>;
-    template <class A0, class...> struct FirstOf {
-        using Type = std::function<void(A0)>;
-    };
+    template <class A0, class...> struct FirstOf { using Type = std::function<void(A0)>; };
     using First = typename FirstOf<Args..., int>::Type;
 
 public:
-    DEvent() : DEventBase("DEvent`" + std::to_string(sizeof...(Args))) {}
+    DEvent()
+        : DEventBase("DEvent`" + std::to_string(sizeof...(Args))) {}
 
     /// Subscribes a member function of any accepted shape.
     template <class T, class... M> DEvent& Subscribe(T* target, void (T::*method)(M...)) {

@@ -18,7 +18,9 @@ struct EventData {
 
     EventData() = default;
     /// The default event of a level: free, with no id.
-    explicit EventData(int level) : Level(level), PriceType(::PriceType::Free) {}
+    explicit EventData(int level)
+        : Level(level)
+        , PriceType(::PriceType::Free) {}
 };
 
 /// A list of level events.

@@ -14,7 +14,8 @@ std::unordered_map<std::string_view, DEventBase*>& Registry() {
     return byName;
 }
 
-#define CM_EVENT(container, name) {#name, &container::name}
+#define CM_EVENT(container, name)                                                                                      \
+    { #name, &container::name }
 
 } // namespace
 
@@ -110,7 +111,8 @@ DEventBase* EventsService::Find(std::string_view name) {
 }
 
 void EventsService::Reset() {
-    for (const auto& [name, event] : AllEvents()) event->Reset();
+    for (const auto& [name, event] : AllEvents())
+        event->Reset();
     Registry().clear();
     Instance = nullptr;
 }

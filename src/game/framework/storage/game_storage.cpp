@@ -69,7 +69,8 @@ std::string GameStorage::ToJson() const {
     const GameStorageData& d = Data;
     json prices = json::object();
     for (const auto& [product, price] : d.ProductPrices) {
-        prices[std::string(::ToString(product))] = {{"Cost", price.Cost}, {"ExtraCharge", price.ExtraCharge}, {"Price", price.Price}};
+        prices[std::string(::ToString(product))] = {
+            {"Cost", price.Cost}, {"ExtraCharge", price.ExtraCharge}, {"Price", price.Price}};
     }
     json points = json::array();
     for (const auto& unit : d.ProductPointsStates) {
@@ -84,9 +85,11 @@ std::string GameStorage::ToJson() const {
         boxes.push_back({{"ProductType", static_cast<int>(box.ProductType)}, {"Amount", box.Amount}});
     }
     json products = json::array();
-    for (ProductType p : d.NotifiedProducts) products.push_back(static_cast<int>(p));
+    for (ProductType p : d.NotifiedProducts)
+        products.push_back(static_cast<int>(p));
     json shelfKinds = json::array();
-    for (ShelfType s : d.NotifiedShelfs) shelfKinds.push_back(static_cast<int>(s));
+    for (ShelfType s : d.NotifiedShelfs)
+        shelfKinds.push_back(static_cast<int>(s));
 
     json out = json::object();
     out["IsInitialLaunch"] = d.IsInitialLaunch;
@@ -172,12 +175,14 @@ void GameStorage::FromJson(const std::string& text) {
             for (const auto& unit : *it) {
                 if (!unit.is_object()) continue;
                 ProductStorageData data;
-                if (const auto kind = unit.find("ShelfType"); kind != unit.end()) data.ShelfType = static_cast<ShelfType>(ReadInt(*kind));
+                if (const auto kind = unit.find("ShelfType"); kind != unit.end())
+                    data.ShelfType = static_cast<ShelfType>(ReadInt(*kind));
                 if (const auto states = unit.find("ShelfStates"); states != unit.end() && states->is_array()) {
                     for (const auto& shelf : *states) {
                         if (!shelf.is_object()) continue;
                         ShelfData s;
-                        if (const auto p = shelf.find("ProductType"); p != shelf.end()) s.ProductType = static_cast<ProductType>(ReadInt(*p));
+                        if (const auto p = shelf.find("ProductType"); p != shelf.end())
+                            s.ProductType = static_cast<ProductType>(ReadInt(*p));
                         Read(shelf, "Amount", s.Amount);
                         data.ShelfStates.push_back(s);
                     }
@@ -189,19 +194,23 @@ void GameStorage::FromJson(const std::string& text) {
             for (const auto& box : *it) {
                 if (!box.is_object()) continue;
                 BoxData b;
-                if (const auto p = box.find("ProductType"); p != box.end()) b.ProductType = static_cast<ProductType>(ReadInt(*p));
+                if (const auto p = box.find("ProductType"); p != box.end())
+                    b.ProductType = static_cast<ProductType>(ReadInt(*p));
                 Read(box, "Amount", b.Amount);
                 d.PurchasedBoxesData.push_back(b);
             }
         }
         if (const auto it = in.find("NotifiedProducts"); it != in.end() && it->is_array()) {
-            for (const auto& p : *it) d.NotifiedProducts.push_back(static_cast<ProductType>(ReadInt(p)));
+            for (const auto& p : *it)
+                d.NotifiedProducts.push_back(static_cast<ProductType>(ReadInt(p)));
         }
         if (const auto it = in.find("NotifiedShelfs"); it != in.end() && it->is_array()) {
-            for (const auto& s : *it) d.NotifiedShelfs.push_back(static_cast<ShelfType>(ReadInt(s)));
+            for (const auto& s : *it)
+                d.NotifiedShelfs.push_back(static_cast<ShelfType>(ReadInt(s)));
         }
         if (const auto it = in.find("CompletedTutorialsIndexes"); it != in.end() && it->is_array()) {
-            for (const auto& i : *it) d.CompletedTutorialsIndexes.push_back(ReadInt(i));
+            for (const auto& i : *it)
+                d.CompletedTutorialsIndexes.push_back(ReadInt(i));
         }
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("the saved record has a member of the wrong kind: ") + e.what());

@@ -51,9 +51,12 @@ public:
         std::vector<ShelfData> ShelfStates;
         ProductStorageData() = default;
         ProductStorageData(::ShelfType type, std::vector<ShelfData> states)
-            : ShelfType(type), ShelfStates(std::move(states)) {}
+            : ShelfType(type)
+            , ShelfStates(std::move(states)) {}
         /// A unit of that kind with two empty shelves.
-        explicit ProductStorageData(::ShelfType type) : ShelfType(type), ShelfStates(2) {}
+        explicit ProductStorageData(::ShelfType type)
+            : ShelfType(type)
+            , ShelfStates(2) {}
         bool operator==(const ProductStorageData&) const = default;
         [[nodiscard]] std::string ToString() const;
     };
