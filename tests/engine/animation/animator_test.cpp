@@ -158,3 +158,24 @@ TEST_F(AnimatorTest, DisablingResetsToTheDefaultStateAndBonesAreFoundByName) {
     root.SetActive(true);
     EXPECT_TRUE(animator.IsInState("Close"));
 }
+
+TEST_F(AnimatorTest, RotationsBlendTheShortWayRound) {
+    auto c = std::make_shared<AnimatorController>();
+    auto left = std::make_shared<AnimationClip>("Left", WrapMode::Loop);
+    left->SetCurve("Arm", ClipProperty::EulerY, Curve::Constant(350)).SetLength(1);
+    auto right = std::make_shared<AnimationClip>("Right", WrapMode::Loop);
+    right->SetCurve("Arm", ClipProperty::RotationY, Curve::Constant(std::sin(glm::radians(5.0f))))
+        .SetCurve("Arm", ClipProperty::RotationW, Curve::Constant(std::cos(glm::radians(5.0f))))
+        .SetLength(1);
+    c->AddState("Left", left);
+    c->AddState("Right", right);
+    auto& animator = root.Add<Animator>(c);
+    Step();
+    EXPECT_NEAR(arm.GetTransform().LocalEulerAngles().y, 350.0f, 0.01f);
+    animator.CrossFade("Right", 1);
+    StepSeconds(0.5f);
+    const float yaw = arm.GetTransform().LocalEulerAngles().y;
+    EXPECT_LT(std::min(yaw, 360 - yaw), 1.0f) << "half way between 350 and 10 degrees is 0, not 180: " << yaw;
+    StepSeconds(0.6f);
+    EXPECT_NEAR(arm.GetTransform().LocalEulerAngles().y, 10.0f, 0.01f);
+}
