@@ -164,7 +164,8 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
         const std::string_view body = pattern.substr(i + 1, close - i - 1);
         const std::size_t colon = body.find(':');
         std::string_view head = body.substr(0, colon);
-        const std::string_view numberFormat = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
+        const std::string_view numberFormat =
+            colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
         int align = 0;
         if (const std::size_t comma = head.find(','); comma != std::string_view::npos) {
             align = std::atoi(std::string(head.substr(comma + 1)).c_str());

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -13,7 +15,33 @@ namespace {
 constexpr double kLeadSeconds = 0.08;
 constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(float));
 
+/// The sound library of some systems writes its own complaints to standard error while SDL
+/// probes for a device; keep them out of the player's terminal while a device is opened.
+class QuietStandardError {
+public:
+    QuietStandardError()
+        : _saved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStandardError() {
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
+
 SDL_AudioDeviceID OpenDefault(int rate, int& obtainedRate) {
+    const QuietStandardError quiet;
     SDL_AudioSpec want{};
     want.freq = rate;
     want.format = AUDIO_F32SYS;
@@ -25,13 +53,18 @@ SDL_AudioDeviceID OpenDefault(int rate, int& obtainedRate) {
     return id;
 }
 
+bool InitAudio() {
+    const QuietStandardError quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int rate) {
     bool silent = false;
     int obtained = rate;
     SDL_AudioDeviceID id = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) id = OpenDefault(rate, obtained);
+    if (InitAudio()) id = OpenDefault(rate, obtained);
     if (id == 0) {
         Log::Warning(std::string("no sound device (") + SDL_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
