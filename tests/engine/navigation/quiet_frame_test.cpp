@@ -1,5 +1,6 @@
-// A frame in which nothing moves must not allocate in the physics and walking paths. This binary
-// counts every allocation through a replaced global operator new.
+// A frame in which nothing moves must not allocate in the physics and walking paths.
+
+#include "support/allocation_counter.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -10,23 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/engine_fixture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
-
 using namespace engine;
+using testing_support::AllocationCounter;
 
 namespace {
 
@@ -63,7 +49,7 @@ TEST_F(QuietFrame, RestingBodiesTriggersAndAgentsAllocateNothing) {
     ASSERT_TRUE(agent.SetDestination({-2, 0, -3}));
     StepSeconds(5); // the box settles and sleeps, the walker arrives
 
-    const long before = allocations.load();
+    AllocationCounter::Arm();
     Step(30);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCounter::Disarm(), 0u);
 }
