@@ -225,7 +225,12 @@ struct PhysicsWorld::Impl {
     std::vector<btCollisionObject*> candidates;
     std::vector<Ref<Collider>> overlapScratch;
 
-    Impl() { world.setGravity(btVector3(0, -9.81f, 0)); }
+    Impl() {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        // Only moving bodies need their bounds refreshed each step; moved colliders are refreshed
+        // when their transforms are taken in.
+        world.setForceUpdateAllAabbs(false);
+    }
 
     ~Impl() {
         for (auto& c : colliders) {
