@@ -33,7 +33,8 @@ struct MeshData {
 };
 
 /// Builds a single-tile mesh from world triangles; null when nothing walkable remains.
+/// With `seeds`, only the walkable ground joined to one of them is kept.
 std::unique_ptr<MeshData> BuildMesh(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                                    const NavMeshBuildSettings& settings);
+                                    const NavMeshBuildSettings& settings, const std::vector<Vec3>& seeds);
 
 } // namespace engine::navigation_detail

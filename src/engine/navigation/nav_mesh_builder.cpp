@@ -27,6 +27,49 @@ struct DetailFree {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
+/// Drops every walkable span that cannot be walked to from a seed point.
+void KeepReachable(rcCompactHeightfield& chf, const std::vector<Vec3>& seeds) {
+    struct Span {
+        int x, z, index;
+    };
+    std::vector<char> reached(static_cast<std::size_t>(chf.spanCount), 0);
+    std::vector<Span> open;
+    for (const Vec3& seed : seeds) {
+        const int x = static_cast<int>(std::floor((seed.x - chf.bmin[0]) / chf.cs));
+        const int z = static_cast<int>(std::floor((seed.z - chf.bmin[2]) / chf.cs));
+        if (x < 0 || z < 0 || x >= chf.width || z >= chf.height) continue;
+        const rcCompactCell& cell = chf.cells[x + z * chf.width];
+        int best = -1;
+        float bestGap = 0;
+        for (int i = static_cast<int>(cell.index), end = static_cast<int>(cell.index + cell.count); i < end; ++i) {
+            if (chf.areas[i] == RC_NULL_AREA) continue;
+            const float gap = std::abs(chf.bmin[1] + static_cast<float>(chf.spans[i].y) * chf.ch - seed.y);
+            if (best < 0 || gap < bestGap) best = i, bestGap = gap;
+        }
+        if (best >= 0 && !reached[best]) {
+            reached[best] = 1;
+            open.push_back({x, z, best});
+        }
+    }
+    while (!open.empty()) {
+        const Span s = open.back();
+        open.pop_back();
+        const rcCompactSpan& span = chf.spans[s.index];
+        for (int dir = 0; dir < 4; ++dir) {
+            if (rcGetCon(span, dir) == RC_NOT_CONNECTED) continue;
+            const int nx = s.x + rcGetDirOffsetX(dir);
+            const int nz = s.z + rcGetDirOffsetY(dir);
+            const int ni = static_cast<int>(chf.cells[nx + nz * chf.width].index) + rcGetCon(span, dir);
+            if (chf.areas[ni] == RC_NULL_AREA || reached[ni]) continue;
+            reached[ni] = 1;
+            open.push_back({nx, nz, ni});
+        }
+    }
+    for (int i = 0; i < chf.spanCount; ++i) {
+        if (!reached[i]) chf.areas[i] = RC_NULL_AREA;
+    }
+}
+
 /// Recast reports through a context; a failed step is logged by the caller instead.
 class QuietContext final : public rcContext {
 public:
@@ -37,7 +80,7 @@ public:
 } // namespace
 
 std::unique_ptr<MeshData> BuildMesh(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                                    const NavMeshBuildSettings& s) {
+                                    const NavMeshBuildSettings& s, const std::vector<Vec3>& seeds) {
     const int vertexCount = static_cast<int>(vertices.size() / 3);
     const int triangleCount = static_cast<int>(triangles.size() / 3);
     if (triangleCount == 0) return nullptr;
@@ -77,6 +120,7 @@ std::unique_ptr<MeshData> BuildMesh(const std::vector<float>& vertices, const st
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return nullptr;
     solid.reset();
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return nullptr;
+    if (!seeds.empty()) KeepReachable(*chf, seeds);
     if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
     if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
 

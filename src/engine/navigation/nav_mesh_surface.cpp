@@ -66,7 +66,7 @@ bool NavMeshSurface::Build() {
         vertices.insert(vertices.end(), {p.x, p.y, p.z});
 
     RemoveData();
-    _data = navigation_detail::BuildMesh(vertices, indices, settings);
+    _data = navigation_detail::BuildMesh(vertices, indices, settings, seeds);
     if (!_data) {
         Log::Warning("navigation: nothing walkable to build a mesh from on '" + Owner().Name() + "'");
         return false;

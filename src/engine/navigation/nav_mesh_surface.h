@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     NavMeshBuildSettings settings;
     std::uint32_t layerMask = Layers::All;
     NavMeshCollect collect = NavMeshCollect::All;
+    /// World points walkers can reach (an entrance, a spawn point). When there are any, walkable
+    /// ground that does not join one of them is left out, however large: enclosed pens, the
+    /// insides of units and the tops of tall boxes.
+    std::vector<Vec3> seeds;
     /// Raised after every successful build.
     CallbackList<> baked;
 

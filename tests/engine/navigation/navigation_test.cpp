@@ -104,6 +104,22 @@ TEST_F(Room, BakesAroundTheCrateWithoutAnIslandOnTop) {
     EXPECT_FALSE(nav.CalculatePath({0, 0, -3}, {0, 0, 3}, path));
 }
 
+TEST_F(Room, SeedsLeaveOutGroundThatCannotBeWalkedTo) {
+    // A closed pen, larger than an island: kept without seeds, dropped with a seed outside it.
+    Solid("pen north", {3, 1, -1.4f}, {3.4f, 2, 0.2f});
+    Solid("pen south", {3, 1, -4.6f}, {3.4f, 2, 0.2f});
+    Solid("pen east", {4.6f, 1, -3}, {0.2f, 2, 3.4f});
+    Solid("pen west", {1.4f, 1, -3}, {0.2f, 2, 3.4f});
+    const Vec3 inside{3, 0, -3};
+    ASSERT_TRUE(surface->Build());
+    EXPECT_TRUE(nav.SamplePosition(inside, 0.5f));
+
+    surface->seeds = {{-3, 0, 3}};
+    ASSERT_TRUE(surface->Build());
+    EXPECT_FALSE(nav.SamplePosition(inside, 0.5f));
+    EXPECT_TRUE(nav.SamplePosition({-3, 0, -3}, 0.5f));
+}
+
 TEST_F(Room, AWalkerReachesTheAreaItHeadsForAndStaysThere) {
     ASSERT_TRUE(surface->Build());
     SceneObject& area = SceneObject::Create("area");
