@@ -118,7 +118,15 @@ struct TouchCollector final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// Whether a collider belongs to `self`'s object or one below it.
+bool IsOwn(const Transform* self, const Collider* c) {
+    if (!c) return true;
+    const Transform& t = c->Owner().GetTransform();
+    return &t == self || t.IsChildOf(*self);
+}
+
 struct RayCollector final : btCollisionWorld::RayResultCallback {
+    const Transform* exclude = nullptr; ///< Colliders of this object and below are not seen.
     std::uint32_t mask = Layers::All;
     QueryTriggers triggers = QueryTriggers::Collide;
     bool all = false;
@@ -136,6 +144,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         Collider* c = ColliderOfHit(r.m_collisionObject, r.m_localShapeInfo);
         // A ray that starts inside or on a collider does not see it.
         if (!Accepts(c, mask, triggers) || r.m_hitFraction <= 1e-6f) return m_closestHitFraction;
+        if (exclude && IsOwn(exclude, c)) return m_closestHitFraction;
         const btVector3 n = normalInWorldSpace
                                 ? r.m_hitNormalLocal
                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -159,12 +168,6 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     const Transform* self = nullptr;
     Vec3 direction{0};
     Vec3 normal{0};
-
-    static bool IsOwn(const Transform* self, const Collider* c) {
-        if (!c) return true;
-        const Transform& t = c->Owner().GetTransform();
-        return &t == self || t.IsChildOf(*self);
-    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -924,53 +927,77 @@ std::uint8_t PhysicsWorld::MoveCharacter(CharacterController& controller, Vec3 m
 
     const Vec3 horizontal(motion.x, 0, motion.z);
     const bool walking = glm::length(horizontal) > 1e-6f;
-    // Step up first, so that a low ledge is walked onto instead of blocking.
-    float lifted = 0;
-    if (walking && controller._stepOffset > 0) {
-        const Vec3 before = center;
-        if (sweep(Up * controller._stepOffset)) flags |= CollisionFlags::Above;
-        lifted = center.y - before.y;
-    }
-    if (motion.y > 0 && sweep(Up * motion.y)) flags |= CollisionFlags::Above;
-
-    Vec3 remaining = horizontal;
-    for (int i = 0; i < 4 && glm::length(remaining) > 1e-6f; ++i) {
-        const Vec3 before = center;
-        const auto normal = sweep(remaining);
-        if (!normal) break;
-        flags |= normal->y > cosLimit ? CollisionFlags::Below : CollisionFlags::Sides;
-        remaining -= center - before;
-        // Slide along the wall: a steep face is treated as upright so that it is never climbed.
-        Vec3 n = *normal;
-        const bool wall = n.y <= cosLimit;
-        if (wall) n.y = 0;
-        if (glm::length(n) < 1e-6f) break;
-        n = glm::normalize(n);
-        remaining -= n * glm::dot(remaining, n);
-        if (wall) remaining.y = 0;
-    }
-
-    // Come down by what was lifted and by any downward motion; probe a little further for ground.
-    const float down = lifted + std::max(0.0f, -motion.y);
-    const float probe = down + 2 * skin;
     bool grounded = false;
-    {
+
+    // One try at the move: step up by `stepUp`, slide, then come down by what was lifted and by
+    // any downward motion, probing a little further for ground.
+    auto attempt = [&](float stepUp) {
+        center = start;
+        flags = CollisionFlags::None;
+        grounded = false;
+        float lifted = 0;
+        if (stepUp > 0) {
+            const Vec3 before = center;
+            if (sweep(Up * stepUp)) flags |= CollisionFlags::Above;
+            lifted = center.y - before.y;
+        }
+        if (motion.y > 0 && sweep(Up * motion.y)) flags |= CollisionFlags::Above;
+
+        Vec3 remaining = horizontal;
+        for (int i = 0; i < 4 && glm::length(remaining) > 1e-6f; ++i) {
+            const Vec3 before = center;
+            const auto normal = sweep(remaining);
+            if (!normal) break;
+            remaining -= center - before;
+            // Slide along what was hit; a steep face is treated as upright so it is never climbed.
+            Vec3 n = *normal;
+            const bool wall = n.y <= cosLimit;
+            flags |= wall ? CollisionFlags::Sides : CollisionFlags::Below;
+            if (wall) n.y = 0;
+            if (glm::length(n) < 1e-6f) break;
+            n = glm::normalize(n);
+            remaining -= n * glm::dot(remaining, n);
+            if (wall) remaining.y = 0;
+        }
+
+        const float down = lifted + std::max(0.0f, -motion.y);
+        const float probe = down + 2 * skin;
         SweepCollector hit;
         hit.self = &transform;
         hit.direction = -Up;
         w.world.convexSweepTest(&capsule, btTransform(upright, ToBt(center)),
                                 btTransform(upright, ToBt(center - Up * probe)), hit);
-        if (hit.hasHit()) {
-            const float distance = hit.m_closestHitFraction * probe;
-            center -= Up * std::min(down, std::max(0.0f, distance - skin));
-            if (hit.normal.y > cosLimit) {
-                grounded = true;
-                flags |= CollisionFlags::Below;
-            } else {
-                flags |= CollisionFlags::Sides;
-            }
-        } else {
+        if (!hit.hasHit()) {
             center -= Up * down;
+            return lifted;
+        }
+        const float distance = hit.m_closestHitFraction * probe;
+        center -= Up * std::min(down, std::max(0.0f, distance - skin));
+        if (hit.normal.y > cosLimit) {
+            grounded = true;
+            flags |= CollisionFlags::Below;
+        } else {
+            flags |= CollisionFlags::Sides;
+        }
+        return lifted;
+    };
+
+    // A step is taken only onto walkable ground, judged under the capsule's axis (its rim may
+    // rest on the step's edge); otherwise the move is made level, so steep slopes are not climbed.
+    const float stepOffset = std::max(0.0f, controller._stepOffset);
+    const float lifted = attempt(walking ? stepOffset : 0);
+    if (lifted > 0 && !grounded) {
+        RayCollector ground;
+        ground.exclude = &transform;
+        ground.triggers = QueryTriggers::Ignore;
+        ground.from = center;
+        ground.to = center - Up * (height * 0.5f + stepOffset + 2 * skin);
+        w.world.rayTest(ToBt(ground.from), ToBt(ground.to), ground);
+        if (ground.closest && ground.closest->normal.y > cosLimit) {
+            grounded = true;
+            flags |= CollisionFlags::Below;
+        } else {
+            attempt(0);
         }
     }
 

@@ -81,3 +81,21 @@ TEST_F(Walking, ItsOwnCarriedBoxDoesNotBlockIt) {
     Walk({0, 0, 1}, 1);
     EXPECT_NEAR(Position().z, 1, 0.05f);
 }
+
+TEST_F(Walking, WalksUpGentleSlopesButNotSteepOnes) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (const Case c : {Case{20, true}, Case{60, false}}) {
+        SCOPED_TRACE(c.degrees);
+        // A long plank tilted about x, rising towards +z, its lower end sunk under the floor.
+        BoxCollider& ramp = Box("ramp", {0, 0, 3}, {3, 0.2f, 8});
+        ramp.Owner().GetTransform().SetEulerAngles({-c.degrees, 0, 0});
+        body.GetTransform().SetPosition({0, 0, -1});
+        Walk({0, -0.5f, 1.2f}, 5);
+        EXPECT_EQ(Position().y > 0.5f, c.climbs) << Position().y;
+        EXPECT_LT(Position().z, 3.5f + 2.5f);
+        DestroyImmediate(ramp.Owner());
+    }
+}
