@@ -40,14 +40,14 @@ void NavMeshSurface::OnDestroy() { RemoveData(); }
 bool NavMeshSurface::Build() {
     std::vector<Ref<Collider>> colliders;
     if (collect == NavMeshCollect::Children) {
-        Owner().GetAllInChildren<Collider>(colliders, true);
+        Owner().GetAllInChildren<Collider>(colliders, includeInactive);
     } else {
         SceneManager& scenes = Application::Get().Scenes();
         std::vector<const Scene*> seen;
         auto add = [&](const Scene& scene) {
             if (std::find(seen.begin(), seen.end(), &scene) != seen.end()) return;
             seen.push_back(&scene);
-            scene.FindComponents<Collider>(colliders, true);
+            scene.FindComponents<Collider>(colliders, includeInactive);
         };
         for (const auto& scene : scenes.Loaded())
             add(*scene);

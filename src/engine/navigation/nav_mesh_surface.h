@@ -21,10 +21,10 @@ enum class NavMeshCollect : std::uint8_t {
     Children, ///< The surface's object and those below it.
 };
 
-/// Builds a navigation mesh at run time from the solid colliders on its layers, inactive objects
-/// included (so that units shown later are already walked around). Moving things (dynamic bodies
-/// and character controllers) are left out. The mesh lives as long as the component, or until
-/// `RemoveData`.
+/// Builds a navigation mesh at run time from the solid colliders on its layers, by default those
+/// of inactive objects too (so that units shown later are already walked around). Moving things
+/// (dynamic bodies and character controllers) and triggers are left out. The mesh lives as long as the component, or
+/// until `RemoveData`.
 class NavMeshSurface final : public Component {
 public:
     NavMeshSurface();
@@ -33,6 +33,7 @@ public:
     NavMeshBuildSettings settings;
     std::uint32_t layerMask = Layers::All;
     NavMeshCollect collect = NavMeshCollect::All;
+    bool includeInactive = true;
     /// World points walkers can reach (an entrance, a spawn point). When there are any, walkable
     /// ground that does not join one of them is left out, however large: enclosed pens, the
     /// insides of units and the tops of tall boxes.

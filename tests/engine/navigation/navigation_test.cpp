@@ -120,6 +120,17 @@ TEST_F(Room, SeedsLeaveOutGroundThatCannotBeWalkedTo) {
     EXPECT_TRUE(nav.SamplePosition({-3, 0, -3}, 0.5f));
 }
 
+TEST_F(Room, AnInactiveUnitIsWalkedAroundFromTheStart) {
+    Solid("unit", {-3, 0.75f, 3}, {1.5f, 1.5f, 1.5f});
+    app.Scenes().ActiveOrDefault().Find("unit")->SetActive(false);
+    ASSERT_TRUE(surface->Build());
+    EXPECT_FALSE(nav.SamplePosition({-3, 0, 3}, 0.5f));
+
+    surface->includeInactive = false;
+    ASSERT_TRUE(surface->Build());
+    EXPECT_TRUE(nav.SamplePosition({-3, 0, 3}, 0.5f));
+}
+
 TEST_F(Room, AWalkerReachesTheAreaItHeadsForAndStaysThere) {
     ASSERT_TRUE(surface->Build());
     SceneObject& area = SceneObject::Create("area");
