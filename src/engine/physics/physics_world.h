@@ -36,8 +36,8 @@ struct RaycastHit {
 /// that began or stopped overlapping (and on the objects of their bodies). A collider that is
 /// disabled, deactivated or destroyed is forgotten at once, without exits.
 ///
-/// Queries see the transforms as they are when called. A ray or shape that starts inside a
-/// collider does not report it for rays (as if it were hollow); overlaps do.
+/// Queries see the transforms as they are when called. A ray that starts inside a collider does
+/// not see it; an overlap test does.
 class PhysicsWorld final : public EngineModule {
 public:
     PhysicsWorld();
