@@ -1,50 +1,26 @@
 #include "app/run.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/audio/sdl_haptics.h"
 #include "platform/sdl/window.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <malloc.h>
 
 namespace app {
 
 namespace {
-
-/// The data folder: the one asked for, else $XDG_DATA_HOME/corner-market, else ~/.local/share/corner-market.
-std::filesystem::path DataFolder(const Options& options) {
-    if (options.dataDir) return *options.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "corner-market";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "corner-market";
-}
-
-/// Whether the folder exists (or can be made) and takes a file.
-bool Writable(const std::filesystem::path& folder, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    const std::filesystem::path probe = folder / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) {
-            error = "cannot write there";
-            return false;
-        }
-    }
-    std::filesystem::remove(probe, ec);
-    return true;
-}
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "corner-market: %s\n", line.c_str());
@@ -63,14 +39,14 @@ int Run(const Options& options, const std::string& executable) {
     if (!assets) return Fail("cannot find the game's assets (set CM_ASSETS to the assets folder)");
     engine::Assets::SetRoot(*assets);
 
-    const std::filesystem::path data = DataFolder(options);
-    if (std::string why; !Writable(data, why))
-        return Fail("the data folder " + data.string() + " is not writable: " + why);
+    std::string error;
+    auto data = engine::DataFolder::Open(options.dataDir.value_or(std::filesystem::path()), error);
+    if (!data) return Fail(error);
+    auto files = std::make_shared<engine::DataFolder>(std::move(*data));
 
     platform::InstallSignalHandlers();
     platform::WindowSettings windowSettings;
     if (options.size) windowSettings.size = engine::Vec2(options.size->first, options.size->second);
-    std::string error;
     auto window = platform::Window::Open(windowSettings, error);
     if (!window) return Fail(error);
 
@@ -79,7 +55,15 @@ int Run(const Options& options, const std::string& executable) {
     settings.seed =
         options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Application application(settings);
+    application.SetDevice<engine::FileStore>(files);
+    application.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
+    std::shared_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open();
+    if (audio) application.SetDevice<engine::AudioDevice>(audio);
+    application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
+
     auto& input = application.AddModule<engine::Input>();
+    application.AddModule<engine::AnimationSystem>();
+    application.AddModule<engine::AudioSystem>();
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

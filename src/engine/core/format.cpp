@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-int ParsePrecision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int ParsePrecision(std::string_view numberFormat, int fallback) {
+    if (numberFormat.size() <= 1) return fallback;
     int value = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : numberFormat.substr(1)) {
         if (c < '0' || c > '9') return fallback;
         value = value * 10 + (c - '0');
     }
@@ -164,7 +164,8 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
         const std::string_view body = pattern.substr(i + 1, close - i - 1);
         const std::size_t colon = body.find(':');
         std::string_view head = body.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
+        const std::string_view numberFormat =
+            colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
         int align = 0;
         if (const std::size_t comma = head.find(','); comma != std::string_view::npos) {
             align = std::atoi(std::string(head.substr(comma + 1)).c_str());
@@ -188,7 +189,7 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
                 if constexpr (std::is_same_v<T, std::string_view>)
                     return std::string(v);
                 else
-                    return FormatNumber(v, spec);
+                    return FormatNumber(v, numberFormat);
             },
             args[index]);
         const auto width = static_cast<std::size_t>(std::abs(align));
