@@ -97,9 +97,9 @@ public:
     void MarkChanged(Rigidbody& body);
     /// Applies pending structure changes now (a body must exist before it is pushed).
     void Flush();
-    std::uint8_t MoveCharacter(CharacterController& controller, Vec3 motion);
 
 private:
+    friend class CharacterController;
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
