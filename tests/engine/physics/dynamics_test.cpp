@@ -17,8 +17,14 @@ SceneObject& DynamicBox(const std::string& name, Vec3 position, float edge) {
 
 TEST_F(PhysicsTest, ABoxFallsOntoTheFloorAndRests) {
     Floor();
-    SceneObject& box = DynamicBox("box", {0, 2, 0}, 0.4f);
-    auto& body = *box.Get<Rigidbody>();
+    // Built as a template may build it: the collider first, as a trigger, made solid afterwards.
+    SceneObject& box = SceneObject::Create("box");
+    box.GetTransform().SetPosition({0, 2, 0});
+    auto& collider = box.Add<BoxCollider>();
+    collider.SetSize(Vec3(0.4f));
+    collider.SetTrigger(true);
+    auto& body = box.Add<Rigidbody>();
+    collider.SetTrigger(false);
     StepSeconds(0.3f);
     EXPECT_LT(box.GetTransform().Position().y, 1.8f);
     EXPECT_LT(body.Velocity().y, -1.0f);
