@@ -16,7 +16,7 @@ enum class ObstacleAvoidance : std::uint8_t { None, Low, Medium, Good, High };
 
 /// A walker moved over the navigation mesh by the crowd, after each frame's OnFrame. Moving its
 /// transform from outside places it there (snapped to the mesh). It stops within the stopping
-/// distance of its destination and stays put until given another.
+/// distance of its destination and does not walk again until given another, even if nudged.
 class NavMeshAgent final : public Component {
 public:
     float speed = 1.4f;            ///< Top speed, m/s.

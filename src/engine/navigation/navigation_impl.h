@@ -21,8 +21,6 @@ constexpr float kMaxAgentRadius = 1.0f;
 constexpr int kMaxPathPolys = 256;
 /// An agent closer than this to its destination has arrived even with no stopping distance.
 constexpr float kArrival = 0.05f;
-/// An arrived agent pushed further than this from its stop walks back.
-constexpr float kDrift = 0.25f;
 
 inline const float* Ptr(const Vec3& v) { return &v.x; }
 inline Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
@@ -149,16 +147,12 @@ struct Navigation::Impl {
     void AfterUpdate(NavMeshAgent& a, float dt) {
         const dtCrowdAgent* ag = AgentOf(a);
         if (!ag) return;
-        if (a._hasDestination && !a._stopped) {
-            const float stop = std::max(a.stoppingDistance, navigation_detail::kArrival);
-            if (!a._arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID && Remaining(a, *ag) <= stop) {
-                crowd->resetMoveTarget(a._index);
-                a._arrived = true;
-            } else if (a._arrived && glm::distance(navigation_detail::ToVec(ag->npos), a._target) >
-                                         stop + navigation_detail::kDrift) {
-                a._arrived = false;
-                Request(a);
-            }
+        // Once arrived, an agent stays where it stands until it is given somewhere else to go:
+        // walking back after every nudge from a neighbour is what makes a crowd jitter.
+        if (a._hasDestination && !a._stopped && !a._arrived && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            Remaining(a, *ag) <= std::max(a.stoppingDistance, navigation_detail::kArrival)) {
+            crowd->resetMoveTarget(a._index);
+            a._arrived = true;
         }
         Transform& t = a.GetTransform();
         const Vec3 now = navigation_detail::ToVec(ag->npos);
