@@ -30,7 +30,8 @@ public:
         BaseUI* screen = Find(typeid(T));
         if (!screen) throw std::out_of_range(std::string("no screen of type ") + typeid(T).name() + " is registered");
         T* typed = dynamic_cast<T*>(screen);
-        if (!typed) throw std::out_of_range(std::string("the screen registered as ") + typeid(T).name() + " is not one");
+        if (!typed)
+            throw std::out_of_range(std::string("the screen registered as ") + typeid(T).name() + " is not one");
         return *typed;
     }
 
