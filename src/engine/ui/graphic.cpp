@@ -28,7 +28,7 @@ Vec4 Graphic::EffectiveColor() const {
 
 bool Graphic::UpdateMesh() {
     const Rect rect = GetRectTransform().GetRect();
-    if (!_meshDirty && rect == _builtRect) return false;
+    if (!_meshDirty && rect == _builtRect && !MeshOutdated()) return false;
     _meshDirty = false;
     _builtRect = rect;
     _mesh.Clear();

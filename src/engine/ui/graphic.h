@@ -44,6 +44,9 @@ protected:
     /// Fills `mesh` (already cleared) in local space; `color` already holds tint and colour.
     virtual void OnPopulateMesh(UiMesh& mesh, Vec4 color);
     void OnEnable() override { _meshDirty = true; }
+    /// Whether what the mesh was made from has changed behind the graphic's back (a glyph atlas
+    /// that grew).
+    [[nodiscard]] virtual bool MeshOutdated() const { return false; }
     [[nodiscard]] Vec4 EffectiveColor() const;
 
 private:
