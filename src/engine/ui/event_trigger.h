@@ -7,9 +7,15 @@
 namespace engine {
 
 /// Hands every pointer event that reaches its object to plain callback lists.
-class EventTrigger final : public Component, public PointerDownHandler, public PointerUpHandler,
-                           public PointerClickHandler, public PointerEnterHandler, public PointerExitHandler,
-                           public BeginDragHandler, public DragHandler, public EndDragHandler {
+class EventTrigger final : public Component,
+                           public PointerDownHandler,
+                           public PointerUpHandler,
+                           public PointerClickHandler,
+                           public PointerEnterHandler,
+                           public PointerExitHandler,
+                           public BeginDragHandler,
+                           public DragHandler,
+                           public EndDragHandler {
 public:
     CallbackList<PointerEventData&> onPointerDown, onPointerUp, onPointerClick, onPointerEnter, onPointerExit;
     CallbackList<PointerEventData&> onBeginDrag, onDrag, onEndDrag;

@@ -56,13 +56,15 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 
 std::shared_ptr<Font> Font::Default() { return Load(AssetPaths::Resolve("fonts/Comfortaa-Bold.ttf")); }
 
-Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)) {
+Font::Font(std::unique_ptr<Face> face)
+    : _face(std::move(face)) {
     const FT_Size_Metrics& m = _face->face->size->metrics;
     _ascender = static_cast<float>(m.ascender) / 64.0f;
     _descender = static_cast<float>(m.descender) / 64.0f;
     _lineHeight = static_cast<float>(m.height) / 64.0f;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * kAtlasStartHeight * 4, 0);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
     _atlas = std::make_shared<Texture>(kAtlasWidth, kAtlasStartHeight, std::move(pixels));
     _atlas->name = "glyph atlas";
     _atlas->premultiplied = false;
@@ -77,7 +79,8 @@ void Font::Grow() {
     const std::vector<std::uint8_t> old = _atlas->Pixels();
     _atlas->Resize(w, h * 2);
     auto& pixels = _atlas->MutablePixels();
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
     std::memcpy(pixels.data(), old.data(), old.size());
     ++_generation;
 }
@@ -97,7 +100,8 @@ const Font::Glyph& Font::Get(char32_t codePoint) {
                 _penY += _rowHeight + kPadding;
                 _rowHeight = 0;
             }
-            while (_penY + h + kPadding > _atlas->Height() && _atlas->Height() < kAtlasMaxHeight) Grow();
+            while (_penY + h + kPadding > _atlas->Height() && _atlas->Height() < kAtlasMaxHeight)
+                Grow();
             if (_penY + h + kPadding <= _atlas->Height()) {
                 auto& pixels = _atlas->MutablePixels();
                 for (int y = 0; y < h; ++y) {

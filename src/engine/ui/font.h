@@ -16,9 +16,9 @@ namespace engine {
 class Font final {
 public:
     struct Glyph {
-        Rect pixels;     ///< Place in the atlas, in atlas pixels (rows bottom-up).
-        Vec2 offset{0};  ///< Lower-left corner of the quad relative to the pen on the baseline.
-        Vec2 size{0};    ///< Quad size (the bitmap with its distance margin).
+        Rect pixels;    ///< Place in the atlas, in atlas pixels (rows bottom-up).
+        Vec2 offset{0}; ///< Lower-left corner of the quad relative to the pen on the baseline.
+        Vec2 size{0};   ///< Quad size (the bitmap with its distance margin).
         float advance = 0;
         bool visible = false; ///< False for blanks and glyphs that could not be rendered.
     };

@@ -28,7 +28,8 @@ void CutTo(std::string& s, std::size_t limit) {
 }
 
 void PopCodePoint(std::string& s) {
-    while (!s.empty() && IsContinuation(s.back())) s.pop_back();
+    while (!s.empty() && IsContinuation(s.back()))
+        s.pop_back();
     if (!s.empty()) s.pop_back();
 }
 } // namespace

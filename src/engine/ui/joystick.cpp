@@ -46,7 +46,8 @@ void Joystick::OnPointerDown(PointerEventData& event) {
         if (const RectTransform* parent = bg->ParentRect()) {
             const Vec2 local = parent->WorldToLocal(event.position);
             const Rect r = parent->GetRect();
-            const Vec2 anchorRef = r.Min() + r.Size() * (bg->AnchorMin() + (bg->AnchorMax() - bg->AnchorMin()) * bg->Pivot());
+            const Vec2 anchorRef =
+                r.Min() + r.Size() * (bg->AnchorMin() + (bg->AnchorMax() - bg->AnchorMin()) * bg->Pivot());
             const Rect own = bg->GetRect();
             bg->SetAnchoredPosition(local - anchorRef - own.Center());
         }

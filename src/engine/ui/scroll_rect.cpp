@@ -107,7 +107,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
     if (!content) return;
     _dragging = true;
     _finger = event.pointerId;
-    _pointerStart = PointerInView(event);
+    // From the press, so that the content keeps to the finger across the drag threshold.
+    PointerEventData press = event;
+    press.position = event.pressPosition;
+    _pointerStart = PointerInView(press);
     _contentStart = content->AnchoredPosition();
     _previousPosition = _contentStart;
     _velocity = Vec2(0);

@@ -10,8 +10,11 @@ class RectTransform;
 
 /// Scrolls a content rect inside a viewport by dragging: the content follows the finger, keeps
 /// moving with inertia after release, and is pulled back (elastic) or held (clamped) at its ends.
-class ScrollRect final : public Component, public PointerDownHandler, public BeginDragHandler,
-                         public DragHandler, public EndDragHandler {
+class ScrollRect final : public Component,
+                         public PointerDownHandler,
+                         public BeginDragHandler,
+                         public DragHandler,
+                         public EndDragHandler {
 public:
     enum class Movement : std::uint8_t { Unrestricted, Elastic, Clamped };
 

@@ -10,8 +10,11 @@ class Graphic;
 
 /// Base of the controls: whether they can be used, and the look of being held (the object
 /// shrinks a little and its target graphic darkens, then springs back) and of being disabled.
-class Selectable : public Component, public PointerDownHandler, public PointerUpHandler,
-                   public PointerEnterHandler, public PointerExitHandler {
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler {
 public:
     [[nodiscard]] bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);

@@ -22,7 +22,9 @@ void Slider::SetWholeNumbers(bool whole) {
     Set(_value, true);
 }
 
-float Slider::NormalizedValue() const { return _max == _min ? 0.0f : std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f); }
+float Slider::NormalizedValue() const {
+    return _max == _min ? 0.0f : std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);
+}
 
 void Slider::SetNormalizedValue(float t) { SetValue(_min + (_max - _min) * std::clamp(t, 0.0f, 1.0f)); }
 
@@ -71,7 +73,8 @@ void Slider::FollowPointer(const PointerEventData& event) {
     const Vec2 local = track->WorldToLocal(event.position);
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t =
+        vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     SetNormalizedValue(reverse ? 1 - t : t);
 }

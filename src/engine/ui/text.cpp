@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
@@ -54,7 +55,8 @@ bool IsHex(std::string_view s) {
 }
 } // namespace
 
-Text::Text() : _font(Font::Default()) {}
+Text::Text()
+    : _font(Font::Default()) {}
 
 void Text::SetText(std::string_view text) {
     if (text == _text) return;
@@ -140,7 +142,8 @@ void Text::Parse() {
 
 std::u32string Text::VisibleText() const {
     std::u32string out;
-    for (const Char& c : _chars) out.push_back(c.code);
+    for (const Char& c : _chars)
+        out.push_back(c.code);
     return out;
 }
 
@@ -161,9 +164,11 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& lines) cons
     const float scale = size / _font->BaseSize();
     const std::size_t n = _chars.size();
     auto push = [&](std::size_t b, std::size_t e) {
-        while (e > b && _chars[e - 1].code == ' ') --e;
+        while (e > b && _chars[e - 1].code == ' ')
+            --e;
         float width = 0;
-        for (std::size_t k = b; k < e; ++k) width += k == b ? _font->Get(_chars[k].code).advance * scale : Advance(k, scale);
+        for (std::size_t k = b; k < e; ++k)
+            width += k == b ? _font->Get(_chars[k].code).advance * scale : Advance(k, scale);
         lines.push_back({b, e, width});
     };
     std::size_t start = 0, i = 0, lastSpace = n;
@@ -186,7 +191,8 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& lines) cons
                 push(start, i);
                 start = i;
             }
-            while (start < n && _chars[start].code == ' ') ++start;
+            while (start < n && _chars[start].code == ' ')
+                ++start;
             i = start;
             width = 0;
             lastSpace = n;
@@ -218,7 +224,8 @@ bool Text::Fits(float size, Rect rect) const {
 float Text::PreferredWidth() const {
     BreakLines(_fontSize, -1, _scratchLines);
     float width = 0;
-    for (const Line& l : _scratchLines) width = std::max(width, l.width);
+    for (const Line& l : _scratchLines)
+        width = std::max(width, l.width);
     return width;
 }
 
@@ -232,7 +239,8 @@ void Text::OnPopulateMesh(UiMesh& mesh, Vec4 color) {
     _lines.clear();
     if (!_font) return;
     // Render every glyph first, so that the atlas cannot grow (moving uvs) halfway through.
-    for (const Char& c : _chars) _font->Get(c.code);
+    for (const Char& c : _chars)
+        _font->Get(c.code);
     const Rect rect = GetRectTransform().GetRect();
     float size = _fontSize;
     if (_bestFit) {
@@ -253,7 +261,8 @@ void Text::OnPopulateMesh(UiMesh& mesh, Vec4 color) {
     _resolvedSize = size;
     BreakLines(size, _horizontal == HorizontalOverflow::Wrap ? rect.width : -1, _lines);
     if (_vertical == VerticalOverflow::Truncate) {
-        while (_lines.size() > 1 && LinesHeight(_lines.size(), size) > rect.height + 0.5f) _lines.pop_back();
+        while (_lines.size() > 1 && LinesHeight(_lines.size(), size) > rect.height + 0.5f)
+            _lines.pop_back();
     }
     const float scale = size / _font->BaseSize();
     const float total = LinesHeight(_lines.size(), size);

@@ -43,9 +43,10 @@ void Toggle::OnFrame() {
 void Toggle::ApplyLook() {
     // Ease in and out so the knob settles softly.
     const float t = _progress * _progress * (3 - 2 * _progress);
+    auto blend = [t](Color off, Color on) { return t <= 0 ? off : t >= 1 ? on : Color::Lerp(off, on, t); };
     if (auto* k = knob.Get()) k->SetAnchoredPosition(knobOff + (knobOn - knobOff) * t);
-    if (auto* g = track.Get()) g->SetColor(Color::Lerp(trackOff, trackOn, t));
-    if (auto* g = knobGraphic.Get()) g->SetColor(Color::Lerp(knobOffColor, knobOnColor, t));
+    if (auto* g = track.Get()) g->SetColor(blend(trackOff, trackOn));
+    if (auto* g = knobGraphic.Get()) g->SetColor(blend(knobOffColor, knobOnColor));
     if (auto* l = label.Get()) {
         l->SetText(_progress >= 0.5f ? labelOn : labelOff);
         l->SetColor(_progress >= 0.5f ? labelOnColor : labelOffColor);

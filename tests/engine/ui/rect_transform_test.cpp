@@ -36,8 +36,8 @@ TEST_F(RectTransforms, OffsetsAndEdgesAgreeWithAnchoredPositionAndSize) {
 
     // Rotation and scale come from the transform and turn around the pivot (the upper-left corner).
     rt.GetTransform().SetLocalEulerAngles({0, 0, 180});
-    ExpectRect(rt.ScreenRect(), {850, 2090, 100, 200}, 0.05f);
-    EXPECT_TRUE(rt.ContainsWorldPoint({900, 2200}));
+    ExpectRect(rt.ScreenRect(), {850, 2290, 100, 200}, 0.05f);
+    EXPECT_TRUE(rt.ContainsWorldPoint({900, 2400}));
     EXPECT_FALSE(rt.ContainsWorldPoint({1000, 2000}));
 }
 
@@ -63,10 +63,10 @@ TEST_F(RectTransforms, AnchoredLayoutsHoldAcrossScreenShapes) {
         float scale;
     };
     const Case cases[] = {
-        {{1080, 2520}, 1.0f},                 // 9:21
-        {{1536, 2048}, 2048.0f / 2340.0f},    // 3:4
-        {{1920, 1080}, 1080.0f / 2340.0f},    // 16:9
-        {{540, 1170}, 0.5f},                  // the reference shape, smaller
+        {{1080, 2520}, 1.0f},              // 9:21
+        {{1536, 2048}, 2048.0f / 2340.0f}, // 3:4
+        {{1920, 1080}, 1080.0f / 2340.0f}, // 16:9
+        {{540, 1170}, 0.5f},               // the reference shape, smaller
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);

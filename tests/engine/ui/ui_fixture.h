@@ -16,7 +16,9 @@ namespace ui_test {
 /// An application with the input and UI modules and helpers to build screens and touch them.
 class UiTest : public testing_support::EngineTest {
 protected:
-    UiTest() : input(app.AddModule<engine::Input>()), ui(app.AddModule<engine::UiModule>()) {
+    UiTest()
+        : input(app.AddModule<engine::Input>())
+        , ui(app.AddModule<engine::UiModule>()) {
         input.SetScreenSize({1080, 2340});
     }
 
