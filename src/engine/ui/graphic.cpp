@@ -3,7 +3,17 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
+#include <exception>
+
 namespace engine {
+
+namespace {
+/// Revisions are unique across graphics, so a canvas never mistakes a new graphic for an old one.
+std::uint64_t NextRevision() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+} // namespace
 
 void Graphic::SetColor(Color color) {
     if (color == _color) return;
@@ -32,8 +42,13 @@ bool Graphic::UpdateMesh() {
     _meshDirty = false;
     _builtRect = rect;
     _mesh.Clear();
-    OnPopulateMesh(_mesh, EffectiveColor());
-    ++_meshRevision;
+    try {
+        OnPopulateMesh(_mesh, EffectiveColor());
+    } catch (const std::exception& e) {
+        _mesh.Clear(); // draw nothing rather than half a shape
+        Hooks::LogException(e);
+    }
+    _meshRevision = NextRevision();
     return true;
 }
 

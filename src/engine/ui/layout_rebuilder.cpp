@@ -15,10 +15,14 @@ void Gather(SceneObject& object, int axis) {
     for (const auto& c : object.Components()) {
         auto* source = dynamic_cast<LayoutSource*>(c.get());
         if (!source || !c->Enabled()) continue;
-        if (axis == 0) {
-            source->CalculateLayoutInputHorizontal();
-        } else {
-            source->CalculateLayoutInputVertical();
+        try {
+            if (axis == 0) {
+                source->CalculateLayoutInputHorizontal();
+            } else {
+                source->CalculateLayoutInputVertical();
+            }
+        } catch (const std::exception& e) {
+            Hooks::LogException(e);
         }
     }
 }

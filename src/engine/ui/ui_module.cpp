@@ -59,10 +59,17 @@ SceneObject* CommonAncestor(SceneObject* a, SceneObject* b) {
 }
 } // namespace
 
-UiModule* UiModule::Find() {
-    Application* app = Application::Current();
-    return app ? app->Module<UiModule>() : nullptr;
+namespace {
+UiModule* instance = nullptr;
+} // namespace
+
+UiModule::UiModule() { instance = this; }
+
+UiModule::~UiModule() {
+    if (instance == this) instance = nullptr;
 }
+
+UiModule* UiModule::Find() { return instance; }
 
 void UiModule::Register(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);

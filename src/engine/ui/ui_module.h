@@ -19,7 +19,13 @@ struct Touch;
 /// and hands every canvas's draw list to the overlay queue. Register it after the input module.
 class UiModule final : public EngineModule {
 public:
-    /// The module of the running application, or null.
+    UiModule();
+    ~UiModule() override;
+    UiModule(const UiModule&) = delete;
+    UiModule& operator=(const UiModule&) = delete;
+
+    /// The module of the running application, or null (also while the application takes its
+    /// modules down).
     static UiModule* Find();
 
     void DeliverInput() override;
