@@ -267,7 +267,8 @@ void Text::OnPopulateMesh(UiMesh& mesh, Vec4 color) {
     const float scale = size / _font->BaseSize();
     const float total = LinesHeight(_lines.size(), size);
     const int a = static_cast<int>(_alignment);
-    const float alignX = static_cast<float>(a % 3) * 0.5f, alignY = static_cast<float>(a / 3) * 0.5f;
+    const int column = a % 3, row = a / 3;
+    const float alignX = static_cast<float>(column) * 0.5f, alignY = static_cast<float>(row) * 0.5f;
     const float top = rect.y + rect.height - (rect.height - total) * alignY;
     const float lineAdvance = _font->LineHeight() * _lineSpacing * scale;
 
