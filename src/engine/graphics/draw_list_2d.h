@@ -18,7 +18,7 @@ enum class Shader2D : std::uint8_t {
     /// analytic rounded rectangle: uv is the position in pixels relative to the box's centre, `params` =
     /// (half width, half height, radius, softness); `outline.x` > 0 draws only a ring of that width inside the edge.
     SoftBox,
-    Mask,    ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
+    Mask, ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
 };
 
 /// One vertex of screen-space geometry, in pixels from the lower left of the target.

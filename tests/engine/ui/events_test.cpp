@@ -6,6 +6,7 @@
 #include "ui_fixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,52 @@ TEST_F(PointerEvents, FingersBelongToTheControlTheyWentDownOn) {
     EXPECT_FALSE(stick.IsHeld());
     Up(3, {300, 400});
     Step();
+}
+
+TEST_F(PointerEvents, StickDeadZoneAndFixedMode) {
+    RectTransform& canvas = MakeCanvas();
+    RectTransform& area = MakeRect("area", canvas, {0, 0}, {540, 1000});
+    area.Owner().Add<Image>();
+    RectTransform& bg = MakeRect("bg", area, {100, 100}, {300, 300}); // centre (250, 250), radius 150
+    RectTransform& handle = CreateUiObject("handle", &bg.GetTransform());
+    auto& stick = area.Owner().Add<Joystick>();
+    stick.background = &bg;
+    stick.handle = &handle;
+    stick.mode = Joystick::Mode::Fixed;
+    stick.deadZone = 0.2f;
+    Step();
+    struct Case {
+        Vec2 finger;
+        Vec2 direction;
+    };
+    const Case cases[] = {
+        {{250 + 15, 250}, {0, 0}},    // inside the dead zone
+        {{250, 250 + 90}, {0, 0.5f}}, // 0.6 of the radius: (0.6 - 0.2) / 0.8
+        {{250 - 300, 250}, {-1, 0}},  // beyond the rim
+    };
+    Down(1, {250, 250});
+    Step();
+    for (const Case& c : cases) {
+        MoveTo(1, c.finger);
+        Step();
+        EXPECT_NEAR(stick.Direction().x, c.direction.x, 1e-4f);
+        EXPECT_NEAR(stick.Direction().y, c.direction.y, 1e-4f);
+    }
+    EXPECT_NEAR(bg.ScreenRect().Center().x, 250, 0.01f); // a fixed stick stays put
+    EXPECT_NEAR(stick.HandleScreenPosition().x, 100, 0.01f);
+    Up(1, {-50, 250});
+    Step();
+    EXPECT_EQ(stick.Direction(), Vec2(0));
+}
+
+TEST_F(PointerEvents, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
+    RectTransform& canvas = MakeCanvas();
+    auto& button = MakeImage("button", canvas, {0, 0}, {100, 100}).Owner().Add<Button>();
+    button.onClick.Add([] { throw std::runtime_error("listener failed"); });
+    Step();
+    Tap({50, 50});
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("listener failed"), std::string::npos);
+    EXPECT_FALSE(button.IsHeld());
 }
