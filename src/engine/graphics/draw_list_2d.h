@@ -11,7 +11,6 @@ namespace engine {
 /// How a 2D vertex's texture is read.
 enum class Shader2D : std::uint8_t {
     Image, ///< colour × texture (straight alpha); a null texture is plain white
-<<<<<<< HEAD
     /// texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0, 0).
     /// Both are in atlas alpha (0..1): the glyph's edge is at 0.5, so the fill covers alpha >= 0.5 and the
     /// outline (colour `outline`) the band down to 0.5 - width; softness is the half-width of the edge fade.
@@ -20,13 +19,6 @@ enum class Shader2D : std::uint8_t {
     /// (half width, half height, radius, softness); `outline.x` > 0 draws only a ring of that width inside the edge.
     SoftBox,
     Mask, ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
-=======
-    Text, ///< texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0,
-          ///< 0)
-    SoftBox, ///< analytic rounded rectangle: uv is the local position in pixels, `params` = (half width, half height,
-             ///< radius, softness)
-    Mask,    ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
->>>>>>> main
 };
 
 /// One vertex of screen-space geometry, in pixels from the lower left of the target.
