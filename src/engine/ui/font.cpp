@@ -1,8 +1,8 @@
 #include "engine/ui/font.h"
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
-#include "engine/ui/asset_paths.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -54,7 +54,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return font;
 }
 
-std::shared_ptr<Font> Font::Default() { return Load(AssetPaths::Resolve("fonts/Comfortaa-Bold.ttf")); }
+std::shared_ptr<Font> Font::Default() { return Load(Assets::Resolve("fonts/Comfortaa-Bold.ttf").string()); }
 
 Font::Font(std::unique_ptr<Face> face)
     : _face(std::move(face)) {
