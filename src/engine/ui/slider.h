@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFirstFrame() override { UpdateVisuals(); }
 
 private:
     void Set(float value, bool notify);

@@ -43,6 +43,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFirstFrame() override { Snap(); }
     void OnFrame() override;
 
 private:

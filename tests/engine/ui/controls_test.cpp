@@ -46,7 +46,6 @@ TEST_F(Controls, ToggleFlipsOnClickAndSlidesItsKnob) {
     toggle.knobOn = {53, 0};
     std::vector<bool> heard;
     toggle.onValueChanged.Add([&](bool on) { heard.push_back(on); });
-    toggle.Snap();
     Step();
     EXPECT_EQ(knob.AnchoredPosition(), Vec2(-53, 0));
 
