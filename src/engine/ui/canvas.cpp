@@ -49,7 +49,26 @@ Canvas& Canvas::RootCanvas() {
     return *c;
 }
 
-bool Canvas::IsWorld() const { return const_cast<Canvas*>(this)->RootCanvas().mode == Mode::World; }
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* c = this;
+    while (const Canvas* p = c->ParentCanvas())
+        c = p;
+    return *c;
+}
+
+bool Canvas::IsWorld() const { return RootCanvas().mode == Mode::World; }
+
+Canvas::WalkState Canvas::Above(const SceneObject* object) {
+    if (!object) return {};
+    return Enter(*object, Above(object->Parent()));
+}
+
+Canvas::WalkState Canvas::Inherited() const {
+    if (IsRoot()) return {};
+    WalkState state = Above(Owner().Parent());
+    if (IsWorld()) state.clipped = false;
+    return state;
+}
 
 int Canvas::EffectiveSortingOrder() const {
     if (overrideSorting || IsRoot()) return sortingOrder;
@@ -141,7 +160,7 @@ void Canvas::Collect(const SceneObject& object, WalkState state, bool isRoot) {
 
 void Canvas::Rebuild() {
     _entries.clear();
-    Collect(Owner(), {}, true);
+    Collect(Owner(), Inherited(), true);
     Canvas& root = RootCanvas();
     _list.sortingOrder = EffectiveSortingOrder();
     _list.layerMask = 1U << static_cast<unsigned>(Owner().Layer());
@@ -204,7 +223,7 @@ Graphic* Canvas::RaycastIn(const SceneObject& object, Vec2 point, WalkState stat
 
 Graphic* Canvas::Raycast(Vec2 screenPoint) const {
     if (!TakesTouches()) return nullptr;
-    return RaycastIn(Owner(), screenPoint, {}, true);
+    return RaycastIn(Owner(), screenPoint, Inherited(), true);
 }
 
 } // namespace engine

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] bool IsRoot() const;
     [[nodiscard]] Canvas* ParentCanvas() const;
     [[nodiscard]] Canvas& RootCanvas();
+    [[nodiscard]] const Canvas& RootCanvas() const;
     [[nodiscard]] bool IsWorld() const;
     [[nodiscard]] int EffectiveSortingOrder() const;
     /// Whether an enabled hit-test component sits beside it.
@@ -77,6 +78,9 @@ private:
     void Collect(const SceneObject& object, WalkState state, bool isRoot);
     Graphic* RaycastIn(const SceneObject& object, Vec2 point, WalkState state, bool isRoot) const;
     static WalkState Enter(const SceneObject& object, WalkState state);
+    /// What groups and masks above this canvas's object (a nested canvas's surroundings) pass down.
+    [[nodiscard]] WalkState Inherited() const;
+    static WalkState Above(const SceneObject* object);
     void FillList();
 
     DrawList2D _list;

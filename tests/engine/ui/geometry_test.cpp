@@ -216,3 +216,25 @@ TEST_F(Geometry, WorldCanvasPlacesItsListInTheWorld) {
     EXPECT_EQ(list.commands[0].texture, image.GetTexture().get());
     EXPECT_EQ(ui.Raycast({0, 0}), nullptr); // world canvases take no screen touches
 }
+
+TEST_F(Geometry, NestedCanvasesKeepTheGroupsAndMasksAboveThem) {
+    RectTransform& canvas = MakeCanvas();
+    RectTransform& screen = MakeRect("screen", canvas, {0, 0}, {1080, 2340});
+    auto& group = screen.Owner().Add<CanvasGroup>();
+    group.alpha = 0.5f;
+    screen.Owner().Add<RectMask>();
+    RectTransform& lifted = MakeRect("lifted", screen, {0, 0}, {1080, 2340});
+    auto& nested = lifted.Owner().Add<Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 4;
+    lifted.Owner().Add<GraphicRaycaster>();
+    Image& image = MakeImage("image", lifted, {100, 100}, {100, 100});
+    Step();
+    ASSERT_EQ(nested.List().vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(nested.List().vertices[0].color.a, 0.5f);
+    EXPECT_TRUE(nested.List().commands[0].clip);
+    EXPECT_EQ(nested.List().sortingOrder, 4);
+    EXPECT_EQ(ui.Raycast({150, 150}), &image);
+    group.blocksRaycasts = false;
+    EXPECT_EQ(ui.Raycast({150, 150}), nullptr);
+}
