@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -72,6 +73,7 @@ void Selectable::OnDisable() {
         GetTransform().SetLocalScale(_restScale);
         _animating = false;
         _scale = 1;
+        _velocity = 0;
     }
 }
 
@@ -80,10 +82,15 @@ void Selectable::OnFrame() {
     // The disabled look can change through canvas groups without telling the control.
     ApplyTint();
     const float target = _held && _over ? pressScale : 1.0f;
-    const float k = 1.0f - std::exp(-springSpeed * GetTime().unscaledDeltaTime);
-    _scale += (target - _scale) * k;
-    if (!_held && std::abs(_scale - 1.0f) < 0.001f) {
+    // A lightly damped spring: the press sinks in, the release bounces back a little past rest.
+    const float dt = std::min(GetTime().unscaledDeltaTime, 1.0f / 30.0f);
+    const float stiffness = springSpeed * springSpeed;
+    const float damping = springSpeed; // half of critical damping
+    _velocity += (stiffness * (target - _scale) - damping * _velocity) * dt;
+    _scale += _velocity * dt;
+    if (!_held && std::abs(_scale - 1.0f) < 0.0005f && std::abs(_velocity) < 0.01f) {
         _scale = 1;
+        _velocity = 0;
         _animating = false;
     }
     GetTransform().SetLocalScale({_restScale.x * _scale, _restScale.y * _scale, _restScale.z});

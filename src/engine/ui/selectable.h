@@ -26,8 +26,8 @@ public:
     Color disabledTint = Color::Rgb(0.75f, 0.72f, 0.76f, 0.6f);
     /// Scale while held, relative to the scale at the press.
     float pressScale = 0.95f;
-    /// How fast the scale follows, per second.
-    float springSpeed = 18;
+    /// Angular frequency of the press spring, in radians per second.
+    float springSpeed = 20;
     /// Whether a finger holds the control down (over it or not).
     [[nodiscard]] bool IsHeld() const { return _held; }
 
@@ -48,6 +48,7 @@ private:
     bool _over = false;
     int _finger = -1;
     float _scale = 1;
+    float _velocity = 0;
     Vec3 _restScale{1};
     bool _animating = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -29,7 +30,13 @@ TEST_F(Controls, ButtonShrinksAndDarkensWhileHeldThenSpringsBack) {
     EXPECT_NEAR(rt.GetTransform().LocalScale().x, 0.95f, 1e-3f);
     EXPECT_EQ(box.Tint(), button.pressedTint);
     Up(1, {200, 150});
-    StepSeconds(0.5f);
+    float peak = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        peak = std::max(peak, rt.GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(peak, 1.0f); // it bounces a little past rest
+    EXPECT_LT(peak, 1.02f);
     EXPECT_EQ(rt.GetTransform().LocalScale(), Vec3(1));
     EXPECT_EQ(box.Tint(), Color::White);
 }

@@ -40,10 +40,10 @@ using namespace engine;
 using ui_test::UiTest;
 
 namespace {
-class QuietFrame : public UiTest {};
+class UiQuietFrame : public UiTest {};
 } // namespace
 
-TEST_F(QuietFrame, AScreenAtRestAllocatesNothing) {
+TEST_F(UiQuietFrame, AScreenAtRestAllocatesNothing) {
     RectTransform& canvas = MakeCanvas();
     RectTransform& panel = MakeRect("panel", canvas, {48, 300}, {984, 1600});
     auto& box = panel.Owner().Add<SoftBox>();
