@@ -26,6 +26,8 @@ protected:
         add(trigger.onPointerClick, "click");
         add(trigger.onBeginDrag, "begin");
         add(trigger.onEndDrag, "end");
+        add(trigger.onPointerEnter, "enter");
+        add(trigger.onPointerExit, "exit");
     }
     std::vector<std::string> log;
 };
@@ -119,12 +121,23 @@ TEST_F(PointerEvents, ADragHandsTheFingerToTheDragReceiver) {
     Step();
     MoveTo(1, {100, 105});
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"row:down"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"row:enter", "list:enter", "row:down"}));
+    log.clear();
     MoveTo(1, {100, 150});
     Step();
     Up(1, {100, 150});
     Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"row:down", "row:begin", "row:up", "row:click", "row:end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"row:begin", "row:up", "row:click", "row:end", "row:exit", "list:exit"}));
+
+    // Sliding from the row onto the list leaves the row but not the list.
+    log.clear();
+    Down(2, {100, 100});
+    Step();
+    MoveTo(2, {100, 500});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"row:enter", "list:enter", "row:down", "row:exit", "row:begin"}));
+    Up(2, {100, 500});
+    Step();
 }
 
 // Two sticks and a button at once: each finger stays with the control it went down on.
