@@ -14,8 +14,8 @@ class SceneObject;
 
 /// A surface of UI: a screen overlay scaled to fit the reference size, or a panel placed in the
 /// world (price tags, bubbles). It gathers the graphics below it in hierarchy order and batches
-/// them into one draw list. A nested canvas starts its own list; it keeps its parent's sorting
-/// order unless it overrides it.
+/// them into one draw list. A nested canvas starts its own list, drawn after its parent's; it keeps
+/// its parent's sorting order unless it overrides it, and the groups and masks above it still apply.
 class Canvas final : public Component {
 public:
     enum class Mode : std::uint8_t { Screen, World };

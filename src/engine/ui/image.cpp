@@ -65,8 +65,13 @@ void Image::SetFillCenter(bool fill) {
 
 const Texture* Image::MainTexture() const { return _sprite && _sprite->texture ? _sprite->texture.get() : nullptr; }
 
-float Image::PreferredWidth() const { return _sprite ? _sprite->rect.width / _sprite->pixelsPerUnit : 0; }
-float Image::PreferredHeight() const { return _sprite ? _sprite->rect.height / _sprite->pixelsPerUnit : 0; }
+// The picture's full size: its trimmed rectangle with the padding put back.
+float Image::PreferredWidth() const {
+    return _sprite ? (_sprite->rect.width + _sprite->padding.x + _sprite->padding.z) / _sprite->pixelsPerUnit : 0;
+}
+float Image::PreferredHeight() const {
+    return _sprite ? (_sprite->rect.height + _sprite->padding.y + _sprite->padding.w) / _sprite->pixelsPerUnit : 0;
+}
 
 Rect Image::DrawingRect() const {
     Rect r = GetRectTransform().GetRect();

@@ -161,6 +161,21 @@ TEST_F(Geometry, ImageKinds) {
     EXPECT_EQ(image.LocalMesh().vertices[0].position, Vec2(125, 0));
     EXPECT_NEAR(image.LocalMesh().vertices[0].uv.x, 0.5f, 1e-6f);
 
+    // Padding gives back the margins trimmed from the picture: they stay empty in the rect.
+    Sprite trimmed = Sprite::Whole(texture);
+    trimmed.rect = {0, 0, 50, 100};
+    trimmed.padding = {25, 0, 25, 0}; // a 100x100 picture with its empty sides cut away
+    image.SetSprite(trimmed);
+    image.SetType(Image::Type::Simple);
+    image.GetRectTransform().SetSizeDelta({200, 100});
+    Step();
+    EXPECT_EQ(image.LocalMesh().vertices[0].position, Vec2(50, 0));
+    EXPECT_EQ(image.LocalMesh().vertices[2].position, Vec2(150, 100));
+    EXPECT_NEAR(image.LocalMesh().vertices[2].uv.x, 0.5f, 1e-6f);
+    EXPECT_EQ(image.PreferredWidth(), 100);
+    image.SetSprite(Sprite::Whole(texture));
+    image.GetRectTransform().SetSizeDelta({250, 100});
+
     // Preserving the aspect fits a square sprite into a wide rect by the pivot.
     image.SetType(Image::Type::Simple);
     image.SetPreserveAspect(true);
