@@ -208,3 +208,35 @@ TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimit) {
     Tap({900, 900}); // a press elsewhere leaves the field
     EXPECT_FALSE(field.IsFocused());
 }
+
+TEST_F(Controls, DraggingAListTakesTheFingerFromItsButtons) {
+    RectTransform& canvas = MakeCanvas();
+    RectTransform& view = MakeRect("view", canvas, {0, 0}, {1000, 1000});
+    view.Owner().Add<Image>();
+    RectTransform& content = CreateUiObject("content", &view.GetTransform());
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 3000});
+    auto& scroll = view.Owner().Add<ScrollRect>();
+    scroll.content = &content;
+    Image& rowImage = MakeImage("row", content, {0, 2800}, {1000, 200}); // the first row, at the top
+    auto& row = rowImage.Owner().Add<Button>();
+    int clicks = 0;
+    row.onClick.Add([&] { ++clicks; });
+    Step();
+
+    Down(1, {500, 900});
+    Step();
+    EXPECT_TRUE(row.IsHeld());
+    MoveTo(1, {500, 950});
+    Step();
+    EXPECT_FALSE(row.IsHeld());
+    Up(1, {500, 950});
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(content.AnchoredPosition().y, 40);
+
+    scroll.SetVerticalNormalizedPosition(1);
+    Tap({500, 900});
+    EXPECT_EQ(clicks, 1);
+}
