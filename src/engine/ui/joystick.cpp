@@ -1,5 +1,6 @@
 #include "engine/ui/joystick.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -95,6 +96,23 @@ void Joystick::Release() {
     if (wasHeld) onReleased.Invoke();
 }
 
-void Joystick::OnDisable() { Release(); }
+void Joystick::OnDisable() {
+    Release();
+    if (steeredByArrowKeys) {
+        Application* app = Application::Current();
+        if (Input* input = app ? app->Module<Input>() : nullptr) input->SetKeyStick(std::nullopt, 0);
+    }
+}
+
+void Joystick::OnLateFrame() {
+    if (!steeredByArrowKeys || IsHeld()) return;
+    Application* app = Application::Current();
+    Input* input = app ? app->Module<Input>() : nullptr;
+    const RectTransform* bg = background.Get();
+    if (!input || !bg) return;
+    // The resting ring's place, which layout may still move; a hidden ring keeps its rect.
+    const Rect r = bg->ScreenRect();
+    input->SetKeyStick(r.Center(), r.width * 0.5f);
+}
 
 } // namespace engine

@@ -28,6 +28,9 @@ public:
     float deadZone = 0.1f;
     /// Keep the background hidden while not held (the game's sticks do).
     bool hideWhenReleased = true;
+    /// On a desktop the arrow keys push this stick: while it is active it tells the input module
+    /// where its resting centre and radius are on the screen.
+    bool steeredByArrowKeys = false;
 
     CallbackList<> onPressed;
     CallbackList<> onReleased;
@@ -55,6 +58,7 @@ protected:
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
+    void OnLateFrame() override;
 
 private:
     void Follow(Vec2 screenPoint);

@@ -249,3 +249,27 @@ TEST_F(PointerEvents, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(errors[0].find("listener failed"), std::string::npos);
     EXPECT_FALSE(button.IsHeld());
 }
+
+TEST_F(PointerEvents, ArrowKeysPushTheStickTheyAreGivenTo) {
+    RectTransform& canvas = MakeCanvas();
+    RectTransform& area = MakeRect("area", canvas, {0, 0}, {540, 1000});
+    area.Owner().Add<Image>();
+    RectTransform& bg = MakeRect("bg", area, {100, 100}, {300, 300});
+    auto& stick = area.Owner().Add<Joystick>();
+    stick.background = &bg;
+    stick.deadZone = 0;
+    stick.steeredByArrowKeys = true;
+    Step();
+    input.KeyDown(Key::Right);
+    Step(3);
+    EXPECT_TRUE(stick.IsHeld());
+    EXPECT_NEAR(stick.Horizontal(), 1, 1e-3f);
+    input.KeyUp(Key::Right);
+    Step(3);
+    EXPECT_FALSE(stick.IsHeld());
+    area.Owner().SetActive(false); // a hidden stick takes no keys
+    input.KeyDown(Key::Up);
+    Step(3);
+    EXPECT_EQ(input.Find(Input::KeyStickFinger), nullptr);
+    input.KeyUp(Key::Up);
+}
