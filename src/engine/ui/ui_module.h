@@ -16,7 +16,8 @@ struct Touch;
 /// The UI's part of the frame. At input delivery it turns the frame's touches into pointer events
 /// for the controls under them; each finger belongs to the receiver it went down on until it
 /// lifts. At layout it fits canvases to the screen, runs layout groups, refills changed geometry
-/// and hands every canvas's draw list to the overlay queue. Register it after the input module.
+/// and hands every canvas's draw list to the overlay queue. Register it after the input module and
+/// before any canvas is enabled (canvases sign up with it when they are enabled).
 class UiModule final : public EngineModule {
 public:
     UiModule();
