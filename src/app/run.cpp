@@ -5,6 +5,9 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/image_decoder.h"
+#include "engine/ui/ui_module.h"
+#include "platform/image/sdl_image_decoder.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/application.h"
@@ -62,11 +65,13 @@ int Run(const Options& options, const std::string& executable) {
     std::shared_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open();
     if (audio) application.SetDevice<engine::AudioDevice>(audio);
     application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
+    application.SetDevice<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
 
     auto& input = application.AddModule<engine::Input>();
     application.AddModule<engine::PhysicsWorld>();
     application.AddModule<engine::Navigation>();
     application.AddModule<engine::AnimationSystem>();
+    application.AddModule<engine::UiModule>();
     application.AddModule<engine::AudioSystem>();
 
     using Clock = std::chrono::steady_clock;
