@@ -34,6 +34,15 @@ template <class F> void VisitRenderers(const SceneObject& object, bool children,
         if (child->ActiveSelf()) VisitRenderers(*child, true, visit);
     }
 }
+/// A stable sort that needs no buffer (the lists are short), so that sorting never allocates.
+template <class T, class Less> void InsertionSort(std::vector<T>& items, const Less& less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        T value = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(value, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = value;
+    }
+}
 } // namespace
 
 GraphicsModule::GraphicsModule(std::shared_ptr<RenderDevice> device)
@@ -177,7 +186,7 @@ void GraphicsModule::Draw() {
         for (Camera* c : RenderRegistry<Camera>::Enabled()) {
             if (c->IsActiveAndEnabled()) _cameras.push_back(c);
         }
-        std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+        InsertionSort(_cameras, [](const Camera* a, const Camera* b) {
             const bool at = a->targetTexture != nullptr;
             const bool bt = b->targetTexture != nullptr;
             if (at != bt) return at;
@@ -197,8 +206,7 @@ void GraphicsModule::Draw() {
                 if (!list->world) _overlay.push_back(list);
             }
         }
-        std::stable_sort(_overlay.begin(), _overlay.end(),
-                         [](const DrawList2D* a, const DrawList2D* b) { return a->sortingOrder < b->sortingOrder; });
+        InsertionSort(_overlay, [](const DrawList2D* a, const DrawList2D* b) { return a->sortingOrder < b->sortingOrder; });
         _device->DrawOverlay(_overlay);
         _device->EndFrame();
     }
