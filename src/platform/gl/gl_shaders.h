@@ -48,6 +48,7 @@ void main() {
 
 inline constexpr const char* MeshFragment = R"(#version 300 es
 precision highp float;
+precision highp int;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uSun;
@@ -88,6 +89,7 @@ void main() {
 
 inline constexpr const char* FullFragment = R"(#version 300 es
 precision highp float;
+precision highp int;
 uniform int uMode;
 uniform vec4 uBottom;
 uniform vec4 uTop;
@@ -121,6 +123,7 @@ void main() {
 
 inline constexpr const char* BlobFragment = R"(#version 300 es
 precision highp float;
+precision highp int;
 uniform vec2 uHalf;
 uniform float uSoftness;
 uniform vec4 uColor;
@@ -149,6 +152,7 @@ void main() {
 
 inline constexpr const char* ColorFragment = R"(#version 300 es
 precision highp float;
+precision highp int;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }
@@ -177,6 +181,7 @@ void main() {
 
 inline constexpr const char* Fragment2D = R"(#version 300 es
 precision highp float;
+precision highp int;
 uniform int uKind;
 uniform int uTextured;
 uniform int uPremultiplied;
