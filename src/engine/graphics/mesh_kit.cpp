@@ -396,12 +396,13 @@ void MeshBuilder::SoftPatch(float width, float depth, float feather, float alpha
         const std::size_t w = rings[j].size();
         for (std::size_t i = 0; i < w; ++i) {
             const std::size_t k = (i + 1) % w;
+            // Clockwise in the plane's (x, z), which faces up.
             put(rings[j][i], alphas[j]);
-            put(rings[j + 1][k], alphas[j + 1]);
             put(rings[j][k], alphas[j]);
-            put(rings[j][i], alphas[j]);
-            put(rings[j + 1][i], alphas[j + 1]);
             put(rings[j + 1][k], alphas[j + 1]);
+            put(rings[j][i], alphas[j]);
+            put(rings[j + 1][k], alphas[j + 1]);
+            put(rings[j + 1][i], alphas[j + 1]);
         }
     }
     const auto core = Rectangle(width + 2e-4f, depth + 2e-4f);

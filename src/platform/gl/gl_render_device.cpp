@@ -637,13 +637,16 @@ void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
         }
         glEnable(GL_DEPTH_TEST);
         if (head.transparent) {
+            // Only the near side of a see-through mesh, so that it is blended once.
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
+            glEnable(GL_CULL_FACE);
         } else {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
         DrawBatch(view, i, n, false, nullptr);
+        glDisable(GL_CULL_FACE);
         i += n;
     }
     if (!blobsDrawn) {
@@ -737,6 +740,7 @@ void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& sett
     if (++s.frame % 120 == 0) s.CollectGarbage();
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glBindFramebuffer(GL_FRAMEBUFFER, s.screen.msaaFbo);

@@ -191,6 +191,13 @@ TEST(MeshKit, SoftPatchFadesOutAndGoesToTheTransparentMesh) {
     EXPECT_NEAR(maxAlpha, 0.35f, 1e-6f);
     EXPECT_NEAR(minAlpha, 0, 1e-6f);
     EXPECT_NEAR(patch->GetBounds().Size().x, 0.6f, 1e-3f);
+    // Its triangles face up, like their normals (seen from above they are front faces).
+    for (std::size_t i = 0; i < patch->indices.size(); i += 3) {
+        const Vec3 a = patch->vertices[patch->indices[i]].position;
+        const Vec3 b = patch->vertices[patch->indices[i + 1]].position;
+        const Vec3 c = patch->vertices[patch->indices[i + 2]].position;
+        EXPECT_GT(glm::cross(b - a, c - a).y, 0);
+    }
 }
 
 } // namespace

@@ -197,4 +197,54 @@ TEST_F(RenderTest, OutlinesRenderTexturesAndScreenshots) {
     SDL_FreeSurface(rgba);
 }
 
+TEST_F(RenderTest, IdenticalMeshesShareOneDrawAndTransparentOnesBlend) {
+    auto& cameraObject = SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -4});
+    auto& camera = cameraObject.Add<Camera>();
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = Color::Black;
+    const MeshPtr cube = Box({0.1f, 0.1f, 0.1f}, Color::White);
+    for (int i = 0; i < 30; ++i) Add("Cube", cube, {static_cast<float>(i % 6) * 0.2f - 0.5f, static_cast<float>(i / 6) * 0.2f - 0.4f, 0});
+    // A half-transparent red pane in front of a white wall, and a green one behind it.
+    const MeshPtr pane = Box({0.6f, 0.6f, 0.01f}, Color::White);
+    Add("Wall", Box({3, 3, 0.01f}, Color::White), {0, 0, 2}).material.glow = 1;
+    auto& red = Add("Red", pane, {0, -1.2f, 1});
+    red.material = {Color::Rgb(1, 0, 0, 0.5f), 1, 3000, true, nullptr};
+    auto& green = Add("Green", pane, {0, -1.2f, 1.5f});
+    green.material = {Color::Rgb(0, 1, 0, 0.5f), 1, 3000, true, nullptr};
+    Draw();
+    // Sky-free clear, the wall, the cubes in one instanced call, and the two panes.
+    EXPECT_LE(device->DrawCalls(), 4);
+    // Green over white, then red over that: drawn back to front.
+    ExpectColor(At(camera, {0, -1.2f, 0.9f}), {0.75f, 0.5f, 0.25f}, 3.0f / 255);
+}
+
+TEST_F(RenderTest, OverlayBoxesAndTheFocusMask) {
+    auto& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = Color::White;
+    module->Globals().SetVector(shader_names::MaskPosition, {0.5f, 0.5f, 0, 0});
+    module->Globals().SetFloat(shader_names::MaskSize, 0.1f);
+    DrawList2D mask;
+    const Vec2 full[4] = {{0, 0}, {Width, 0}, {Width, Height}, {0, Height}};
+    Vertex2D quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {full[i], {0, 0}, {0, 0, 0, 0.5f}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    mask.AddQuad(quad, nullptr, Shader2D::Mask);
+    DrawList2D box;
+    box.sortingOrder = 1;
+    const Vec2 corners[4] = {{20, 20}, {120, 20}, {120, 80}, {20, 80}};
+    const Vec2 local[4] = {{-50, -30}, {50, -30}, {50, 30}, {-50, 30}};
+    for (int i = 0; i < 4; ++i) quad[i] = {corners[i], local[i], {0, 0, 1, 1}, {50, 30, 20, 1}, {0, 0, 0, 0}};
+    box.AddQuad(quad, nullptr, Shader2D::SoftBox);
+    app.Device<OverlayQueue>()->Submit(box);
+    app.Device<OverlayQueue>()->Submit(mask);
+    Draw();
+    // The hole (radius 0.1 of the height around the centre) stays clear; elsewhere it dims.
+    ExpectColor(At(Vec2(Width / 2, Height / 2)), {1, 1, 1}, 1.0f / 255);
+    ExpectColor(At(Vec2(Width / 2, Height / 2 + 70)), {0.5f, 0.5f, 0.5f}, 2.0f / 255);
+    // The box is drawn over the mask, with its corners rounded off.
+    ExpectColor(At(Vec2(70, 50)), {0, 0, 1}, 1.0f / 255);
+    ExpectColor(At(Vec2(21, 21)), {0.5f, 0.5f, 0.5f}, 2.0f / 255);
+}
+
 } // namespace
