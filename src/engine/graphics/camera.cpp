@@ -34,7 +34,8 @@ Vec2 Camera::TargetSize() const {
 
 Rect Camera::PixelRect() const {
     const Vec2 size = TargetSize();
-    return {viewportRect.x * size.x, viewportRect.y * size.y, viewportRect.width * size.x, viewportRect.height * size.y};
+    return {viewportRect.x * size.x, viewportRect.y * size.y, viewportRect.width * size.x,
+            viewportRect.height * size.y};
 }
 
 float Camera::Aspect() const {
@@ -149,7 +150,8 @@ Bounds TransformBounds(const Bounds& local, const Mat4& model) {
     const Vec3 center = Vec3(model * Vec4(local.Center(), 1));
     const Vec3 half = local.Size() * 0.5f;
     Vec3 extent(0);
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(model[axis])) * half[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        extent += glm::abs(Vec3(model[axis])) * half[axis];
     return {center - extent, center + extent};
 }
 

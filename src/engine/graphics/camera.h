@@ -24,16 +24,16 @@ struct Plane {
 /// screen (or of the target texture), with z the distance in metres in front of the camera.
 class Camera final : public Component {
 public:
-    float fieldOfView = 70;       ///< Vertical, degrees.
-    float nearClip = 0.15f;       ///< Metres.
-    float farClip = 100;          ///< Metres.
+    float fieldOfView = 70; ///< Vertical, degrees.
+    float nearClip = 0.15f; ///< Metres.
+    float farClip = 100;    ///< Metres.
     bool orthographic = false;
-    float orthographicSize = 5;   ///< Half the view's height in metres, when orthographic.
+    float orthographicSize = 5;    ///< Half the view's height in metres, when orthographic.
     Rect viewportRect{0, 0, 1, 1}; ///< Part of the target drawn into, 0..1.
     ClearMode clearMode = ClearMode::Sky;
     Color backgroundColor = Color::Rgb(0.19f, 0.3f, 0.47f);
     std::uint32_t cullingMask = Layers::All;
-    float depth = 0;               ///< Cameras draw in increasing depth.
+    float depth = 0;                ///< Cameras draw in increasing depth.
     RenderTexturePtr targetTexture; ///< Draws here instead of the screen when set.
 
     /// The enabled camera tagged "MainCamera", else the enabled screen camera of least depth; null when none.

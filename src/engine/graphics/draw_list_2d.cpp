@@ -6,8 +6,8 @@ namespace {
 DrawCommand2D& CommandFor(DrawList2D& list, const Texture* texture, Shader2D shader, bool clip, Rect clipRect) {
     if (!list.commands.empty()) {
         DrawCommand2D& last = list.commands.back();
-        if (last.texture == texture && last.shader == shader && last.clip == clip && (!clip || last.clipRect == clipRect) &&
-            last.firstIndex + last.indexCount == list.indices.size()) {
+        if (last.texture == texture && last.shader == shader && last.clip == clip &&
+            (!clip || last.clipRect == clipRect) && last.firstIndex + last.indexCount == list.indices.size()) {
             return last;
         }
     }
@@ -28,7 +28,8 @@ void DrawList2D::AddTriangles(const Vertex2D* verts, std::size_t vertexCount, co
     DrawCommand2D& command = CommandFor(*this, texture, shader, clip, clipRect);
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), verts, verts + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
+    for (std::size_t i = 0; i < indexCount; ++i)
+        indices.push_back(base + idx[i]);
     command.indexCount += static_cast<std::uint32_t>(indexCount);
 }
 

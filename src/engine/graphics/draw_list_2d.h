@@ -11,8 +11,10 @@ namespace engine {
 /// How a 2D vertex's texture is read.
 enum class Shader2D : std::uint8_t {
     Image, ///< colour × texture (straight alpha); a null texture is plain white
-    Text,  ///< texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0, 0)
-    SoftBox, ///< analytic rounded rectangle: uv is the local position in pixels, `params` = (half width, half height, radius, softness)
+    Text, ///< texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0,
+          ///< 0)
+    SoftBox, ///< analytic rounded rectangle: uv is the local position in pixels, `params` = (half width, half height,
+             ///< radius, softness)
     Mask,    ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
 };
 
@@ -20,8 +22,8 @@ enum class Shader2D : std::uint8_t {
 struct Vertex2D {
     Vec2 position{0};
     Vec2 uv{0};
-    Vec4 color{1};  ///< Straight-alpha RGBA multiplied with the texture.
-    Vec4 params{0}; ///< Shader-specific, see `Shader2D`.
+    Vec4 color{1};   ///< Straight-alpha RGBA multiplied with the texture.
+    Vec4 params{0};  ///< Shader-specific, see `Shader2D`.
     Vec4 outline{0}; ///< Outline colour for text.
 };
 

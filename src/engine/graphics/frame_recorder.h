@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 
 namespace engine {
 
@@ -11,7 +11,8 @@ namespace engine {
 /// reads the last frame's time.
 class FrameRecorder {
 public:
-    explicit FrameRecorder(std::string name) : _name(std::move(name)) {}
+    explicit FrameRecorder(std::string name)
+        : _name(std::move(name)) {}
     [[nodiscard]] const std::string& Name() const { return _name; }
     void Begin() { _start = std::chrono::steady_clock::now(); }
     /// Ends the measurement begun last and makes it the last elapsed time.

@@ -39,15 +39,17 @@ template <class T, class Less> void InsertionSort(std::vector<T>& items, const L
     for (std::size_t i = 1; i < items.size(); ++i) {
         T value = items[i];
         std::size_t j = i;
-        for (; j > 0 && less(value, items[j - 1]); --j) items[j] = items[j - 1];
+        for (; j > 0 && less(value, items[j - 1]); --j)
+            items[j] = items[j - 1];
         items[j] = value;
     }
 }
 } // namespace
 
 GraphicsModule::GraphicsModule(std::shared_ptr<RenderDevice> device)
-    : _device(std::move(device)), _playerLoop(&_recorders.Get("PlayerLoop")),
-      _cameraRender(&_recorders.Get("Camera.Render")) {
+    : _device(std::move(device))
+    , _playerLoop(&_recorders.Get("PlayerLoop"))
+    , _cameraRender(&_recorders.Get("Camera.Render")) {
     _cameras.reserve(8);
     _overlay.reserve(32);
 }
@@ -80,8 +82,7 @@ void GraphicsModule::CollectOutlines() {
         if (!o->IsActiveAndEnabled()) continue;
         const int style = static_cast<int>(_outlineStyles.size());
         _outlineStyles.push_back({o->color.ToVec4(), o->width, o->mode});
-        VisitRenderers(o->Owner(), o->includeChildren,
-                       [&](const MeshRenderer* r) { _outlined.push_back({r, style}); });
+        VisitRenderers(o->Owner(), o->includeChildren, [&](const MeshRenderer* r) { _outlined.push_back({r, style}); });
     }
 }
 
@@ -199,14 +200,16 @@ void GraphicsModule::Draw() {
         for (Camera* c : requests) {
             if (c->targetTexture && std::find(_cameras.begin(), _cameras.end(), c) == _cameras.end()) DrawCamera(*c);
         }
-        for (Camera* c : _cameras) DrawCamera(*c);
+        for (Camera* c : _cameras)
+            DrawCamera(*c);
         _overlay.clear();
         if (queue) {
             for (const DrawList2D* list : queue->Lists()) {
                 if (!list->world) _overlay.push_back(list);
             }
         }
-        InsertionSort(_overlay, [](const DrawList2D* a, const DrawList2D* b) { return a->sortingOrder < b->sortingOrder; });
+        InsertionSort(_overlay,
+                      [](const DrawList2D* a, const DrawList2D* b) { return a->sortingOrder < b->sortingOrder; });
         _device->DrawOverlay(_overlay);
         _device->EndFrame();
     }

@@ -16,8 +16,8 @@ struct Material {
     /// Lower draws first. Opaque things sit around 2000, transparent ones around 3000; equal
     /// orders keep the renderers' order, so a later one with a higher order draws over.
     int drawOrder = 2000;
-    bool transparent = false;   ///< Alpha-blended, drawn back to front, not writing depth.
-    TexturePtr texture;         ///< Multiplied in through the mesh's uv when set.
+    bool transparent = false; ///< Alpha-blended, drawn back to front, not writing depth.
+    TexturePtr texture;       ///< Multiplied in through the mesh's uv when set.
 };
 
 /// Per-object overrides of a material's values by name, without changing the shared material.

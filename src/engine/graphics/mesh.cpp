@@ -29,7 +29,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
         vertices.push_back(v);
     }
     indices.reserve(indices.size() + other.indices.size());
-    for (std::uint32_t i : other.indices) indices.push_back(base + i);
+    for (std::uint32_t i : other.indices)
+        indices.push_back(base + i);
     MarkChanged();
 }
 

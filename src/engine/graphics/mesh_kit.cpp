@@ -1,6 +1,7 @@
 #include "engine/graphics/mesh_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
@@ -44,9 +45,10 @@ float SignedArea(const std::vector<Vec2>& pts) {
     return area * 0.5f;
 }
 
+/// A vertex's values, with -0 made +0 so that equal keys hash alike.
 struct VertexKey {
-    float v[13];
-    bool operator==(const VertexKey& o) const { return std::memcmp(v, o.v, sizeof v) == 0; }
+    std::array<float, 13> v;
+    bool operator==(const VertexKey& o) const { return v == o.v; }
 };
 struct VertexHash {
     std::size_t operator()(const VertexKey& k) const {
@@ -66,8 +68,10 @@ MeshPtr Weld(const std::vector<Vertex>& soup) {
     seen.reserve(soup.size());
     mesh->indices.reserve(soup.size());
     for (const Vertex& v : soup) {
-        const VertexKey key{{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color.r,
-                             v.color.g, v.color.b, v.color.a, v.glow, v.uv.x, v.uv.y}};
+        VertexKey key{{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color.r,
+                       v.color.g, v.color.b, v.color.a, v.glow, v.uv.x, v.uv.y}};
+        for (float& f : key.v)
+            f += 0.0f;
         const auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(mesh->vertices.size()));
         if (added) mesh->vertices.push_back(v);
         mesh->indices.push_back(it->second);
@@ -118,7 +122,8 @@ void MeshBuilder::Emit(const std::vector<Point>& tris, const Paint& paint, const
     }
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
         Vec3 q[3];
-        for (int k = 0; k < 3; ++k) q[k] = Vec3(m * Vec4(tris[i + static_cast<std::size_t>(k)].position, 1));
+        for (int k = 0; k < 3; ++k)
+            q[k] = Vec3(m * Vec4(tris[i + static_cast<std::size_t>(k)].position, 1));
         Vec3 face = glm::cross(q[1] - q[0], q[2] - q[0]);
         if (glm::dot(face, face) < 1e-18f) continue;
         face = glm::normalize(face);
@@ -132,10 +137,14 @@ void MeshBuilder::Emit(const std::vector<Point>& tris, const Paint& paint, const
         for (int k : order) {
             const Point& p = tris[i + static_cast<std::size_t>(k)];
             Color c;
-            if (p.color) c = *p.color;
-            else if (paint.gradient) c = palette::Mix(paint.bottom, paint.top, hi > lo ? (p.position.y - lo) / (hi - lo) : 0);
-            else if (paint.function) c = paint.function(p.position);
-            else c = paint.bottom;
+            if (p.color)
+                c = *p.color;
+            else if (paint.gradient)
+                c = palette::Mix(paint.bottom, paint.top, hi > lo ? (p.position.y - lo) / (hi - lo) : 0);
+            else if (paint.function)
+                c = paint.function(p.position);
+            else
+                c = paint.bottom;
             Vertex v;
             v.position = q[k];
             v.normal = n[k];
@@ -157,7 +166,8 @@ void MeshBuilder::Grid(const std::vector<std::vector<Point>>& rows, bool wrap, s
             Point quad[6] = {rows[j][i], rows[j][k], rows[j + 1][k], rows[j][i], rows[j + 1][k], rows[j + 1][i]};
             if (faceColor) {
                 if (auto c = faceColor(static_cast<int>(i), static_cast<int>(j))) {
-                    for (Point& p : quad) p.color = c;
+                    for (Point& p : quad)
+                        p.color = c;
                 }
             }
             out.insert(out.end(), quad, quad + 6);
@@ -184,7 +194,8 @@ void MeshBuilder::RoundedBox(Vec3 size, float radius, const Paint& paint, int se
                     c[k][u] = h[u] * su[k];
                     c[k][v] = h[v] * sv[k];
                 }
-                for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back({c[k], n, std::nullopt});
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    tris.push_back({c[k], n, std::nullopt});
             }
         }
         Emit(tris, paint);
@@ -212,7 +223,8 @@ void MeshBuilder::RoundedBox(Vec3 size, float radius, const Paint& paint, int se
     }
     Grid(rows, true, tris);
     for (const auto* cap : {&rows.front(), &rows.back()}) {
-        for (int k : {0, 1, 2, 0, 2, 3}) tris.push_back((*cap)[static_cast<std::size_t>(k * (n + 1))]);
+        for (int k : {0, 1, 2, 0, 2, 3})
+            tris.push_back((*cap)[static_cast<std::size_t>(k) * static_cast<std::size_t>(n + 1)]);
     }
     Emit(tris, paint);
 }
@@ -319,7 +331,8 @@ void MeshBuilder::Polygon(const std::vector<Vec2>& points, const Paint& paint) {
     Emit(tris, paint);
 }
 
-void MeshBuilder::Ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, const Paint& paint, bool closed) {
+void MeshBuilder::Ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, const Paint& paint,
+                       bool closed) {
     if (outer.size() != inner.size() || outer.size() < 2) return;
     std::vector<std::vector<Point>> rows(2);
     for (std::size_t i = 0; i < outer.size(); ++i) {
@@ -355,7 +368,8 @@ void MeshBuilder::Extrude(const std::vector<Vec2>& input, float depth, const Pai
     std::vector<Point> tris;
     const std::vector<int> ids = Triangulate(pts);
     for (float s : {-1.0f, 1.0f}) {
-        for (int i : ids) tris.push_back(cap(static_cast<std::size_t>(i), s));
+        for (int i : ids)
+            tris.push_back(cap(static_cast<std::size_t>(i), s));
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = (i + 1) % count;
@@ -406,7 +420,8 @@ void MeshBuilder::SoftPatch(float width, float depth, float feather, float alpha
         }
     }
     const auto core = Rectangle(width + 2e-4f, depth + 2e-4f);
-    for (int k : {0, 2, 1, 0, 3, 2}) put(core[static_cast<std::size_t>(k)], alpha);
+    for (int k : {0, 2, 1, 0, 3, 2})
+        put(core[static_cast<std::size_t>(k)], alpha);
 }
 
 void MeshBuilder::Blob(float width, float depth, float feather, float alpha, Vec3 at) {
@@ -431,7 +446,8 @@ std::vector<Vec2> MeshBuilder::Ellipse(float a, float b, int n, Vec2 center) {
 std::vector<Vec2> MeshBuilder::Arc(float a, float b, float fromDegrees, float toDegrees, int n, Vec2 center) {
     std::vector<Vec2> out;
     for (int i = 0; i <= n; ++i) {
-        const float t = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(n));
+        const float t =
+            glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(n));
         out.emplace_back(center.x + a * std::cos(t), center.y + b * std::sin(t));
     }
     return out;
@@ -454,7 +470,8 @@ std::vector<Vec2> MeshBuilder::Rectangle(float width, float height) {
 }
 
 std::vector<Vec2> MeshBuilder::Leaf(float l, float w) {
-    return {{0, 0}, {w * 0.45f, l * 0.25f}, {w * 0.45f, l * 0.6f}, {0, l}, {-w * 0.45f, l * 0.6f}, {-w * 0.45f, l * 0.25f}};
+    return {{0, 0}, {w * 0.45f, l * 0.25f}, {w * 0.45f, l * 0.6f},
+            {0, l}, {-w * 0.45f, l * 0.6f}, {-w * 0.45f, l * 0.25f}};
 }
 
 std::vector<int> MeshBuilder::Triangulate(const std::vector<Vec2>& points) {
@@ -464,8 +481,8 @@ std::vector<int> MeshBuilder::Triangulate(const std::vector<Vec2>& points) {
         if (!ring.empty() && glm::length(points[i] - points[static_cast<std::size_t>(ring.back())]) < 1e-9f) continue;
         ring.push_back(static_cast<int>(i));
     }
-    while (ring.size() > 1 &&
-           glm::length(points[static_cast<std::size_t>(ring.front())] - points[static_cast<std::size_t>(ring.back())]) < 1e-9f) {
+    while (ring.size() > 1 && glm::length(points[static_cast<std::size_t>(ring.front())] -
+                                          points[static_cast<std::size_t>(ring.back())]) < 1e-9f) {
         ring.pop_back();
     }
     if (ring.size() < 3) return out;
@@ -501,7 +518,8 @@ std::vector<int> MeshBuilder::Triangulate(const std::vector<Vec2>& points) {
         }
         if (!clipped) {
             // Not a simple polygon: fan what is left.
-            for (std::size_t i = 1; i + 1 < ring.size(); ++i) out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
+            for (std::size_t i = 1; i + 1 < ring.size(); ++i)
+                out.insert(out.end(), {ring[0], ring[i], ring[i + 1]});
             return out;
         }
     }

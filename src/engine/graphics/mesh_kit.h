@@ -22,8 +22,13 @@ Color Light(Color c, float t = 0.2f);
 /// How a shape's vertices are coloured: one colour, a vertical two-colour gradient over the
 /// shape's own height (dark and warm below, light above), or a function of the local position.
 struct Paint {
-    Paint(Color c = Color::White) : bottom(c), top(c) {} // NOLINT(google-explicit-constructor)
-    Paint(Color bottomColor, Color topColor) : bottom(bottomColor), top(topColor), gradient(true) {}
+    Paint(Color c = Color::White)
+        : bottom(c)
+        , top(c) {} // NOLINT(google-explicit-constructor)
+    Paint(Color bottomColor, Color topColor)
+        : bottom(bottomColor)
+        , top(topColor)
+        , gradient(true) {}
     static Paint Function(std::function<Color(Vec3)> f) {
         Paint p;
         p.function = std::move(f);
@@ -47,9 +52,9 @@ struct ProfilePoint {
 };
 
 struct LatheOptions {
-    float phase = 0;    ///< Turns the seams by a fraction of one side.
-    bool flat = false;  ///< Faceted: each face gets its own normal.
-    bool tip = false;   ///< Keep the profile's normal on the axis instead of pointing it straight up or down.
+    float phase = 0;   ///< Turns the seams by a fraction of one side.
+    bool flat = false; ///< Faceted: each face gets its own normal.
+    bool tip = false;  ///< Keep the profile's normal on the axis instead of pointing it straight up or down.
     /// Colours a face by (side, row); nullopt leaves the paint.
     std::function<std::optional<Color>(int side, int row)> faceColor;
 };
@@ -73,7 +78,9 @@ public:
         build();
         Pop();
     }
-    template <class F> void At(Vec3 position, Vec3 eulerDegrees, F&& build) { At(position, eulerDegrees, Vec3(1), build); }
+    template <class F> void At(Vec3 position, Vec3 eulerDegrees, F&& build) {
+        At(position, eulerDegrees, Vec3(1), build);
+    }
     [[nodiscard]] const Mat4& Current() const { return _stack.back(); }
 
     /// Glow (0..1) painted into the following shapes: bulbs and screens 1, tags 0.75, walls 0.55, faces 0.3.
@@ -91,7 +98,8 @@ public:
     /// With radius 0 it is a sharp box. A small one costs 44 triangles.
     void RoundedBox(Vec3 size, float radius, const Paint& paint, int segments = 1);
     /// A solid of revolution around y from a profile (bottom to top).
-    void Lathe(const std::vector<ProfilePoint>& profile, int sides, const Paint& paint, const LatheOptions& options = {});
+    void Lathe(const std::vector<ProfilePoint>& profile, int sides, const Paint& paint,
+               const LatheOptions& options = {});
     /// An ellipsoid of radii `radii`.
     void Sphere(Vec3 radii, const Paint& paint, int sides = 8, int rings = 5, const LatheOptions& options = {});
     /// A closed cylinder along y, centred.

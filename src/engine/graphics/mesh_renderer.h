@@ -13,7 +13,9 @@ namespace engine {
 class MeshRenderer final : public Component {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(MeshPtr mesh, Material material = {}) : mesh(std::move(mesh)), material(std::move(material)) {}
+    explicit MeshRenderer(MeshPtr mesh, Material material = {})
+        : mesh(std::move(mesh))
+        , material(std::move(material)) {}
 
     MeshPtr mesh;
     /// This renderer's own copy: changing it never changes another renderer.

@@ -27,21 +27,21 @@ public:
         int count = 10;
     };
 
-    float duration = 1;         ///< Seconds of one emission cycle.
+    float duration = 1; ///< Seconds of one emission cycle.
     bool loop = false;
     bool playOnEnable = false;
-    float emissionRate = 10;    ///< Particles per second.
+    float emissionRate = 10; ///< Particles per second.
     std::vector<Burst> bursts;
     int maxParticles = 200;
-    FloatRange lifetime{1, 1};  ///< Seconds.
-    FloatRange startSpeed{1, 2}; ///< Metres per second, outwards from the centre.
+    FloatRange lifetime{1, 1};         ///< Seconds.
+    FloatRange startSpeed{1, 2};       ///< Metres per second, outwards from the centre.
     FloatRange startSize{0.05f, 0.1f}; ///< Metres.
     ColorRange startColor;
-    float shapeRadius = 0.05f;  ///< Metres; particles start inside this sphere.
-    Vec3 direction{0, 1, 0};    ///< Main direction of flight; mixed with a random one by `spread`.
-    float spread = 0.5f;        ///< 0 flies along `direction`, 1 in any direction.
-    Vec3 gravity{0, -9.81f, 0}; ///< Metres per second squared.
-    float drag = 0;             ///< Fraction of speed lost per second.
+    float shapeRadius = 0.05f;     ///< Metres; particles start inside this sphere.
+    Vec3 direction{0, 1, 0};       ///< Main direction of flight; mixed with a random one by `spread`.
+    float spread = 0.5f;           ///< 0 flies along `direction`, 1 in any direction.
+    Vec3 gravity{0, -9.81f, 0};    ///< Metres per second squared.
+    float drag = 0;                ///< Fraction of speed lost per second.
     FloatRange sizeOverLife{1, 1}; ///< Size multiplier at birth and at death.
     Color endColor = Color::White; ///< Multiplied in towards the end of life.
     float endAlpha = 0;            ///< Alpha multiplier at death.

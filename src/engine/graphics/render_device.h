@@ -35,9 +35,9 @@ struct RenderItem {
     float glow = -1;      ///< Replaces the vertices' glow when 0..1; negative keeps them.
     int drawOrder = 2000; ///< Lower draws first; within one order transparent items go back to front.
     bool transparent = false;
-    bool top = false;      ///< On the layer drawn last, over a cleared depth buffer.
-    int outline = -1;      ///< Index into `RenderView::outlines`, or -1.
-    float viewDepth = 0;   ///< Distance of the bounds' centre along the view, for sorting.
+    bool top = false;    ///< On the layer drawn last, over a cleared depth buffer.
+    int outline = -1;    ///< Index into `RenderView::outlines`, or -1.
+    float viewDepth = 0; ///< Distance of the bounds' centre along the view, for sorting.
 };
 
 struct OutlineStyle {
@@ -48,9 +48,9 @@ struct OutlineStyle {
 
 /// A soft dark patch on the ground under an object.
 struct BlobItem {
-    Mat4 model{1};       ///< Places the patch: its plane is local x-z, centred on the origin.
-    Vec2 halfSize{0.2f}; ///< Metres, of the full-strength core.
-    float softness = 0.1f; ///< Metres over which it fades out beyond the core.
+    Mat4 model{1};                           ///< Places the patch: its plane is local x-z, centred on the origin.
+    Vec2 halfSize{0.2f};                     ///< Metres, of the full-strength core.
+    float softness = 0.1f;                   ///< Metres over which it fades out beyond the core.
     Vec4 color{0.353f, 0.2f, 0.271f, 0.35f}; ///< #5A3345 at 35%.
     bool top = false;
 };
@@ -68,7 +68,7 @@ struct RenderView {
     Mat4 view{1};
     Mat4 projection{1};
     Vec3 eye{0};
-    Rect viewport;       ///< In pixels of the target, from the lower left.
+    Rect viewport; ///< In pixels of the target, from the lower left.
     ClearMode clear = ClearMode::Sky;
     Color background = Color::Black;
     const Texture* target = nullptr; ///< A render texture's texture, or null for the screen.

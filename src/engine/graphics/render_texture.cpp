@@ -2,7 +2,8 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height) : _texture(std::make_shared<Texture>(width, height)) {
+RenderTexture::RenderTexture(int width, int height)
+    : _texture(std::make_shared<Texture>(width, height)) {
     _texture->renderTarget = true;
     _texture->name = "RenderTexture";
 }

@@ -9,8 +9,8 @@ namespace engine {
 
 /// The optics a virtual camera gives the real one.
 struct Lens {
-    float fieldOfView = 60;       ///< Vertical, degrees.
-    float orthographicSize = 5;   ///< Half height in metres.
+    float fieldOfView = 60;     ///< Vertical, degrees.
+    float orthographicSize = 5; ///< Half height in metres.
     float nearClip = 0.15f;
     float farClip = 100;
 };

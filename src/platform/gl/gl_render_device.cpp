@@ -18,6 +18,11 @@ namespace engine {
 
 namespace {
 constexpr int Samples = 4;
+
+/// A byte offset into the bound buffer, in the pointer form that GL takes it.
+const void* Offset(std::uintptr_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's buffer offsets
+}
 constexpr int InstanceFloats = 16 + 9 + 4 + 4;
 /// Draw order at which blob shadows go down: after the opaque scene, before transparent things.
 constexpr int BlobOrder = 2500;
@@ -188,7 +193,8 @@ struct GlRenderDevice::State {
     void SetLight();
     void DrawSky(const RenderView& view);
     void DrawPass(const RenderView& view, bool top);
-    void DrawBatch(const RenderView& view, std::size_t first, std::size_t count, bool outline, const OutlineStyle* style);
+    void DrawBatch(const RenderView& view, std::size_t first, std::size_t count, bool outline,
+                   const OutlineStyle* style);
     void DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end);
     void DrawBlobs(const RenderView& view, bool top);
     void DrawParticles(const RenderView& view, bool top);
@@ -199,8 +205,8 @@ struct GlRenderDevice::State {
 void GlRenderDevice::State::Build() {
     meshProgram = Link(gl_shaders::MeshVertex, gl_shaders::MeshFragment, "mesh");
     auto u = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
-    mesh = {u("uViewProjection"), u("uViewport"), u("uOutlineWidth"), u("uOutline"), u("uOutlineColor"),
-            u("uSky"), u("uGround"), u("uSun"), u("uToSun"), u("uTexture"), u("uTextured")};
+    mesh = {u("uViewProjection"), u("uViewport"), u("uOutlineWidth"), u("uOutline"), u("uOutlineColor"), u("uSky"),
+            u("uGround"),         u("uSun"),      u("uToSun"),        u("uTexture"), u("uTextured")};
     fullProgram = Link(gl_shaders::FullVertex, gl_shaders::FullFragment, "full-screen");
     fullMode = glGetUniformLocation(fullProgram, "uMode");
     fullBottom = glGetUniformLocation(fullProgram, "uBottom");
@@ -247,15 +253,15 @@ void GlRenderDevice::State::Build() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo2D);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, params)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, params)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, outline)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, outline)));
 
     glGenVertexArrays(1, &particleVao);
     glBindVertexArray(particleVao);
@@ -264,7 +270,7 @@ void GlRenderDevice::State::Build() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), Offset(3 * sizeof(float)));
     glBindVertexArray(0);
 }
 
@@ -274,8 +280,10 @@ void GlRenderDevice::State::Release() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    for (auto& [key, t] : textures) glDeleteTextures(1, &t.texture);
-    for (auto& [key, t] : targets) t.target.Release();
+    for (auto& [key, t] : textures)
+        glDeleteTextures(1, &t.texture);
+    for (auto& [key, t] : targets)
+        t.target.Release();
     screen.Release();
     const GLuint vaos[] = {emptyVao, quadVao, vao2D, particleVao};
     glDeleteVertexArrays(4, vaos);
@@ -333,18 +341,17 @@ MeshGpu& GlRenderDevice::State::MeshFor(const Mesh& m) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
         const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, glow)));
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, glow)));
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
         glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(GpuVertex, outlineNormal)));
+        glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, outlineNormal)));
         for (GLuint a = 6; a <= 14; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
@@ -354,10 +361,13 @@ MeshGpu& GlRenderDevice::State::MeshFor(const Mesh& m) {
     // stays closed across hard edges.
     weld.clear();
     auto keyOf = [](Vec3 p) {
-        auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 3000.0f)) & 0x1fffff); };
+        auto q = [](float v) {
+            return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 3000.0f)) & 0x1fffff);
+        };
         return q(p.x) | (q(p.y) << 21) | (q(p.z) << 42);
     };
-    for (const Vertex& v : m.vertices) weld[keyOf(v.position)] += v.normal;
+    for (const Vertex& v : m.vertices)
+        weld[keyOf(v.position)] += v.normal;
     upload.resize(m.vertices.size());
     for (std::size_t i = 0; i < m.vertices.size(); ++i) {
         const Vertex& v = m.vertices[i];
@@ -405,7 +415,8 @@ GLuint GlRenderDevice::State::TextureFor(const Texture* texture) {
     const bool linear = texture->filter == Texture::Filter::Linear;
     if (texture->mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     }
@@ -420,7 +431,8 @@ GLintptr GlRenderDevice::State::PushInstances(const float* data, std::size_t flo
     const auto bytes = static_cast<GLsizeiptr>(floats * sizeof(float));
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     if (bytes > instanceCapacity) {
-        while (instanceCapacity < bytes) instanceCapacity *= 2;
+        while (instanceCapacity < bytes)
+            instanceCapacity *= 2;
         glBufferData(GL_ARRAY_BUFFER, instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
         instanceOffset = 0;
     } else if (instanceOffset + bytes > instanceCapacity) {
@@ -475,11 +487,14 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
     auto ptr = [&](GLuint attribute, GLint size, int offsetFloats) {
-        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(at + static_cast<GLintptr>(offsetFloats * sizeof(float))));
+        glVertexAttribPointer(
+            attribute, size, GL_FLOAT, GL_FALSE, stride,
+            Offset(static_cast<std::uintptr_t>(at) + static_cast<std::uintptr_t>(offsetFloats) * sizeof(float)));
     };
-    for (GLuint c = 0; c < 4; ++c) ptr(6 + c, 4, static_cast<int>(c) * 4);
-    for (GLuint c = 0; c < 3; ++c) ptr(10 + c, 3, 16 + static_cast<int>(c) * 3);
+    for (GLuint c = 0; c < 4; ++c)
+        ptr(6 + c, 4, static_cast<int>(c) * 4);
+    for (GLuint c = 0; c < 3; ++c)
+        ptr(10 + c, 3, 16 + static_cast<int>(c) * 3);
     ptr(13, 4, 25);
     ptr(14, 4, 29);
     glUniform1i(mesh.outline, outline ? 1 : 0);
@@ -500,7 +515,8 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
 void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end) {
     if (view.outlines.empty()) return;
     bool any = false;
-    for (std::size_t i = begin; i < end && !any; ++i) any = view.items[order[i]].outline >= 0;
+    for (std::size_t i = begin; i < end && !any; ++i)
+        any = view.items[order[i]].outline >= 0;
     if (!any) return;
     glUseProgram(meshProgram);
     glEnable(GL_STENCIL_TEST);
@@ -537,7 +553,8 @@ void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t beg
 
 void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
     bool any = false;
-    for (const BlobItem& b : view.blobs) any = any || b.top == top;
+    for (const BlobItem& b : view.blobs)
+        any = any || b.top == top;
     if (!any) return;
     glUseProgram(blobProgram);
     glUniformMatrix4fv(blobViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -657,7 +674,8 @@ void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
     }
     if (!top) {
         const Mat4 vp = viewProjection;
-        for (const DrawList2D* list : view.worldLists) DrawList(*list, vp * list->worldMatrix, true);
+        for (const DrawList2D* list : view.worldLists)
+            DrawList(*list, vp * list->worldMatrix, true);
     }
     DrawParticles(view, top);
     glDepthMask(GL_TRUE);
@@ -704,13 +722,14 @@ void GlRenderDevice::State::DrawList(const DrawList2D& list, const Mat4& transfo
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
+                       Offset(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
         ++drawCalls;
     }
     if (!world) glDisable(GL_SCISSOR_TEST);
 }
 
-GlRenderDevice::GlRenderDevice() : _state(std::make_unique<State>()) {
+GlRenderDevice::GlRenderDevice()
+    : _state(std::make_unique<State>()) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version) throw GlUnavailable("no OpenGL ES context is current: the renderer cannot start");
     GLint major = 0;
@@ -787,9 +806,12 @@ void GlRenderDevice::DrawView(const RenderView& view) {
     }
     s.DrawPass(view, false);
     bool anyTop = false;
-    for (const RenderItem& item : view.items) anyTop = anyTop || item.top;
-    for (const BlobItem& b : view.blobs) anyTop = anyTop || b.top;
-    for (const ParticleQuad& p : view.particles) anyTop = anyTop || p.top;
+    for (const RenderItem& item : view.items)
+        anyTop = anyTop || item.top;
+    for (const BlobItem& b : view.blobs)
+        anyTop = anyTop || b.top;
+    for (const ParticleQuad& p : view.particles)
+        anyTop = anyTop || p.top;
     if (anyTop) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -804,7 +826,8 @@ void GlRenderDevice::DrawOverlay(const std::vector<const DrawList2D*>& lists) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.screen.msaaFbo);
     glViewport(0, 0, s.width, s.height);
     const Mat4 pixels = glm::ortho(0.0f, static_cast<float>(s.width), 0.0f, static_cast<float>(s.height), -1.0f, 1.0f);
-    for (const DrawList2D* list : lists) s.DrawList(*list, pixels, false);
+    for (const DrawList2D* list : lists)
+        s.DrawList(*list, pixels, false);
     glDisable(GL_SCISSOR_TEST);
 }
 

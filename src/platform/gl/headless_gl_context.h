@@ -9,7 +9,8 @@ namespace engine {
 /// Raised when no OpenGL ES 3.0 context can be had: no driver, no display, or too old a version.
 class GlUnavailable : public std::runtime_error {
 public:
-    explicit GlUnavailable(const std::string& what) : std::runtime_error(what) {}
+    explicit GlUnavailable(const std::string& what)
+        : std::runtime_error(what) {}
 };
 
 /// An OpenGL ES 3.0 context with no window and no display server, for tests and tools. It draws

@@ -71,12 +71,13 @@ TEST_F(CameraTest, FrustumPlanesFaceInwardsAndCullBounds) {
     object->GetTransform().SetPosition({0, 1, 0});
     object->GetTransform().SetEulerAngles({0, 90, 0}); // looking along +x
     const auto planes = camera->FrustumPlanes();
-    for (const Plane& p : planes) EXPECT_GT(p.SignedDistance({5, 1, 0}), 0);
+    for (const Plane& p : planes)
+        EXPECT_GT(p.SignedDistance({5, 1, 0}), 0);
     EXPECT_TRUE(camera->IsVisible(Vec3(5, 1, 0)));
-    EXPECT_FALSE(camera->IsVisible(Vec3(-5, 1, 0)));   // behind
+    EXPECT_FALSE(camera->IsVisible(Vec3(-5, 1, 0)));    // behind
     EXPECT_FALSE(camera->IsVisible(Vec3(0.05f, 1, 0))); // nearer than the near plane
-    EXPECT_FALSE(camera->IsVisible(Vec3(200, 1, 0)));  // beyond the far plane
-    EXPECT_FALSE(camera->IsVisible(Vec3(5, 1, 10)));   // far off to the side
+    EXPECT_FALSE(camera->IsVisible(Vec3(200, 1, 0)));   // beyond the far plane
+    EXPECT_FALSE(camera->IsVisible(Vec3(5, 1, 10)));    // far off to the side
     // Bounds that straddle a side plane are in view even though their centre is not.
     EXPECT_TRUE(camera->IsVisible(Bounds{{4, 1, 1.5f}, {6, 2, 12}}));
     EXPECT_FALSE(camera->IsVisible(Bounds{{4, 1, 9}, {6, 2, 12}}));

@@ -155,7 +155,8 @@ TEST_F(GraphicsModuleTest, ViewsHoldWhatTheCameraSees) {
     offToTheSide.GetTransform().SetPosition({0.5f, 1, 0});
     Step();
     EXPECT_EQ(device->views[0].items.size(), 3u);
-    for (const RenderItem& item : device->views[0].items) EXPECT_EQ(item.outline, -1);
+    for (const RenderItem& item : device->views[0].items)
+        EXPECT_EQ(item.outline, -1);
 }
 
 TEST_F(GraphicsModuleTest, OverlayListsGoInSortingOrderAndWorldListsToTheirCameras) {
@@ -182,7 +183,8 @@ TEST_F(GraphicsModuleTest, OverlayListsGoInSortingOrderAndWorldListsToTheirCamer
 
 TEST_F(GraphicsModuleTest, QuietFrameAllocatesNothing) {
     MakeCamera("Camera", {0, 1, -5});
-    for (int i = 0; i < 20; ++i) MakeBox("Box", {static_cast<float>(i % 5) - 2, 1, static_cast<float>(i / 5)});
+    for (int i = 0; i < 20; ++i)
+        MakeBox("Box", {static_cast<float>(i % 5) - 2, 1, static_cast<float>(i / 5)});
     MakeBox("Held", {0, 1, 0}, Layers::RenderTop).Owner().Add<Outline>();
     SceneObject::Create("Shadow").Add<BlobShadow>();
     auto& sparks = SceneObject::Create("Sparks").Add<ParticleSystem>();
@@ -207,7 +209,8 @@ TEST_F(GraphicsModuleTest, QuietFrameAllocatesNothing) {
     };
     frame();
     const long before = allocations.load();
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     EXPECT_EQ(allocations.load() - before, 0);
 }
 
@@ -225,7 +228,8 @@ TEST_F(GraphicsModuleTest, ParticlesRepeatWithTheSeedAndFollowTheirSettings) {
         ps.Play();
         Step(3);
         std::vector<Vec3> positions;
-        for (const auto& p : ps.Particles()) positions.push_back(p.position);
+        for (const auto& p : ps.Particles())
+            positions.push_back(p.position);
         EXPECT_EQ(positions.size(), 30u);
         for (const auto& p : ps.Particles()) {
             EXPECT_LT(p.velocity.y, 2.0f);

@@ -25,7 +25,8 @@ void ExpectOutward(const Mesh& mesh, Vec3 center, bool convex = true) {
             const Vec3 centroid = (a.position + b.position + c.position) / 3.0f;
             EXPECT_GT(glm::dot(face, centroid - center), -1e-6f) << "triangle " << t;
         }
-        for (const Vertex* v : {&a, &b, &c}) EXPECT_NEAR(glm::length(v->normal), 1, 1e-4f);
+        for (const Vertex* v : {&a, &b, &c})
+            EXPECT_NEAR(glm::length(v->normal), 1, 1e-4f);
     }
 }
 
@@ -59,16 +60,42 @@ TEST(MeshKit, ShapesHaveTheirTriangleCountsAndClosedOutwardNormals) {
         bool convex;
     };
     const Case cases[] = {
-        {"rounded box", [](MeshBuilder& m) { m.RoundedBox({0.2f, 0.1f, 0.3f}, 0.01f, Color::White); }, 44, {0, 0, 0}, true},
-        {"sharp box", [](MeshBuilder& m) { m.RoundedBox({1, 2, 3}, 0, Color::White); }, 12, {0, 0, 0}, true},
+        {"rounded box",
+         [](MeshBuilder& m) {
+             m.RoundedBox({0.2f, 0.1f, 0.3f}, 0.01f, Color::White);
+         },
+         44,
+         {0, 0, 0},
+         true},
+        {"sharp box",
+         [](MeshBuilder& m) {
+             m.RoundedBox({1, 2, 3}, 0, Color::White);
+         },
+         12,
+         {0, 0, 0},
+         true},
         // 8 sides × 5 rings, less the 2 × 8 triangles that collapse at the poles.
-        {"sphere", [](MeshBuilder& m) { m.Sphere({0.1f, 0.2f, 0.1f}, Color::White); }, 64, {0, 0, 0}, true},
+        {"sphere",
+         [](MeshBuilder& m) {
+             m.Sphere({0.1f, 0.2f, 0.1f}, Color::White);
+         },
+         64,
+         {0, 0, 0},
+         true},
         // Sides and two caps of 12 triangles each.
         {"cylinder", [](MeshBuilder& m) { m.Cylinder(0.1f, 0.3f, Color::White); }, 48, {0, 0, 0}, true},
-        {"extruded square", [](MeshBuilder& m) { m.Extrude(MeshBuilder::Rectangle(0.2f, 0.2f), 0.1f, Color::White, 0.01f); },
-         2 * 2 + 4 * 6, {0, 0, 0}, true},
-        {"limb", [](MeshBuilder& m) { m.Limb({0, 0, 0}, {0.3f, 0.3f, 0}, 0.05f, 0.04f, Color::White); }, 28,
-         {0.15f, 0.15f, 0}, false},
+        {"extruded square",
+         [](MeshBuilder& m) { m.Extrude(MeshBuilder::Rectangle(0.2f, 0.2f), 0.1f, Color::White, 0.01f); },
+         2 * 2 + 4 * 6,
+         {0, 0, 0},
+         true},
+        {"limb",
+         [](MeshBuilder& m) {
+             m.Limb({0, 0, 0}, {0.3f, 0.3f, 0}, 0.05f, 0.04f, Color::White);
+         },
+         28,
+         {0.15f, 0.15f, 0},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,9 +111,7 @@ TEST(MeshKit, ShapesHaveTheirTriangleCountsAndClosedOutwardNormals) {
 
 TEST(MeshKit, FlatShapesFaceTheCameraAndPlacementFollowsTheStack) {
     MeshBuilder builder;
-    builder.At({1, 2, 3}, {0, 180, 0}, [&] {
-        builder.Polygon(MeshBuilder::Ellipse(0.1f, 0.1f, 12), Color::White);
-    });
+    builder.At({1, 2, 3}, {0, 180, 0}, [&] { builder.Polygon(MeshBuilder::Ellipse(0.1f, 0.1f, 12), Color::White); });
     const MeshPtr mesh = builder.Build();
     EXPECT_EQ(mesh->TriangleCount(), 10u);
     for (const Vertex& v : mesh->vertices) {

@@ -60,7 +60,8 @@ protected:
     [[nodiscard]] Vec3 At(Vec2 screen) const {
         const int x = std::clamp(static_cast<int>(screen.x), 0, width - 1);
         const int y = std::clamp(height - 1 - static_cast<int>(screen.y), 0, height - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return Vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
     }
     [[nodiscard]] Vec3 At(const Camera& camera, Vec3 world) const { return At(Vec2(camera.WorldToScreenPoint(world))); }
@@ -110,7 +111,8 @@ TEST_F(RenderTest, DrawsALitSceneWithShadowsOverlayAndTopLayer) {
     DrawList2D hud;
     Vertex2D quad[4];
     const Vec2 corners[4] = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
-    for (int i = 0; i < 4; ++i) quad[i] = {corners[i], {0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], {0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     hud.AddQuad(quad, nullptr, Shader2D::Image);
 
     const Lighting light = Lighting::Day();
@@ -121,7 +123,8 @@ TEST_F(RenderTest, DrawsALitSceneWithShadowsOverlayAndTopLayer) {
 
     module->SaveScreenshot(::testing::TempDir() + "lit_scene.png");
     // Sky where nothing is drawn: the top of the gradient.
-    ExpectColor(At(Vec2(Width / 2, Height - 1)), Vec3(module->skyTop.r, module->skyTop.g, module->skyTop.b), 4.0f / 255);
+    ExpectColor(At(Vec2(Width / 2, Height - 1)), Vec3(module->skyTop.r, module->skyTop.g, module->skyTop.b),
+                4.0f / 255);
     // The floor faces up; the red box's front faces the camera (-z).
     const Vec3 floor = glm::min(Vec3(cream.r, cream.g, cream.b) * light.At({0, 1, 0}), Vec3(1));
     ExpectColor(At(camera, {-1.5f, 0, 2.5f}), floor);
@@ -165,7 +168,8 @@ TEST_F(RenderTest, OutlinesRenderTexturesAndScreenshots) {
     Vertex2D quad[4];
     const Vec2 corners[4] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) quad[i] = {corners[i], uvs[i], {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], uvs[i], {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     hud.AddQuad(quad, mirror.targetTexture->GetTexture().get(), Shader2D::Image);
     app.Device<OverlayQueue>()->Submit(hud);
     Draw();
@@ -204,7 +208,8 @@ TEST_F(RenderTest, IdenticalMeshesShareOneDrawAndTransparentOnesBlend) {
     camera.clearMode = ClearMode::SolidColor;
     camera.backgroundColor = Color::Black;
     const MeshPtr cube = Box({0.1f, 0.1f, 0.1f}, Color::White);
-    for (int i = 0; i < 30; ++i) Add("Cube", cube, {static_cast<float>(i % 6) * 0.2f - 0.5f, static_cast<float>(i / 6) * 0.2f - 0.4f, 0});
+    for (int i = 0; i < 30; ++i)
+        Add("Cube", cube, {static_cast<float>(i % 6) * 0.2f - 0.5f, static_cast<float>(i / 6) * 0.2f - 0.4f, 0});
     // A half-transparent red pane in front of a white wall, and a green one behind it.
     const MeshPtr pane = Box({0.6f, 0.6f, 0.01f}, Color::White);
     Add("Wall", Box({3, 3, 0.01f}, Color::White), {0, 0, 2}).material.glow = 1;
@@ -228,13 +233,15 @@ TEST_F(RenderTest, OverlayBoxesAndTheFocusMask) {
     DrawList2D mask;
     const Vec2 full[4] = {{0, 0}, {Width, 0}, {Width, Height}, {0, Height}};
     Vertex2D quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {full[i], {0, 0}, {0, 0, 0, 0.5f}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {full[i], {0, 0}, {0, 0, 0, 0.5f}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     mask.AddQuad(quad, nullptr, Shader2D::Mask);
     DrawList2D box;
     box.sortingOrder = 1;
     const Vec2 corners[4] = {{20, 20}, {120, 20}, {120, 80}, {20, 80}};
     const Vec2 local[4] = {{-50, -30}, {50, -30}, {50, 30}, {-50, 30}};
-    for (int i = 0; i < 4; ++i) quad[i] = {corners[i], local[i], {0, 0, 1, 1}, {50, 30, 20, 1}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], local[i], {0, 0, 1, 1}, {50, 30, 20, 1}, {0, 0, 0, 0}};
     box.AddQuad(quad, nullptr, Shader2D::SoftBox);
     app.Device<OverlayQueue>()->Submit(box);
     app.Device<OverlayQueue>()->Submit(mask);
