@@ -35,7 +35,8 @@ private:
 namespace shader_names {
 /// The tutorial mask hole's centre in viewport coordinates (0..1 across the screen).
 inline constexpr std::string_view MaskPosition = "TutorialMaskTargetScreenPosition";
-/// The tutorial mask hole's size, as a fraction of the screen height.
+/// The tutorial mask hole's radius, as a fraction of the screen height (10000 clears the mask,
+/// 0.01 leaves the whole screen dimmed).
 inline constexpr std::string_view MaskSize = "TutorialMaskTargetScreenSize";
 } // namespace shader_names
 

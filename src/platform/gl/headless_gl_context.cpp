@@ -76,7 +76,8 @@ HeadlessGlContext::HeadlessGlContext() {
 HeadlessGlContext::~HeadlessGlContext() {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(_display, _context);
-    eglTerminate(_display);
+    // The display stays initialised: terminating it unloads the driver, and a later context in
+    // the same process initialises it again at little cost.
 }
 
 void HeadlessGlContext::MakeCurrent() { eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context); }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace engine;
 
@@ -252,6 +253,47 @@ TEST_F(RenderTest, OverlayBoxesAndTheFocusMask) {
     // The box is drawn over the mask, with its corners rounded off.
     ExpectColor(At(Vec2(70, 50)), {0, 0, 1}, 1.0f / 255);
     ExpectColor(At(Vec2(21, 21)), {0.5f, 0.5f, 0.5f}, 2.0f / 255);
+}
+
+TEST_F(RenderTest, TextAndWorldListsDraw) {
+    auto& cameraObject = SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -2});
+    auto& camera = cameraObject.Add<Camera>();
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = Color::Black;
+    // An opaque white box hides the left half of a world-space sign behind it.
+    Add("Box", Box({0.4f, 0.4f, 0.4f}, Color::White), {-0.3f, 0, 0}).material.glow = 1;
+
+    // A distance field that rises from 0 on the left to 1 on the right: the glyph edge is the middle.
+    auto field = std::make_shared<Texture>(64, 1);
+    for (int x = 0; x < 64; ++x)
+        field->MutablePixels()[static_cast<std::size_t>(x) * 4 + 3] = static_cast<std::uint8_t>(x * 4);
+    DrawList2D text;
+    Vertex2D quad[4];
+    const Vec2 corners[4] = {{20, 20}, {220, 20}, {220, 60}, {20, 60}};
+    const Vec2 uvs[4] = {{0, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], uvs[i], {1, 1, 0, 1}, {0.25f, 0, 0, 0}, {0, 0, 1, 1}};
+    text.AddQuad(quad, field.get(), Shader2D::Text);
+
+    DrawList2D sign;
+    sign.world = true;
+    sign.worldMatrix = glm::translate(Mat4(1), Vec3(0, 0, 0.5f));
+    const Vec2 plane[4] = {{-0.5f, -0.1f}, {0.5f, -0.1f}, {0.5f, 0.1f}, {-0.5f, 0.1f}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {plane[i], {0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    sign.AddQuad(quad, nullptr, Shader2D::Image);
+    app.Device<OverlayQueue>()->Submit(text);
+    app.Device<OverlayQueue>()->Submit(sign);
+    Draw();
+
+    // Outside the outline nothing, then the outline colour, then the fill.
+    ExpectColor(At(Vec2(25, 40)), {0, 0, 0}, 2.0f / 255);
+    ExpectColor(At(Vec2(90, 40)), {0, 0, 1}, 4.0f / 255);
+    ExpectColor(At(Vec2(200, 40)), {1, 1, 0}, 2.0f / 255);
+    // The sign shows where the box does not hide it.
+    ExpectColor(At(camera, {0.35f, 0, 0.5f}), {0, 1, 0}, 1.0f / 255);
+    ExpectColor(At(camera, {-0.3f, 0, 0.5f}), {1, 1, 1}, 1.0f / 255);
 }
 
 } // namespace
