@@ -26,11 +26,13 @@ protected:
         engine::Log::SetSink(std::move(_previous));
     }
     void TearDown() override {
-        for (const auto& e : _errors) ADD_FAILURE() << "unexpected error: " << e;
+        for (const auto& e : _errors)
+            ADD_FAILURE() << "unexpected error: " << e;
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) app.Frame(kFrame);
+        for (int i = 0; i < frames; ++i)
+            app.Frame(kFrame);
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 

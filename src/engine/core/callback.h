@@ -18,20 +18,27 @@ public:
     Callback() = default;
 
     /// A member function of an object: equal to any other callback of the same object and member.
-    template <class T> Callback(T* target, void (T::*method)(Args...)) : _target(target), _key(MethodKey(method)) {
+    template <class T>
+    Callback(T* target, void (T::*method)(Args...))
+        : _target(target)
+        , _key(MethodKey(method)) {
         _fn = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
         if constexpr (std::is_base_of_v<Object, T>) _lifetime = static_cast<const Object*>(target)->GetLifetime();
     }
 
     /// Any function bound to a target with an explicit key (use one key per distinct function).
     template <class F>
-    Callback(const void* target, std::uintptr_t key, F&& fn) : _fn(std::forward<F>(fn)), _target(target), _key(key) {}
+    Callback(const void* target, std::uintptr_t key, F&& fn)
+        : _fn(std::forward<F>(fn))
+        , _target(target)
+        , _key(key) {}
 
     /// A free function or lambda with no target; equal only to itself by key.
     template <class F>
-        requires(std::is_invocable_v<F, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Callback>)
-    Callback(F&& fn) // NOLINT(google-explicit-constructor)
-        : _fn(std::forward<F>(fn)), _key(NextKey()) {}
+    requires(std::is_invocable_v<F, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Callback>)
+        Callback(F&& fn) // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
+        : _fn(std::forward<F>(fn))
+        , _key(NextKey()) {}
 
     void operator()(Args... args) const { _fn(std::forward<Args>(args)...); }
     bool operator==(const Callback& other) const { return _target == other._target && _key == other._key; }
@@ -46,7 +53,8 @@ private:
         // A stable key per member function: hash its bytes (member pointers are not integers).
         std::uintptr_t key = 1469598103934665603ULL;
         const auto* bytes = reinterpret_cast<const unsigned char*>(&method);
-        for (std::size_t i = 0; i < sizeof(method); ++i) key = (key ^ bytes[i]) * 1099511628211ULL;
+        for (std::size_t i = 0; i < sizeof(method); ++i)
+            key = (key ^ bytes[i]) * 1099511628211ULL;
         return key;
     }
     static std::uintptr_t NextKey() {
@@ -74,7 +82,9 @@ public:
             }
         }
     }
-    void RemoveTarget(const void* target) { std::erase_if(_items, [&](auto& c) { return c.Target() == target; }); }
+    void RemoveTarget(const void* target) {
+        std::erase_if(_items, [&](auto& c) { return c.Target() == target; });
+    }
     void Clear() { _items.clear(); }
     [[nodiscard]] bool Empty() const { return _items.empty(); }
     [[nodiscard]] std::size_t Count() const { return _items.size(); }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+Curve::Curve(std::vector<Keyframe> keys)
+    : _keys(std::move(keys)) {
     std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
@@ -18,8 +19,8 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{
 Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}}); }
 
 void Curve::AddKey(Keyframe key) {
-    const auto at = std::upper_bound(_keys.begin(), _keys.end(), key.time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+    const auto at =
+        std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     _keys.insert(at, key);
 }
 
@@ -27,8 +28,8 @@ float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
-    const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     const float dt = b.time - a.time;
@@ -44,14 +45,13 @@ float Curve::Evaluate(float time) const {
 }
 
 Gradient::Gradient(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas)
-    : _colors(std::move(colors)), _alphas(std::move(alphas)) {
+    : _colors(std::move(colors))
+    , _alphas(std::move(alphas)) {
     std::stable_sort(_colors.begin(), _colors.end(), [](auto& a, auto& b) { return a.time < b.time; });
     std::stable_sort(_alphas.begin(), _alphas.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
-Gradient Gradient::Between(Color from, Color to) {
-    return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}});
-}
+Gradient Gradient::Between(Color from, Color to) { return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}}); }
 
 namespace {
 template <class K, class V, class Get> V Sample(const std::vector<K>& keys, float time, V fallback, Get get) {
@@ -62,8 +62,10 @@ template <class K, class V, class Get> V Sample(const std::vector<K>& keys, floa
         if (time <= keys[i].time) {
             const float span = keys[i].time - keys[i - 1].time;
             const float t = span <= 0 ? 1 : (time - keys[i - 1].time) / span;
-            if constexpr (std::is_same_v<V, Color>) return Color::Lerp(get(keys[i - 1]), get(keys[i]), t);
-            else return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * t;
+            if constexpr (std::is_same_v<V, Color>)
+                return Color::Lerp(get(keys[i - 1]), get(keys[i]), t);
+            else
+                return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * t;
         }
     }
     return get(keys.back());

@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-int ParsePrecision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int ParsePrecision(std::string_view numberFormat, int fallback) {
+    if (numberFormat.size() <= 1) return fallback;
     int value = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : numberFormat.substr(1)) {
         if (c < '0' || c > '9') return fallback;
         value = value * 10 + (c - '0');
     }
@@ -65,7 +65,7 @@ std::string Custom(double value, std::string_view format) {
     std::size_t intDigits = number.find('.');
     if (intDigits == std::string::npos) intDigits = number.size();
     if (static_cast<int>(intDigits) < minInt) number.insert(0, static_cast<std::size_t>(minInt) - intDigits, '0');
-    if (minInt == 0 && number.rfind("0", 0) == 0 && number.size() > 1 && number[1] == '.') number.erase(0, 1);
+    if (minInt == 0 && number.front() == '0' && number.size() > 1 && number[1] == '.') number.erase(0, 1);
     if (minInt == 0 && number == "0") number.clear();
     if (grouping) number = Group(number);
     const bool negative = value < 0 && number.find_first_not_of("0.,") != std::string::npos;
@@ -81,7 +81,8 @@ std::string Custom(double value, std::string_view format) {
 std::string General(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == std::floor(value) && std::abs(value) < 1e15) return fmt::format("{}", static_cast<std::int64_t>(value));
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return fmt::format("{}", static_cast<std::int64_t>(value));
     return fmt::format("{}", value);
 }
 
@@ -93,13 +94,19 @@ std::string FormatNumber(double value, std::string_view format) {
     const bool standard = format.size() <= 3 && std::all_of(format.begin() + 1, format.end(), ::isdigit);
     if (standard) {
         switch (kind) {
-        case 'F': return Fixed(value, ParsePrecision(format, 2));
-        case 'N': return Group(Fixed(value, ParsePrecision(format, 2)));
-        case 'P': return Group(Fixed(value * 100, ParsePrecision(format, 2))) + " %";
-        case 'G': return General(value);
+        case 'F':
+            return Fixed(value, ParsePrecision(format, 2));
+        case 'N':
+            return Group(Fixed(value, ParsePrecision(format, 2)));
+        case 'P':
+            return Group(Fixed(value * 100, ParsePrecision(format, 2))) + " %";
+        case 'G':
+            return General(value);
         case 'D':
-        case 'X': return FormatNumber(static_cast<std::int64_t>(std::llround(value)), format);
-        default: break;
+        case 'X':
+            return FormatNumber(static_cast<std::int64_t>(std::llround(value)), format);
+        default:
+            break;
         }
     }
     return Custom(value, format);
@@ -113,17 +120,20 @@ std::string FormatNumber(std::int64_t value, std::string_view format) {
     switch (kind) {
     case 'D': {
         std::string digits = fmt::format("{}", value < 0 ? -value : value);
-        if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
         return (value < 0 ? "-" : "") + digits;
     }
     case 'X': {
         const auto bits = static_cast<std::uint64_t>(value);
         std::string digits = lower ? fmt::format("{:x}", value < 0 ? bits & 0xffffffffULL : bits)
                                    : fmt::format("{:X}", value < 0 ? bits & 0xffffffffULL : bits);
-        if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < width)
+            digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
         return digits;
     }
-    default: return FormatNumber(static_cast<double>(value), format);
+    default:
+        return FormatNumber(static_cast<double>(value), format);
     }
 }
 
@@ -154,7 +164,8 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
         const std::string_view body = pattern.substr(i + 1, close - i - 1);
         const std::size_t colon = body.find(':');
         std::string_view head = body.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
+        const std::string_view numberFormat =
+            colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
         int align = 0;
         if (const std::size_t comma = head.find(','); comma != std::string_view::npos) {
             align = std::atoi(std::string(head.substr(comma + 1)).c_str());
@@ -163,8 +174,10 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
         std::size_t index = 0;
         bool valid = !head.empty();
         for (char d : head) {
-            if (d < '0' || d > '9') valid = false;
-            else index = index * 10 + static_cast<std::size_t>(d - '0');
+            if (d < '0' || d > '9')
+                valid = false;
+            else
+                index = index * 10 + static_cast<std::size_t>(d - '0');
         }
         if (!valid || index >= count) {
             out.append(pattern.substr(i, close - i + 1));
@@ -173,14 +186,18 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
         }
         std::string piece = std::visit(
             [&]<class T>(const T& v) -> std::string {
-                if constexpr (std::is_same_v<T, std::string_view>) return std::string(v);
-                else return FormatNumber(v, spec);
+                if constexpr (std::is_same_v<T, std::string_view>)
+                    return std::string(v);
+                else
+                    return FormatNumber(v, numberFormat);
             },
             args[index]);
         const auto width = static_cast<std::size_t>(std::abs(align));
         if (piece.size() < width) {
-            if (align > 0) piece.insert(0, width - piece.size(), ' ');
-            else piece.append(width - piece.size(), ' ');
+            if (align > 0)
+                piece.insert(0, width - piece.size(), ' ');
+            else
+                piece.append(width - piece.size(), ' ');
         }
         out += piece;
         i = close;

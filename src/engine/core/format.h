@@ -22,10 +22,14 @@ std::string FormatText(std::string_view pattern, const FormatArg* args, std::siz
 
 template <class... A> std::string Format(std::string_view pattern, const A&... args) {
     auto convert = []<class T>(const T& v) -> FormatArg {
-        if constexpr (std::is_same_v<T, bool>) return std::string_view(v ? "True" : "False");
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(v);
-        else if constexpr (std::is_floating_point_v<T>) return static_cast<double>(v);
-        else return std::string_view(v);
+        if constexpr (std::is_same_v<T, bool>)
+            return std::string_view(v ? "True" : "False");
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return static_cast<std::int64_t>(v);
+        else if constexpr (std::is_floating_point_v<T>)
+            return static_cast<double>(v);
+        else
+            return std::string_view(v);
     };
     if constexpr (sizeof...(A) == 0) {
         return FormatText(pattern, nullptr, 0);

@@ -1,8 +1,8 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -99,7 +99,8 @@ int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 Color Color::Hex(std::string_view hex) {
     if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
-    const bool digits = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool digits =
+        std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
     if ((hex.size() != 6 && hex.size() != 8) || !digits) return {1, 0, 1, 1};
     auto part = [&](std::size_t i) {
         unsigned v = 0;

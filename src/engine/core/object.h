@@ -15,7 +15,8 @@ struct Lifetime {
 /// Base of everything a `Ref` can point at: scene objects, components and assets.
 class Object {
 public:
-    Object() : _lifetime(std::make_shared<Lifetime>(Lifetime{this})) {}
+    Object()
+        : _lifetime(std::make_shared<Lifetime>(Lifetime{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { _lifetime->target = nullptr; }

@@ -12,7 +12,8 @@ namespace engine {
 /// Raised when code follows a `Ref` whose target is gone or was never set.
 class NullRefError : public std::runtime_error {
 public:
-    explicit NullRefError(const std::string& what) : std::runtime_error(what) {}
+    explicit NullRefError(const std::string& what)
+        : std::runtime_error(what) {}
 };
 
 /// A non-owning handle to an `Object`. It reads as null once its target is destroyed, and following
@@ -23,20 +24,19 @@ public:
     Ref(std::nullptr_t) {} // NOLINT(google-explicit-constructor): reads like a pointer
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(U* target) // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(U* target) // NOLINT(google-explicit-constructor)
         : _ptr(target) {
         if (target) _lifetime = static_cast<const Object*>(target)->GetLifetime();
     }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(U& target) : Ref(&target) {} // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(U& target)
+        : Ref(&target) {} // NOLINT(google-explicit-constructor)
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) // NOLINT(google-explicit-constructor)
-        : _lifetime(other._lifetime), _ptr(other._ptr) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) // NOLINT(google-explicit-constructor)
+        : _lifetime(other._lifetime)
+        , _ptr(other._ptr) {}
 
     /// The target, or nullptr when it is gone.
     [[nodiscard]] T* Get() const { return Alive() ? _ptr : nullptr; }

@@ -55,12 +55,17 @@ Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) {
     task->scheduler->Await(*task, WaitKind::EndOfFrame);
     return {task, nullptr};
 }
+Awaiter Routine::promise_type::await_transform(WaitRoutine wait) {
+    task->scheduler->AwaitRoutine(*task, wait.id);
+    return {task, nullptr};
+}
 Awaiter Routine::promise_type::await_transform(Routine child) {
     return {task, std::make_unique<Routine>(std::move(child))};
 }
 
-void Awaiter::await_suspend(Handle) noexcept {
-    if (child) task->scheduler->AwaitChild(*task, std::move(*child));
+bool Awaiter::await_suspend(Handle) noexcept {
+    if (child) return task->scheduler->AwaitChild(*task, std::move(*child));
+    return true;
 }
 
 bool RoutineHandle::Running() const { return _scheduler && _scheduler->Running(_id); }
@@ -107,7 +112,8 @@ RoutineHandle Scheduler::Invoke(const void* owner, std::string name, float delay
 
 void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
     for (auto& task : _tasks) {
-        if (task->owner == owner && task->action && task->kind != WaitKind::Done && (name.empty() || task->name == name)) {
+        if (task->owner == owner && task->action && task->kind != WaitKind::Done &&
+            (name.empty() || task->name == name)) {
             Destroy(*task);
         }
     }
@@ -151,36 +157,74 @@ std::size_t Scheduler::Count() const {
 void Scheduler::Await(RoutineTask& task, WaitKind kind) {
     task.kind = kind;
     switch (kind) {
-    case WaitKind::Seconds: task.until += _time.time; break;
-    case WaitKind::RealSeconds: task.until += _time.unscaledTime; break;
-    default: break;
+    case WaitKind::Seconds:
+        task.until += _time.time;
+        break;
+    case WaitKind::RealSeconds:
+        task.until += _time.unscaledTime;
+        break;
+    default:
+        break;
     }
     task.frame = kind == WaitKind::EndOfFrame ? _endOfFramePass : _time.frameCount;
 }
 
-void Scheduler::AwaitChild(RoutineTask& task, Routine child) {
+bool Scheduler::AwaitChild(RoutineTask& task, Routine child) {
     task.kind = WaitKind::Child;
     task.frame = _time.frameCount;
+    RoutineTask* const previous = _current;
     const RoutineHandle started = Start(task.owner, std::move(child));
+    _current = previous;
     RoutineTask* childTask = Find(started.Id());
     if (!childTask) {
-        // Finished without waiting: the parent still waits one frame.
-        task.kind = WaitKind::NextFrame;
-        return;
+        task.kind = WaitKind::None; // finished without waiting: the parent goes straight on
+        return false;
     }
     childTask->parent = &task;
     task.child = childTask;
+    return true;
+}
+
+void Scheduler::AwaitRoutine(RoutineTask& task, std::uint64_t id) {
+    task.frame = _time.frameCount;
+    if (Find(id) == nullptr) {
+        task.kind = WaitKind::NextFrame; // already over: go on in the next frame
+        return;
+    }
+    task.kind = WaitKind::Routine;
+    task.awaited = id;
+}
+
+void Scheduler::ReleaseWaiters(std::uint64_t id, bool resumeNow) {
+    for (std::size_t i = 0; i < _tasks.size(); ++i) {
+        RoutineTask& waiter = *_tasks[i];
+        if (waiter.kind != WaitKind::Routine || waiter.awaited != id || waiter.running) continue;
+        waiter.awaited = 0;
+        if (resumeNow) {
+            Run(waiter);
+        } else {
+            waiter.kind = WaitKind::NextFrame;
+            waiter.frame = _time.frameCount;
+        }
+    }
 }
 
 bool Scheduler::Due(const RoutineTask& task) const {
     switch (task.kind) {
-    case WaitKind::NextFrame: return _time.frameCount > task.frame;
-    case WaitKind::Frames: return _time.frameCount >= task.frame + task.frames;
-    case WaitKind::Seconds: return _time.frameCount > task.frame && _time.time >= task.until;
-    case WaitKind::RealSeconds: return _time.frameCount > task.frame && _time.unscaledTime >= task.until;
-    case WaitKind::Until: return _time.frameCount > task.frame && task.condition();
-    case WaitKind::While: return _time.frameCount > task.frame && !task.condition();
-    default: return false;
+    case WaitKind::NextFrame:
+        return _time.frameCount > task.frame;
+    case WaitKind::Frames:
+        return _time.frameCount >= task.frame + task.frames;
+    case WaitKind::Seconds:
+        return _time.frameCount > task.frame && _time.time >= task.until;
+    case WaitKind::RealSeconds:
+        return _time.frameCount > task.frame && _time.unscaledTime >= task.until;
+    case WaitKind::Until:
+        return _time.frameCount > task.frame && task.condition();
+    case WaitKind::While:
+        return _time.frameCount > task.frame && !task.condition();
+    default:
+        return false;
     }
 }
 
@@ -230,14 +274,16 @@ void Scheduler::Finish(RoutineTask& task) {
     RoutineTask* parent = task.parent;
     if (parent && parent->child == &task) parent->child = nullptr;
     task.parent = nullptr;
-    Destroy(task);
+    const std::uint64_t id = task.id;
+    Destroy(task, false);
     if (parent && parent->kind == WaitKind::Child && !parent->running) {
         parent->child = nullptr;
         Run(*parent);
     }
+    ReleaseWaiters(id, true);
 }
 
-void Scheduler::Destroy(RoutineTask& task) {
+void Scheduler::Destroy(RoutineTask& task, bool releaseWaiters) {
     if (task.kind == WaitKind::Done) return;
     if (task.running) {
         task.stopRequested = true;
@@ -266,12 +312,17 @@ void Scheduler::Destroy(RoutineTask& task) {
     task.condition = nullptr;
     task.action = nullptr;
     _dirty = true;
+    // Routines waiting for a stopped one go on in the next frame.
+    if (releaseWaiters) ReleaseWaiters(task.id, false);
 }
 
 void Scheduler::Resume() {
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
         RoutineTask& task = *_tasks[i];
-        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child) continue;
+        if (task.kind == WaitKind::Done || task.kind == WaitKind::EndOfFrame || task.kind == WaitKind::Child ||
+            task.kind == WaitKind::Routine) {
+            continue;
+        }
         bool due = false;
         try {
             due = Due(task);

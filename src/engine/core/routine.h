@@ -32,6 +32,11 @@ struct WaitWhile {
     std::function<bool()> condition;
 };
 struct WaitEndOfFrame {};
+class RoutineHandle;
+/// Waits until another routine (on any owner) has finished or was stopped.
+struct WaitRoutine {
+    std::uint64_t id = 0;
+};
 
 inline WaitNextFrame NextFrame() { return {}; }
 inline WaitFrames Frames(int count) { return {count}; }
@@ -63,7 +68,7 @@ public:
             RoutineTask* task;
             std::unique_ptr<Routine> child;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) noexcept;
+            bool await_suspend(Handle) noexcept;
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(WaitNextFrame wait);
@@ -73,10 +78,14 @@ public:
         WaitAwaiter await_transform(WaitUntil wait);
         WaitAwaiter await_transform(WaitWhile wait);
         WaitAwaiter await_transform(WaitEndOfFrame wait);
+        WaitAwaiter await_transform(WaitRoutine wait);
         WaitAwaiter await_transform(Routine child);
     };
 
-    Routine(Routine&& other) noexcept : _handle(other._handle) { other._handle = {}; }
+    Routine(Routine&& other) noexcept
+        : _handle(other._handle) {
+        other._handle = {};
+    }
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
@@ -91,7 +100,8 @@ public:
     [[nodiscard]] bool Valid() const { return static_cast<bool>(_handle); }
 
 private:
-    explicit Routine(Handle handle) : _handle(handle) {}
+    explicit Routine(Handle handle)
+        : _handle(handle) {}
     Handle _handle;
 };
 
@@ -99,7 +109,9 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    RoutineHandle(Scheduler* scheduler, std::uint64_t id) : _scheduler(scheduler), _id(id) {}
+    RoutineHandle(Scheduler* scheduler, std::uint64_t id)
+        : _scheduler(scheduler)
+        , _id(id) {}
     [[nodiscard]] bool Running() const;
     void Stop() const;
     [[nodiscard]] std::uint64_t Id() const { return _id; }
@@ -111,7 +123,22 @@ private:
     std::uint64_t _id = 0;
 };
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Frames, Seconds, RealSeconds, Until, While, EndOfFrame, Child, Done };
+/// Waits until the routine of `handle` has finished or was stopped.
+inline WaitRoutine Completion(const RoutineHandle& handle);
+
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Frames,
+    Seconds,
+    RealSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    Child,
+    Routine,
+    Done
+};
 
 /// One running routine or delayed call, owned by the scheduler.
 struct RoutineTask {
@@ -123,7 +150,8 @@ struct RoutineTask {
     RoutineTask* parent = nullptr;
     RoutineTask* child = nullptr;
     WaitKind kind = WaitKind::None;
-    std::int64_t frame = 0; ///< Frame (or end-of-frame pass) in which the wait began.
+    std::int64_t frame = 0;    ///< Frame (or end-of-frame pass) in which the wait began.
+    std::uint64_t awaited = 0; ///< The routine waited for, with `WaitKind::Routine`.
     int frames = 0;
     double until = 0;
     std::function<bool()> condition;
@@ -137,7 +165,8 @@ struct RoutineTask {
 /// were started, oldest first; a routine's owner going away ends it and the routines it waits on.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : _time(time) {}
+    explicit Scheduler(const Time& time)
+        : _time(time) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
@@ -163,16 +192,19 @@ public:
 
     /// Called by the promise when a routine awaits something.
     void Await(RoutineTask& task, WaitKind kind);
-    void AwaitChild(RoutineTask& task, Routine child);
+    /// Starts a nested routine; false when it finished without waiting, so the parent goes on.
+    bool AwaitChild(RoutineTask& task, Routine child);
+    void AwaitRoutine(RoutineTask& task, std::uint64_t id);
     RoutineTask* Current() const { return _current; }
 
 private:
     RoutineTask* Find(std::uint64_t id) const;
     void Run(RoutineTask& task);
     void Finish(RoutineTask& task);
-    void Destroy(RoutineTask& task);
+    void Destroy(RoutineTask& task, bool releaseWaiters = true);
     bool Due(const RoutineTask& task) const;
     void Compact();
+    void ReleaseWaiters(std::uint64_t id, bool resumeNow);
 
     const Time& _time;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
@@ -182,4 +214,8 @@ private:
     bool _dirty = false;
 };
 
+} // namespace engine
+
+namespace engine {
+inline WaitRoutine Completion(const RoutineHandle& handle) { return {handle.Id()}; }
 } // namespace engine

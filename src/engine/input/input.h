@@ -21,16 +21,63 @@ struct Touch {
     Vec2 delta{0}; ///< Movement since the last frame.
     Vec2 startPosition{0};
     TouchPhase phase = TouchPhase::Began;
-    float startTime = 0;     ///< Unscaled time when it went down.
+    float startTime = 0;      ///< Unscaled time when it went down.
     bool canBePrimary = true; ///< False for fingers that a keyboard stands in for.
 };
 
 /// Keys the game and its debug tools read.
 enum class Key : std::uint8_t {
     Unknown,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Escape, Return, Backspace, Space, Tab, Shift, Control, Period, Comma, Minus,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Return,
+    Backspace,
+    Space,
+    Tab,
+    Shift,
+    Control,
+    Period,
+    Comma,
+    Minus,
     Count
 };
 
@@ -49,6 +96,10 @@ public:
     void KeyUp(Key key);
     void TextEntered(std::string_view utf8);
     void SetScreenSize(Vec2 size) { _screen = size; }
+    /// Lets the arrow keys act as a finger on an on-screen stick centred at `origin` (pixels),
+    /// pushed `radius` pixels towards the held arrows. That finger is never the primary pointer.
+    void SetKeyStick(std::optional<Vec2> origin, float radius);
+    static constexpr int KeyStickFinger = 1000;
 
     // Frame side.
     [[nodiscard]] const std::vector<Touch>& Touches() const { return _touches; }
@@ -81,6 +132,7 @@ private:
     };
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     Touch* FindMutable(int id);
+    void SteerKeyStick();
 
     std::deque<Event> _events;
     std::vector<Touch> _touches;
@@ -92,6 +144,9 @@ private:
     std::optional<int> _primary;
     Vec2 _primaryPosition{0};
     Vec2 _screen{1080, 2340};
+    std::optional<Vec2> _keyStickOrigin;
+    float _keyStickRadius = 0;
+    bool _keyStickDown = false;
 };
 
 } // namespace engine

@@ -24,7 +24,8 @@ double SteadySeconds() {
 }
 } // namespace
 
-Application::Application(ApplicationSettings settings) : _settings(std::move(settings)) {
+Application::Application(ApplicationSettings settings)
+    : _settings(std::move(settings)) {
     if (current) throw std::logic_error("only one application can run at a time");
     current = this;
     Random::Seed(_settings.seed);
@@ -32,7 +33,8 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     _startRealtime = _realtime();
     _walk.reserve(4096);
     _scenes.sceneUnloaded += [this](Scene& scene) {
-        for (auto& m : _modules) m->SceneUnloading(scene);
+        for (auto& m : _modules)
+            m->SceneUnloading(scene);
     };
 }
 
@@ -105,7 +107,8 @@ void Application::Frame(float realSeconds) {
     // 1. Loads, focus, input.
     _scenes.FinishLoads(_time.frameCount);
     DeliverFocus();
-    for (auto& m : _modules) m->DeliverInput();
+    for (auto& m : _modules)
+        m->DeliverInput();
 
     // 2. First frames.
     FirstFrames();
@@ -118,7 +121,8 @@ void Application::Frame(float realSeconds) {
         ++steps;
         _time.inFixedStep = true;
         _time.fixedTime += _time.fixedDeltaTime;
-        for (auto& m : _modules) m->FixedStep(_time.fixedDeltaTime);
+        for (auto& m : _modules)
+            m->FixedStep(_time.fixedDeltaTime);
         for (Component* c : ActiveComponents()) {
             if (c->IsActiveAndEnabled()) Hooks::FixedFrame(*c);
         }
@@ -130,18 +134,22 @@ void Application::Frame(float realSeconds) {
     for (Component* c : ActiveComponents()) {
         if (c->IsActiveAndEnabled()) Hooks::Frame(*c);
     }
-    for (auto& m : _modules) m->AfterFrame();
+    for (auto& m : _modules)
+        m->AfterFrame();
 
     // 5. Routines and delayed calls.
     _scheduler.Resume();
 
     // 6. Animation, late frame, layout, drawing.
-    for (auto& m : _modules) m->Animate();
+    for (auto& m : _modules)
+        m->Animate();
     for (Component* c : ActiveComponents()) {
         if (c->IsActiveAndEnabled()) Hooks::LateFrame(*c);
     }
-    for (auto& m : _modules) m->Layout();
-    for (auto& m : _modules) m->Draw();
+    for (auto& m : _modules)
+        m->Layout();
+    for (auto& m : _modules)
+        m->Draw();
 
     // 7. End of frame.
     _scheduler.ResumeEndOfFrame();

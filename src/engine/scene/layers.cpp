@@ -33,7 +33,8 @@ std::string_view Layers::LayerToName(int layer) {
 
 std::uint32_t Layers::Mask(std::initializer_list<std::string_view> names) {
     std::uint32_t mask = 0;
-    for (auto n : names) mask |= Bit(NameToLayer(n));
+    for (auto n : names)
+        mask |= Bit(NameToLayer(n));
     return mask;
 }
 

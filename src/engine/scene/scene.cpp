@@ -106,7 +106,8 @@ void SceneManager::LoadNow(int buildIndex, bool additive) {
         return;
     }
     if (!additive) {
-        while (!_scenes.empty()) UnloadNow(*_scenes.back());
+        while (!_scenes.empty())
+            UnloadNow(*_scenes.back());
     }
     const Entry& entry = _builders[static_cast<std::size_t>(buildIndex)];
     _scenes.push_back(std::make_unique<Scene>(buildIndex, entry.name));
@@ -122,14 +123,17 @@ void SceneManager::LoadNow(int buildIndex, bool additive) {
     --BuildDepth();
     _active = (additive && previousActive) ? previousActive : &scene;
     scene._loaded = true;
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->ActivateTree();
+    for (std::size_t i = 0; i < scene._roots.size(); ++i)
+        scene._roots[i]->ActivateTree();
     sceneLoaded.Invoke(scene);
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
     sceneUnloaded.Invoke(scene);
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->MarkDestroying();
-    for (std::size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->DestroyTree();
+    for (std::size_t i = 0; i < scene._roots.size(); ++i)
+        scene._roots[i]->MarkDestroying();
+    for (std::size_t i = 0; i < scene._roots.size(); ++i)
+        scene._roots[i]->DestroyTree();
     scene._loaded = false;
     const auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> doomed = std::move(*it);
@@ -209,17 +213,21 @@ void SceneManager::DestroyMarked() {
 
 void SceneManager::CollectActive(std::vector<Component*>& out) const {
     for (const auto& scene : _scenes) {
-        for (const auto& root : scene->_roots) root->CollectActive(out);
+        for (const auto& root : scene->_roots)
+            root->CollectActive(out);
     }
     if (_default) {
-        for (const auto& root : _default->_roots) root->CollectActive(out);
+        for (const auto& root : _default->_roots)
+            root->CollectActive(out);
     }
 }
 
 void SceneManager::UnloadAll() {
-    while (!_scenes.empty()) UnloadNow(*_scenes.back());
+    while (!_scenes.empty())
+        UnloadNow(*_scenes.back());
     if (_default) {
-        for (std::size_t i = 0; i < _default->_roots.size(); ++i) _default->_roots[i]->DestroyTree();
+        for (std::size_t i = 0; i < _default->_roots.size(); ++i)
+            _default->_roots[i]->DestroyTree();
         _default.reset();
     }
 }

@@ -14,7 +14,9 @@ namespace engine {
 /// A loaded scene: a build index, a name and its root objects in hierarchy order.
 class Scene final : public Object {
 public:
-    Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
+    Scene(int buildIndex, std::string name)
+        : _buildIndex(buildIndex)
+        , _name(std::move(name)) {}
     ~Scene() override;
 
     [[nodiscard]] int BuildIndex() const { return _buildIndex; }
@@ -34,7 +36,8 @@ public:
         return {};
     }
     template <class T> void FindComponents(std::vector<Ref<T>>& out, bool includeInactive = false) const {
-        for (const auto& root : _roots) root->GetAllInChildren<T>(out, includeInactive);
+        for (const auto& root : _roots)
+            root->GetAllInChildren<T>(out, includeInactive);
     }
 
 private:

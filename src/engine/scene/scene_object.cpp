@@ -7,7 +7,10 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _transform(*this), _scene(scene) {}
+SceneObject::SceneObject(std::string name, Scene* scene)
+    : _name(std::move(name))
+    , _transform(*this)
+    , _scene(scene) {}
 
 SceneObject::~SceneObject() {
     // Children first, then components, so that a component's destructor still sees its object.
@@ -46,7 +49,8 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::SetLayer(int layer, bool withChildren) {
     _layer = layer;
     if (withChildren) {
-        for (const auto& child : _children) child->SetLayer(layer, true);
+        for (const auto& child : _children)
+            child->SetLayer(layer, true);
     }
 }
 
@@ -82,7 +86,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (const auto& child : _children) child->SetSceneRecursive(scene);
+    for (const auto& child : _children)
+        child->SetSceneRecursive(scene);
 }
 
 void SceneObject::ActivateTree() {
@@ -114,13 +119,16 @@ void SceneObject::DeactivateTree() {
 
 void SceneObject::DestroyTree() {
     if (ActiveInHierarchy()) DeactivateTree();
-    for (std::size_t i = 0; i < _components.size(); ++i) Hooks::Destroy(*_components[i]);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->DestroyTree();
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        Hooks::Destroy(*_components[i]);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->DestroyTree();
 }
 
 void SceneObject::MarkDestroying() {
     _destroying = true;
-    for (const auto& child : _children) child->MarkDestroying();
+    for (const auto& child : _children)
+        child->MarkDestroying();
 }
 
 void SceneObject::RemoveDestroyedComponents() {
@@ -132,12 +140,15 @@ void SceneObject::CollectActive(std::vector<Component*>& out) {
     for (const auto& c : _components) {
         if (c->Enabled() && c->Created() && !Hooks::Destroying(*c)) out.push_back(c.get());
     }
-    for (const auto& child : _children) child->CollectActive(out);
+    for (const auto& child : _children)
+        child->CollectActive(out);
 }
 
 void SceneObject::ParentChanged() {
-    for (std::size_t i = 0; i < _components.size(); ++i) Hooks::ParentChanged(*_components[i]);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->ParentChanged();
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        Hooks::ParentChanged(*_components[i]);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->ParentChanged();
 }
 
 void Destroy(SceneObject& object) {

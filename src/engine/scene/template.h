@@ -22,7 +22,8 @@ public:
 
     Template() = default;
     Template(std::string name, Build build)
-        : _name(std::move(name)), _recipe(std::make_shared<const Recipe>(std::move(build))) {}
+        : _name(std::move(name))
+        , _recipe(std::make_shared<const Recipe>(std::move(build))) {}
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] bool Valid() const { return static_cast<bool>(_recipe); }

@@ -11,7 +11,8 @@ namespace engine {
 void Transform::Invalidate() {
     ++_version;
     _worldDirty = true;
-    for (const auto& child : _owner.Children()) child->GetTransform().Invalidate();
+    for (const auto& child : _owner.Children())
+        child->GetTransform().Invalidate();
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -37,8 +38,8 @@ void Transform::SetLocal(Vec3 position, Quat rotation) {
 
 const Mat4& Transform::LocalToWorld() const {
     if (_worldDirty) {
-        Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                     glm::scale(Mat4(1), _localScale);
+        Mat4 local =
+            glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
         const Transform* parent = Parent();
         _world = parent ? parent->LocalToWorld() * local : local;
         _worldDirty = false;
@@ -101,8 +102,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
 
-    std::unique_ptr<SceneObject> self = _owner.Parent() ? _owner.Parent()->DetachChild(_owner)
-                                                        : _owner.GetScene().DetachRoot(_owner);
+    std::unique_ptr<SceneObject> self =
+        _owner.Parent() ? _owner.Parent()->DetachChild(_owner) : _owner.GetScene().DetachRoot(_owner);
     if (parent) {
         parent->Owner().AttachChild(std::move(self));
     } else {

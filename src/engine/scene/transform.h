@@ -12,7 +12,8 @@ class SceneObject;
 /// The transform of an object belongs to it; parenting moves the object in the hierarchy.
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : _owner(owner) {}
+    explicit Transform(SceneObject& owner)
+        : _owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

@@ -143,3 +143,22 @@ TEST_F(Routines, ARoutineMayStopItself) {
     EXPECT_EQ(after, 0);
     EXPECT_FALSE(self.Running());
 }
+
+TEST_F(Routines, WaitingForAnotherRoutineResumesWhenItEndsOrStops) {
+    Host& other = SceneObject::Create("other").Add<Host>();
+    const RoutineHandle child = other.StartRoutine(Child(log));
+    auto waiter = [](RoutineHandle awaited, std::vector<std::string>& out) -> Routine {
+        co_await Completion(awaited);
+        out.push_back("waiter");
+    };
+    host.StartRoutine(waiter(child, log));
+    Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"child in", "child out", "waiter"}));
+    int ticks = 0;
+    const RoutineHandle forever = other.StartRoutine(Forever(ticks));
+    host.StartRoutine(waiter(forever, log));
+    forever.Stop();
+    Step();
+    EXPECT_EQ(log.back(), "waiter");
+    EXPECT_EQ(log.size(), 4u);
+}

@@ -14,7 +14,8 @@ std::vector<std::string> journal;
 /// Writes every hook it hears into the journal, prefixed with its name.
 struct Recorder : Component {
     std::string id;
-    explicit Recorder(std::string name) : id(std::move(name)) {}
+    explicit Recorder(std::string name)
+        : id(std::move(name)) {}
     void Note(const char* what) { journal.push_back(id + "." + what); }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
@@ -109,8 +110,8 @@ TEST_F(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     Step(2);
     EXPECT_EQ(t.frames, 2);
     EXPECT_EQ(TakeErrors().size(), 2u);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"after.first", "after.frame", "after.late", "after.frame",
-                                                "after.late"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"after.first", "after.frame", "after.late", "after.frame", "after.late"}));
 }
 
 TEST_F(Lifecycle, FocusChangesArriveAtTheStartOfTheNextFrame) {

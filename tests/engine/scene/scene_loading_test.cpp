@@ -12,7 +12,8 @@ std::vector<std::string> journal;
 
 struct Marker : Component {
     std::string id;
-    explicit Marker(std::string name) : id(std::move(name)) {}
+    explicit Marker(std::string name)
+        : id(std::move(name)) {}
     void OnCreate() override { journal.push_back(id + ".create"); }
     void OnFirstFrame() override { journal.push_back(id + ".first"); }
     void OnDestroy() override { journal.push_back(id + ".destroy"); }
@@ -23,8 +24,9 @@ struct Loader : Component {
     Routine LoadLevel() {
         load = Application::Get().Scenes().LoadAsync(1, true);
         journal.push_back("asked");
-        const auto pending = load;
-        co_await Until([pending] { return pending->done; });
+        SceneLoad* pending = load.get();
+        auto loaded = Until([pending] { return pending->done; });
+        co_await std::move(loaded);
         journal.push_back("loaded");
         co_await NextFrame();
         Application::Get().Scenes().UnloadAsync(1);

@@ -1,0 +1,81 @@
+#include "app/run.h"
+
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/audio/sdl_haptics.h"
+#include "platform/sdl/window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <malloc.h>
+
+namespace app {
+
+namespace {
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "corner-market: %s\n", line.c_str());
+    return 1;
+}
+
+} // namespace
+
+int Run(const Options& options, const std::string& executable) {
+    // Trimming the heap after every large free triples the software renderer's frame time.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    engine::Log::SetVerbose(options.debug);
+
+    const auto assets = engine::Assets::Locate(executable, CM_SOURCE_ASSETS);
+    if (!assets) return Fail("cannot find the game's assets (set CM_ASSETS to the assets folder)");
+    engine::Assets::SetRoot(*assets);
+
+    std::string error;
+    auto data = engine::DataFolder::Open(options.dataDir.value_or(std::filesystem::path()), error);
+    if (!data) return Fail(error);
+    auto files = std::make_shared<engine::DataFolder>(std::move(*data));
+
+    platform::InstallSignalHandlers();
+    platform::WindowSettings windowSettings;
+    if (options.size) windowSettings.size = engine::Vec2(options.size->first, options.size->second);
+    auto window = platform::Window::Open(windowSettings, error);
+    if (!window) return Fail(error);
+
+    engine::ApplicationSettings settings;
+    settings.version = CM_VERSION;
+    settings.seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Application application(settings);
+    application.SetDevice<engine::FileStore>(files);
+    application.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
+    std::shared_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open();
+    if (audio) application.SetDevice<engine::AudioDevice>(audio);
+    application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
+
+    auto& input = application.AddModule<engine::Input>();
+    application.AddModule<engine::AnimationSystem>();
+    application.AddModule<engine::AudioSystem>();
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!application.QuitRequested()) {
+        window->Pump(application, input);
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        application.Frame(dt);
+        window->Present();
+    }
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,79 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Preferences::Preferences(std::shared_ptr<FileStore> files, std::string fileName)
+    : _files(std::move(files))
+    , _fileName(std::move(fileName)) {
+    Load();
+}
+
+void Preferences::Load() {
+    _values.clear();
+    const auto text = _files->ReadText(_fileName);
+    if (!text) return;
+    try {
+        const auto json = nlohmann::json::parse(*text);
+        if (!json.is_object()) throw std::runtime_error("not a JSON object");
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_number_integer())
+                _values[key] = value.get<int>();
+            else if (value.is_number_float())
+                _values[key] = value.get<float>();
+            else if (value.is_string())
+                _values[key] = value.get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        _values.clear();
+        Log::Error("stored preferences in " + _fileName + " are unreadable, starting from defaults: " + e.what());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return std::string(fallback);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { _values.insert_or_assign(std::string(key), value); }
+void Preferences::SetFloat(std::string_view key, float value) { _values.insert_or_assign(std::string(key), value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (const auto it = _values.find(key); it != _values.end()) _values.erase(it);
+}
+
+void Preferences::DeleteAll() { _values.clear(); }
+
+bool Preferences::Save() {
+    auto json = nlohmann::json::object();
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
+    }
+    return _files->WriteText(_fileName, json.dump());
+}
+
+} // namespace engine

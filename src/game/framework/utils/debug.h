@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/format.h"
+#include "engine/core/math.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The game's log. Information and warnings are written only in debug mode; errors and
+/// exceptions always. Every written line also goes to the matching callback (the debug console).
+class Debug {
+public:
+    using Listener = std::function<void(const std::string&)>;
+    static inline Listener OnLog;
+    static inline Listener OnWarning;
+    static inline Listener OnError;
+    static inline Listener OnException;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogException(const std::exception& exception);
+    template <class... A> static void LogFormat(std::string_view format, const A&... args) {
+        if (Enabled()) Log(engine::Format(format, args...));
+    }
+
+    /// Whether debug mode is on (the game configuration's flag, or as set by tests and tools).
+    static bool Enabled();
+    /// Overrides the game configuration's flag for the rest of the run.
+    static void SetEnabled(bool enabled);
+    /// Forgets the callbacks and the override (when the application ends).
+    static void Reset();
+};
+
+/// A coloured information line.
+class ColorLog {
+public:
+    /// Writes "<color=#RRGGBB>message</color>", each channel times 255 cut to a whole byte.
+    static void Log(std::string_view message, engine::Color color);
+    static std::string Colored(std::string_view message, engine::Color color);
+};

@@ -1,0 +1,107 @@
+#include "game/framework/configs/clock_config.h"
+#include "game/framework/configs/customers_config.h"
+#include "game/framework/configs/game_config.h"
+#include "game/framework/configs/iap_config.h"
+#include "game/framework/configs/products_config.h"
+#include "game/framework/configs/shelves_config.h"
+#include "game/framework/utils/debug.h"
+
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+using namespace Drovi::Configs;
+
+namespace {
+class ShippedConfigs : public ::testing::Test {
+protected:
+    void SetUp() override { Configs::Reset(); }
+    void TearDown() override { Configs::Reset(); }
+};
+
+template <class T> std::string LoadError(const char* text) {
+    T asset;
+    try {
+        asset.Load(nlohmann::json::parse(text), std::string(T::Name) + ".json");
+    } catch (const ConfigError& e) {
+        return e.what();
+    }
+    return "";
+}
+} // namespace
+
+TEST_F(ShippedConfigs, EveryAssetLoadsOnceAndKeepsTheRulesOfTheContent) {
+    ASSERT_NE(Configs::Get<GameConfig>(), nullptr);
+    EXPECT_EQ(Configs::Get<GameConfig>(), Configs::Get<GameConfig>());
+    EXPECT_FALSE(Configs::Get<GameConfig>()->IsDebug);
+    EXPECT_TRUE(Configs::Get<GameConfig>()->ManualDayEnd());
+
+    const ClockConfig& clock = *Configs::Get<ClockConfig>();
+    EXPECT_EQ(clock.DayStartHour, 8);
+    EXPECT_EQ(clock.DayEndHour, 18);
+    EXPECT_EQ(clock.TimeScale, 60);
+
+    const ProductsConfig& products = *Configs::Get<ProductsConfig>();
+    EXPECT_EQ(products.Products.size(), 14u);
+    const Product apple = products.GetProduct(ProductType::Apple);
+    const float market = apple.Cost() * apple.ExtraCharge();
+    EXPECT_NEAR(std::fmod(market + 1e-4f, 0.05f), 0, 1e-3);
+    for (ProductType t : {ProductType::Apple, ProductType::Banana, ProductType::Broccoli, ProductType::Cereal}) {
+        const Product p = products.GetProduct(t);
+        const float box = p.Cost() * static_cast<float>(p.ProductsCapacity());
+        EXPECT_EQ(box, std::floor(box)) << ToString(t);
+    }
+    const ShelvesConfig& shelves = *Configs::Get<ShelvesConfig>();
+    EXPECT_LE(shelves.GetShelfPrice(ShelfType::Staple, 0) + products.GetProduct(ProductType::Cereal).ContainerCost(),
+              52);
+    EXPECT_EQ(Configs::Get<CustomersConfig>()->ForLevel(99).MaxCustomersOnLevelAmount, 8);
+    EXPECT_EQ(Configs::Get<IAPConfig>()->Products.size(), 2u);
+}
+
+TEST_F(ShippedConfigs, LookupsFallBackToEmptyEntries) {
+    const ProductsConfig& products = *Configs::Get<ProductsConfig>();
+    EXPECT_EQ(products.GetProduct(ProductType::NoType).ProductsCapacity(), 0);
+    ProductsConfig presets;
+    presets.RaisingPresets = {{0, 5, 0.1f}, {5, 10, 0.05f}};
+    EXPECT_EQ(presets.GetRaising(5).RaisePercent, 0.05f);
+    EXPECT_TRUE(presets.GetRaising(10).IsEmpty());
+    ShelfProduct unit;
+    unit.Prices = {100, 250};
+    EXPECT_EQ(unit.GetPrice(7), 250);
+    EXPECT_EQ(unit.GetPrice(-1), 100);
+}
+
+TEST(ConfigErrors, NameTheFileTheFieldAndTheReason) {
+    EXPECT_EQ(LoadError<ClockConfig>(R"({"DayStartHour":8,"DayStartMinute":0,"DayEndHour":18})"),
+              "ClockConfig.json: TimeScale: is missing");
+    EXPECT_EQ(LoadError<ClockConfig>(R"({"DayStartHour":8,"DayStartMinute":0,"DayEndHour":7,"TimeScale":60})"),
+              "ClockConfig.json: DayEndHour: must lie after the opening time");
+    EXPECT_EQ(LoadError<ProductsConfig>(R"({"Products":[{"Type":"Apple","cost":"cheap"}]})"),
+              "ProductsConfig.json: Products[0].cost: must be a number");
+    EXPECT_EQ(LoadError<ProductsConfig>(R"({"Products":[{"Type":"Kiwi"}]})")
+                  .rfind("ProductsConfig.json: Products[0].Type: \"Kiwi\" is not one of", 0),
+              0u);
+    EXPECT_EQ(LoadError<ShelvesConfig>(R"({"Shelves":[{"Type":"Fruits","Prices":[]}]})"),
+              "ShelvesConfig.json: Shelves[0].Prices: needs at least one price");
+}
+
+TEST(Logging, InformationOnlyInDebugModeErrorsAlways) {
+    std::vector<std::string> seen;
+    engine::Log::SetQuiet(true);
+    Debug::OnLog = [&](const std::string& t) { seen.push_back(t); };
+    Debug::OnError = [&](const std::string& t) { seen.push_back(t); };
+    Debug::SetEnabled(false);
+    Debug::Log("hidden");
+    const auto previous = engine::Log::SetSink(nullptr);
+    Debug::LogError("shown");
+    Debug::SetEnabled(true);
+    Debug::LogFormat("{0} and {1}", 1, "two");
+    ColorLog::Log("warm", engine::Color::Rgb(1, 0.5f, 0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Error: shown", "Log: 1 and two", "Log: <color=#FF7F00>warm</color>"}));
+    engine::Log::SetSink(previous);
+    engine::Log::SetQuiet(false);
+    Debug::Reset();
+}
