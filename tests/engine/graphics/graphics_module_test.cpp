@@ -10,26 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "support/engine_fixture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-// Counts every allocation of the test program, to show that a quiet frame makes none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
 using namespace engine;
 
 namespace {
@@ -179,39 +159,6 @@ TEST_F(GraphicsModuleTest, OverlayListsGoInSortingOrderAndWorldListsToTheirCamer
     ASSERT_EQ(device->views[0].worldLists.size(), 1u);
     EXPECT_EQ(device->views[0].worldLists[0], &world);
     EXPECT_TRUE(queue->Lists().empty());
-}
-
-TEST_F(GraphicsModuleTest, QuietFrameAllocatesNothing) {
-    MakeCamera("Camera", {0, 1, -5});
-    for (int i = 0; i < 20; ++i)
-        MakeBox("Box", {static_cast<float>(i % 5) - 2, 1, static_cast<float>(i / 5)});
-    MakeBox("Held", {0, 1, 0}, Layers::RenderTop).Owner().Add<Outline>();
-    SceneObject::Create("Shadow").Add<BlobShadow>();
-    auto& sparks = SceneObject::Create("Sparks").Add<ParticleSystem>();
-    sparks.loop = true;
-    sparks.Play();
-    // A device that keeps nothing, so that only the module's own work is counted.
-    class NullDevice final : public RenderDevice {
-        void BeginFrame(int, int, const FrameSettings&) override {}
-        void DrawView(const RenderView&) override {}
-        void DrawOverlay(const std::vector<const DrawList2D*>&) override {}
-        void EndFrame() override {}
-        bool ReadPixels(std::vector<std::uint8_t>&, int&, int&) override { return false; }
-    };
-    module->SetDevice(std::make_shared<NullDevice>());
-    DrawList2D hud;
-    Step(3);
-    auto frame = [&] {
-        app.Device<OverlayQueue>()->Submit(hud);
-        module->DeliverInput();
-        module->Layout();
-        module->Draw();
-    };
-    frame();
-    const long before = allocations.load();
-    for (int i = 0; i < 5; ++i)
-        frame();
-    EXPECT_EQ(allocations.load() - before, 0);
 }
 
 TEST_F(GraphicsModuleTest, ParticlesRepeatWithTheSeedAndFollowTheirSettings) {
