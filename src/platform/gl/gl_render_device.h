@@ -11,6 +11,9 @@ namespace engine {
 /// or a `HeadlessGlContext`). Views are drawn with 4x multisampling into offscreen buffers and
 /// resolved; `EndFrame` copies the frame to the current default framebuffer when there is one.
 /// Meshes and textures are uploaded when first seen and again when their revision changes.
+///
+/// With a window: make its context current, create the device, give it to `GraphicsModule`,
+/// tell the module the drawable size, and swap the window after each `Application::Frame`.
 class GlRenderDevice final : public RenderDevice {
 public:
     /// Throws `GlUnavailable` when no OpenGL ES 3.0 context is current or the shaders fail to build.

@@ -176,8 +176,8 @@ TEST_F(MeshKitGallery, DrawsGroceriesToLookAt) {
     module.skyBottom = H("#FFE9BE");
 
     auto& cameraObject = SceneObject::Create("Camera");
-    cameraObject.GetTransform().SetPosition({0, 1.05f, -2.2f});
-    cameraObject.GetTransform().SetEulerAngles({27, 0, 0});
+    cameraObject.GetTransform().SetPosition({0, 1.2f, -2.4f});
+    cameraObject.GetTransform().SetEulerAngles({23, 0, 0});
     auto& camera = cameraObject.Add<Camera>();
     camera.fieldOfView = 30;
 
