@@ -296,4 +296,25 @@ TEST_F(RenderTest, TextAndWorldListsDraw) {
     ExpectColor(At(camera, {-0.3f, 0, 0.5f}), {1, 1, 1}, 1.0f / 255);
 }
 
+TEST_F(RenderTest, OutlineModesDecideWhetherNearerThingsHideTheRim) {
+    auto& cameraObject = SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -3});
+    auto& camera = cameraObject.Add<Camera>();
+    camera.clearMode = ClearMode::SolidColor;
+    camera.backgroundColor = Color::Black;
+    auto& box = Add("Box", Box({1, 1, 1}, Color::White), {0, 0, 0});
+    auto& outline = box.Owner().Add<Outline>();
+    outline.color = Color::Rgb(0, 1, 0);
+    outline.width = 6;
+    // A red bar nearer the camera, across the box's right edge.
+    auto& bar = Add("Bar", Box({0.4f, 0.3f, 0.1f}, Color::Rgb(1, 0, 0)), {0.3f, 0, -1.5f});
+    bar.material.glow = 1;
+    const Vec2 rim = Vec2(camera.WorldToScreenPoint({0.5f, 0, -0.5f})) + Vec2(3, 0);
+    for (auto [mode, expected] : {std::pair{OutlineMode::Visible, Vec3(1, 0, 0)}, {OutlineMode::All, Vec3(0, 1, 0)}}) {
+        outline.mode = mode;
+        Draw();
+        ExpectColor(At(rim), expected, 8.0f / 255);
+    }
+}
+
 } // namespace
