@@ -5,6 +5,8 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -62,6 +64,8 @@ int Run(const Options& options, const std::string& executable) {
     application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
 
     auto& input = application.AddModule<engine::Input>();
+    application.AddModule<engine::PhysicsWorld>();
+    application.AddModule<engine::Navigation>();
     application.AddModule<engine::AnimationSystem>();
     application.AddModule<engine::AudioSystem>();
 

@@ -11,11 +11,14 @@ namespace engine {
 /// How a 2D vertex's texture is read.
 enum class Shader2D : std::uint8_t {
     Image, ///< colour × texture (straight alpha); a null texture is plain white
-    Text, ///< texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0,
-          ///< 0)
-    SoftBox, ///< analytic rounded rectangle: uv is the local position in pixels, `params` = (half width, half height,
-             ///< radius, softness)
-    Mask,    ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
+    /// texture holds a signed-distance glyph atlas in its alpha channel; `params` = (outline width, softness, 0, 0).
+    /// Both are in atlas alpha (0..1): the glyph's edge is at 0.5, so the fill covers alpha >= 0.5 and the
+    /// outline (colour `outline`) the band down to 0.5 - width; softness is the half-width of the edge fade.
+    Text,
+    /// analytic rounded rectangle: uv is the position in pixels relative to the box's centre, `params` =
+    /// (half width, half height, radius, softness); `outline.x` > 0 draws only a ring of that width inside the edge.
+    SoftBox,
+    Mask, ///< the tutorial focus mask: darkens everything but a hole set by global shader properties
 };
 
 /// One vertex of screen-space geometry, in pixels from the lower left of the target.

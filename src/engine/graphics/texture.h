@@ -11,6 +11,7 @@ namespace engine {
 
 /// An RGBA8 image in memory, drawn by the renderer. The renderer uploads it when its revision
 /// changes, so changing pixels means calling `MarkChanged`.
+/// Rows run bottom-up: row 0 is the bottom of the picture, at v = 0.
 class Texture final : public Object {
 public:
     enum class Filter : std::uint8_t { Nearest, Linear };

@@ -71,7 +71,7 @@ void Pool::InstantiateStartElements(int count) {
 engine::Ref<Pool::Poolable> Pool::TakeElement(const std::function<void(Poolable&)>& setUp) {
     std::erase_if(_readyElements, [](const engine::Ref<Poolable>& r) { return !r; });
     if (_readyElements.empty()) CreateElement();
-    const engine::Ref<Poolable> element = _readyElements.front();
+    engine::Ref<Poolable> element = _readyElements.front();
     _readyElements.erase(_readyElements.begin());
     _pooledElements.push_back(element);
     if (setUp) setUp(*element);
