@@ -221,9 +221,13 @@ void main() {
         }
         fragColor = vec4(c.rgb * c.a, c.a);
     } else if (uKind == 2) {
-        float soft = max(vParams.w, 1.0);
+        // Distances in the list's own units; the edge is at least one pixel soft.
         float dist = RoundedBox(vUv, vParams.xy, vParams.z);
-        float a = vColor.a * clamp(0.5 - dist / soft, 0.0, 1.0);
+        float soft = max(vParams.w, fwidth(dist));
+        float coverage = clamp(0.5 - dist / soft, 0.0, 1.0);
+        // outline.x > 0: only a ring of that width inside the edge.
+        if (vOutline.x > 0.0) coverage -= clamp(0.5 - (dist + vOutline.x) / soft, 0.0, 1.0);
+        float a = vColor.a * coverage;
         fragColor = vec4(vColor.rgb * a, a);
     } else {
         float soft = max(vParams.x, 2.0);

@@ -18,7 +18,7 @@ namespace {
 Color H(const char* hex) { return Color::Hex(hex); }
 
 // A few groceries built from the kit, to look at: the gallery is written to
-// mesh_kit_gallery.png in the working folder.
+// mesh_kit_gallery.png beside the test program.
 void Apple(MeshBuilder& m) {
     m.Lathe({{0, .008f, H("#A81D32")},
              {.036f, 0, H("#B92232")},
@@ -208,7 +208,9 @@ TEST_F(MeshKitGallery, DrawsGroceriesToLookAt) {
     }
     EXPECT_GT(triangles, 600u);
     Step();
-    const std::string path = (std::filesystem::current_path() / "mesh_kit_gallery.png").string();
+    // Next to the test program, in the build folder.
+    const std::string path =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "mesh_kit_gallery.png").string();
     ASSERT_TRUE(module.SaveScreenshot(path));
     std::vector<std::uint8_t> pixels;
     int width = 0;

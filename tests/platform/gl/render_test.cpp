@@ -122,7 +122,6 @@ TEST_F(RenderTest, DrawsALitSceneWithShadowsOverlayAndTopLayer) {
         Draw();
     }
 
-    module->SaveScreenshot(::testing::TempDir() + "lit_scene.png");
     // Sky where nothing is drawn: the top of the gradient.
     ExpectColor(At(Vec2(Width / 2, Height - 1)), Vec3(module->skyTop.r, module->skyTop.g, module->skyTop.b),
                 4.0f / 255);
@@ -244,6 +243,11 @@ TEST_F(RenderTest, OverlayBoxesAndTheFocusMask) {
     for (int i = 0; i < 4; ++i)
         quad[i] = {corners[i], local[i], {0, 0, 1, 1}, {50, 30, 20, 1}, {0, 0, 0, 0}};
     box.AddQuad(quad, nullptr, Shader2D::SoftBox);
+    // A ring 4 wide inside the edge of a second box.
+    const Vec2 ringCorners[4] = {{150, 20}, {250, 20}, {250, 80}, {150, 80}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {ringCorners[i], local[i], {1, 0, 0, 1}, {50, 30, 10, 1}, {4, 0, 0, 0}};
+    box.AddQuad(quad, nullptr, Shader2D::SoftBox);
     app.Device<OverlayQueue>()->Submit(box);
     app.Device<OverlayQueue>()->Submit(mask);
     Draw();
@@ -253,6 +257,8 @@ TEST_F(RenderTest, OverlayBoxesAndTheFocusMask) {
     // The box is drawn over the mask, with its corners rounded off.
     ExpectColor(At(Vec2(70, 50)), {0, 0, 1}, 1.0f / 255);
     ExpectColor(At(Vec2(21, 21)), {0.5f, 0.5f, 0.5f}, 2.0f / 255);
+    ExpectColor(At(Vec2(200, 78)), {1, 0, 0}, 2.0f / 255);
+    ExpectColor(At(Vec2(200, 50)), {0.5f, 0.5f, 0.5f}, 2.0f / 255);
 }
 
 TEST_F(RenderTest, TextAndWorldListsDraw) {
