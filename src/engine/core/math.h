@@ -62,6 +62,13 @@ struct Color {
     static const Color White, Black, Clear;
 };
 
+/// A half-line from `origin` along `direction` (unit length when made by the engine).
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+    [[nodiscard]] Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 /// A rectangle by its lower-left corner and size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

@@ -33,6 +33,8 @@ public:
     bool mipmaps = false;
     /// Pixels hold colour premultiplied by alpha.
     bool premultiplied = false;
+    /// A render texture's colour: the device draws into it and its CPU pixels are not used.
+    bool renderTarget = false;
     std::string name;
 
 private:
