@@ -15,3 +15,10 @@ function(cm_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CM_ASSETS=${CM_ASSET_DIR}")
 endfunction()
+
+# The test rig: the whole engine, for tests that play the real thing.
+function(cm_rig_test name)
+  cm_test(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE engine_input engine_physics engine_navigation engine_animation engine_ui
+                                        engine_graphics engine_audio)
+endfunction()

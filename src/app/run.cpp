@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/graphics/graphics_module.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/ui_module.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/sdl_haptics.h"
+#include "platform/gl/gl_render_device.h"
+#include "platform/gl/headless_gl_context.h"
 #include "platform/image/sdl_image_decoder.h"
 #include "platform/sdl/window.h"
 
@@ -72,12 +75,20 @@ int Run(const Options& options, const std::string& executable) {
     application.AddModule<engine::Navigation>();
     application.AddModule<engine::AnimationSystem>();
     application.AddModule<engine::UiModule>();
+    std::shared_ptr<engine::RenderDevice> renderer;
+    try {
+        renderer = std::make_shared<engine::GlRenderDevice>();
+    } catch (const engine::GlUnavailable& e) {
+        return Fail(e.what());
+    }
+    auto& graphics = application.AddModule<engine::GraphicsModule>(renderer);
     application.AddModule<engine::AudioSystem>();
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!application.QuitRequested()) {
         window->Pump(application, input);
+        graphics.SetScreenSize(window->DrawableSize());
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;

@@ -1,20 +1,39 @@
 #pragma once
 
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/graphics/graphics_module.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/ui_module.h"
 #include "support/engine_fixture.h"
 
 #include <functional>
 
 namespace testing_support {
 
-/// The real engine with no window: a fixed frame time, a seed, and touches scripted as a player's
-/// fingers would make them. Each touch step runs frames, so the game sees the same sequence of
-/// down, moved and up frames that a device gives it.
+/// The real engine with no window: every module the game runs with, in the game's order, a fixed
+/// frame time, a seed, and touches scripted as a player's fingers would make them. Each touch step
+/// runs frames, so the game sees the same sequence of down, moved and up frames that a device
+/// gives it. Drawing is skipped unless a test hands the graphics module a device.
 class Rig : public EngineTest {
 protected:
     Rig()
-        : input(app.AddModule<engine::Input>()) {
-        input.SetScreenSize({1080, 2340});
+        : input(app.AddModule<engine::Input>())
+        , physics(app.AddModule<engine::PhysicsWorld>())
+        , navigation(app.AddModule<engine::Navigation>())
+        , animation(app.AddModule<engine::AnimationSystem>())
+        , ui(app.AddModule<engine::UiModule>())
+        , graphics(app.AddModule<engine::GraphicsModule>())
+        , audio(app.AddModule<engine::AudioSystem>()) {
+        SetScreen({1080, 2340});
+    }
+
+    /// Sets the size of the screen that touches, layouts and drawing use, in pixels.
+    void SetScreen(engine::Vec2 size) {
+        input.SetScreenSize(size);
+        graphics.SetScreenSize(size);
     }
 
     /// Presses and releases one finger at a point (pixels from the lower left).
@@ -55,6 +74,12 @@ protected:
     }
 
     engine::Input& input;
+    engine::PhysicsWorld& physics;
+    engine::Navigation& navigation;
+    engine::AnimationSystem& animation;
+    engine::UiModule& ui;
+    engine::GraphicsModule& graphics;
+    engine::AudioSystem& audio;
 };
 
 } // namespace testing_support
