@@ -157,4 +157,10 @@ std::optional<std::uint64_t> DataFolder::FreeSpace() const {
     return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
 }
 
+std::optional<std::uint64_t> DataFolder::TotalSpace() const {
+    struct statvfs info {};
+    if (::statvfs(_root.c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.f_blocks) * info.f_frsize;
+}
+
 } // namespace engine

@@ -31,6 +31,7 @@ public:
     bool Delete(std::string_view name) override;
     [[nodiscard]] std::vector<std::string> List(std::string_view pattern) const override;
     [[nodiscard]] std::optional<std::uint64_t> FreeSpace() const override;
+    [[nodiscard]] std::optional<std::uint64_t> TotalSpace() const override;
 
 private:
     std::filesystem::path _root;

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] virtual std::vector<std::string> List(std::string_view pattern) const = 0;
     /// Bytes free for this folder, or nothing when the system cannot tell.
     [[nodiscard]] virtual std::optional<std::uint64_t> FreeSpace() const = 0;
+    /// Bytes of the whole volume that holds the folder, or nothing when the system cannot tell.
+    [[nodiscard]] virtual std::optional<std::uint64_t> TotalSpace() const { return std::nullopt; }
 };
 
 } // namespace engine

@@ -1,0 +1,134 @@
+#include "game/framework/storage/storages.h"
+
+#include "engine/scene/application.h"
+#include "engine/storage/file_store.h"
+#include "engine/storage/preferences.h"
+#include "game/framework/utils/debug.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace Drovi::Storages {
+
+namespace {
+
+std::unordered_map<std::type_index, std::unique_ptr<Storage>>& Cache() {
+    static std::unordered_map<std::type_index, std::unique_ptr<Storage>> cache;
+    return cache;
+}
+
+engine::FileStore* Files() {
+    engine::Application* app = engine::Application::Current();
+    return app ? app->Device<engine::FileStore>() : nullptr;
+}
+
+engine::Preferences* Prefs() {
+    engine::Application* app = engine::Application::Current();
+    return app ? app->Device<engine::Preferences>() : nullptr;
+}
+
+std::string FileName(const std::string& name) { return name + ".json"; }
+
+std::unique_ptr<Storage> Create(std::type_index type) {
+    if (type == std::type_index(typeid(GameStorage))) return std::make_unique<GameStorage>();
+    throw std::logic_error("unknown saved record type");
+}
+
+/// Keeps an unreadable file beside the record under a name that no later wipe or save touches.
+void KeepBrokenCopy(engine::FileStore& files, const std::string& name, const std::string& text) {
+    for (int i = 1; i < 1000; ++i) {
+        const std::string copy = name + ".broken-" + std::to_string(i) + ".json";
+        if (files.Exists(copy)) continue;
+        if (files.WriteText(copy, text))
+            Debug::LogError("The saved " + name + " could not be read; it was kept as " + copy);
+        return;
+    }
+}
+
+} // namespace
+
+void Storages::CheckDataVersion() {
+    engine::Preferences* prefs = Prefs();
+    if (!prefs || prefs->GetInt(DATA_VERSION_KEY, 0) == DATA_VERSION) return;
+    prefs->SetInt(DATA_VERSION_KEY, DATA_VERSION);
+    prefs->Save();
+    ClearStorages();
+}
+
+Storage& Storages::Get(std::type_index type, const std::string& name) {
+    CheckDataVersion();
+    auto& cache = Cache();
+    auto it = cache.find(type);
+    if (it == cache.end()) it = cache.emplace(type, LoadStorage(type, name)).first;
+    return *it->second;
+}
+
+std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::string& name) {
+    std::unique_ptr<Storage> storage = Create(type);
+    engine::FileStore* files = Files();
+    if (!files || !files->Exists(FileName(name))) return storage;
+    const auto text = files->ReadText(FileName(name));
+    if (!text) {
+        Debug::LogError("The saved " + name + " could not be read; starting from a new record");
+        return storage;
+    }
+    try {
+        storage->FromJson(*text);
+    } catch (const std::runtime_error& e) {
+        KeepBrokenCopy(*files, name, *text);
+        Debug::LogError(std::string("Starting from a new record: ") + e.what());
+        storage = Create(type);
+    }
+    return storage;
+}
+
+bool Storages::Save(std::type_index type, const std::string& name) {
+    engine::FileStore* files = Files();
+    if (!files) return false;
+    // A nearly full disk is reported to the player at level start; the write is still tried.
+    const auto& cache = Cache();
+    const auto it = cache.find(type);
+    std::unique_ptr<Storage> loaded;
+    const Storage* storage = nullptr;
+    if (it != cache.end()) {
+        storage = it->second.get();
+    } else {
+        loaded = LoadStorage(type, name);
+        storage = loaded.get();
+    }
+    if (!files->WriteText(FileName(name), storage->ToJson())) {
+        Debug::LogError("The saved " + name + " could not be written; the previous file is kept");
+        return false;
+    }
+    return true;
+}
+
+void Storages::ClearStorages() {
+    engine::FileStore* files = Files();
+    if (!files) return;
+    for (const std::string& file : files->List("*Storage.json"))
+        files->Delete(file);
+}
+
+void Storages::Reset() { Cache().clear(); }
+
+bool Storages::StorageUtils::IsDiskFull() {
+    engine::FileStore* files = Files();
+    if (!files) return false;
+    const auto free = files->FreeSpace();
+    return free && *free < static_cast<std::uint64_t>(MIN_STORAGE_FREE_SPACE_IN_MB) * 1024 * 1024;
+}
+
+float Storages::StorageUtils::AvailableSpace() {
+    engine::FileStore* files = Files();
+    const auto free = files ? files->FreeSpace() : std::nullopt;
+    return free ? static_cast<float>(*free / (1024 * 1024)) : 0.0f;
+}
+
+float Storages::StorageUtils::TotalSpace() {
+    engine::FileStore* files = Files();
+    const auto total = files ? files->TotalSpace() : std::nullopt;
+    return total ? static_cast<float>(*total / (1024 * 1024)) : 0.0f;
+}
+
+} // namespace Drovi::Storages

@@ -1,0 +1,149 @@
+#include "game/framework/storage/storages.h"
+
+#include "engine/scene/application.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "support/engine_fixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Drovi::Storages::Storages;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A data folder in memory whose writes can be made to fail and whose free space can be set.
+class MemoryFiles final : public engine::FileStore {
+public:
+    std::map<std::string, std::string, std::less<>> files;
+    bool failWrites = false;
+    std::optional<std::uint64_t> free = 1ull << 40;
+
+    [[nodiscard]] bool Exists(std::string_view name) const override { return files.find(name) != files.end(); }
+    [[nodiscard]] std::optional<std::string> ReadText(std::string_view name) const override {
+        const auto it = files.find(name);
+        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool WriteText(std::string_view name, std::string_view text) override {
+        if (failWrites) return false;
+        files[std::string(name)] = std::string(text);
+        return true;
+    }
+    bool Delete(std::string_view name) override {
+        if (const auto it = files.find(name); it != files.end()) files.erase(it);
+        return true;
+    }
+    [[nodiscard]] std::vector<std::string> List(std::string_view pattern) const override {
+        std::vector<std::string> out;
+        const std::string suffix(pattern.substr(1)); // the patterns used here are "*suffix"
+        for (const auto& [name, text] : files) {
+            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                out.push_back(name);
+            }
+        }
+        return out;
+    }
+    [[nodiscard]] std::optional<std::uint64_t> FreeSpace() const override { return free; }
+};
+
+class SavedRecord : public testing_support::EngineTest {
+protected:
+    SavedRecord() {
+        files = std::make_shared<MemoryFiles>();
+        app.SetDevice<engine::FileStore>(files);
+        prefs = std::make_shared<engine::Preferences>(files);
+        app.SetDevice<engine::Preferences>(prefs);
+    }
+    ~SavedRecord() override { Storages::Reset(); }
+    std::shared_ptr<MemoryFiles> files;
+    std::shared_ptr<engine::Preferences> prefs;
+};
+
+} // namespace
+
+TEST_F(SavedRecord, AFirstLaunchWritesNothingUntilTheFirstSave) {
+    GameStorage& record = Storages::Get<GameStorage>();
+    EXPECT_EQ(record.Data.Level, 1);
+    EXPECT_FALSE(files->Exists("GameStorage.json"));
+    EXPECT_EQ(prefs->GetInt("Storages_data_version"), 3);
+    EXPECT_EQ(&Storages::Get<GameStorage>(), &record); // loaded once, the same object for the run
+    record.Data.Coins = 7;
+    EXPECT_TRUE(Storages::Save<GameStorage>());
+    EXPECT_NE(files->ReadText("GameStorage.json")->find("\"Coins\":7"), std::string::npos);
+}
+
+TEST_F(SavedRecord, AnOtherDataVersionWipesEverySavedFileButNothingElse) {
+    prefs->SetInt("Storages_data_version", 2);
+    files->files["GameStorage.json"] = R"({"Level":9})";
+    files->files["OtherStorage.json"] = "{}";
+    files->files["preferences-notes.txt"] = "kept";
+    EXPECT_EQ(Storages::Get<GameStorage>().Data.Level, 1);
+    EXPECT_FALSE(files->Exists("GameStorage.json"));
+    EXPECT_FALSE(files->Exists("OtherStorage.json"));
+    EXPECT_TRUE(files->Exists("preferences-notes.txt"));
+}
+
+TEST_F(SavedRecord, AFileThatCannotBeDecodedIsKeptAsideAndTheGameStartsFresh) {
+    prefs->SetInt("Storages_data_version", 3);
+    files->files["GameStorage.json"] = R"({"Level":)";
+    EXPECT_EQ(Storages::Get<GameStorage>().Data.Level, 1);
+    const auto errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(files->ReadText("GameStorage.broken-1.json"), R"({"Level":)");
+}
+
+TEST_F(SavedRecord, AFailedWriteReportsItAndKeepsTheOldFile) {
+    prefs->SetInt("Storages_data_version", 3);
+    files->files["GameStorage.json"] = R"({"Coins":12.5,"Level":3})";
+    GameStorage& record = Storages::Get<GameStorage>();
+    EXPECT_EQ(record.Data.Coins, 12.5f);
+    EXPECT_EQ(record.Data.Level, 3);
+    record.Data.Coins = 99;
+    files->failWrites = true;
+    EXPECT_FALSE(Storages::Save<GameStorage>());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(files->files["GameStorage.json"], R"({"Coins":12.5,"Level":3})");
+}
+
+TEST_F(SavedRecord, ALowDiskIsReportedAndSavingIsStillTried) {
+    files->free = 100ull * 1024 * 1024;
+    EXPECT_TRUE(Storages::StorageUtils::IsDiskFull());
+    EXPECT_EQ(Storages::StorageUtils::AvailableSpace(), 100.0f);
+    EXPECT_TRUE(Storages::Save<GameStorage>());
+    files->free = 500ull * 1024 * 1024;
+    EXPECT_FALSE(Storages::StorageUtils::IsDiskFull());
+}
+
+TEST(SavedRecordOnDisk, AKillDuringSavingLeavesTheOldRecordOrTheNewOne) {
+    const fs::path dir = fs::temp_directory_path() / ("cm-kill-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::string error;
+    auto folder = engine::DataFolder::Open(dir, error);
+    ASSERT_TRUE(folder) << error;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::DataFolder files(dir);
+            GameStorage record;
+            for (int i = 0;; ++i) {
+                record.Data.Coins = static_cast<float>(i);
+                record.Data.CompletedTutorialsIndexes.assign(static_cast<std::size_t>(i % 400), i);
+                files.WriteText("GameStorage.json", record.ToJson());
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + round * 1500));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const auto text = folder->ReadText("GameStorage.json");
+        if (!text) continue; // killed before the first rename
+        GameStorage back;
+        EXPECT_NO_THROW(back.FromJson(*text)) << "round " << round;
+    }
+    fs::remove_all(dir);
+}
