@@ -71,6 +71,15 @@ public:
     /// Registers what a build index builds.
     void Register(int buildIndex, std::string name, Builder builder);
     [[nodiscard]] int SceneCountInBuild() const { return static_cast<int>(_builders.size()); }
+    /// Whether a build index has a scene registered.
+    [[nodiscard]] bool IsInBuild(int buildIndex) const {
+        return buildIndex >= 0 && buildIndex < SceneCountInBuild() &&
+               static_cast<bool>(_builders[static_cast<std::size_t>(buildIndex)].builder);
+    }
+    /// The name registered for a build index, or an empty text.
+    [[nodiscard]] std::string NameOf(int buildIndex) const {
+        return IsInBuild(buildIndex) ? _builders[static_cast<std::size_t>(buildIndex)].name : std::string();
+    }
 
     /// Loads a scene at the start of the next frame. A single load unloads every other scene.
     void Load(int buildIndex, bool additive = false);

@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
+#include "support/memory_files.h"
 
 #include <csignal>
 #include <filesystem>
@@ -16,50 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A data folder in memory whose writes can be made to fail and whose free space can be set.
-class MemoryFiles final : public engine::FileStore {
-public:
-    std::map<std::string, std::string, std::less<>> files;
-    bool failWrites = false;
-    std::optional<std::uint64_t> free = 1ull << 40;
-
-    [[nodiscard]] bool Exists(std::string_view name) const override { return files.find(name) != files.end(); }
-    [[nodiscard]] std::optional<std::string> ReadText(std::string_view name) const override {
-        const auto it = files.find(name);
-        return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool WriteText(std::string_view name, std::string_view text) override {
-        if (failWrites) return false;
-        files[std::string(name)] = std::string(text);
-        return true;
-    }
-    bool Delete(std::string_view name) override {
-        if (const auto it = files.find(name); it != files.end()) files.erase(it);
-        return true;
-    }
-    [[nodiscard]] std::vector<std::string> List(std::string_view pattern) const override {
-        std::vector<std::string> out;
-        const std::string suffix(pattern.substr(1)); // the patterns used here are "*suffix"
-        for (const auto& [name, text] : files) {
-            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-                out.push_back(name);
-            }
-        }
-        return out;
-    }
-    [[nodiscard]] std::optional<std::uint64_t> FreeSpace() const override { return free; }
-};
-
 class SavedRecord : public testing_support::EngineTest {
 protected:
     SavedRecord() {
-        files = std::make_shared<MemoryFiles>();
+        files = std::make_shared<testing_support::MemoryFiles>();
         app.SetDevice<engine::FileStore>(files);
         prefs = std::make_shared<engine::Preferences>(files);
         app.SetDevice<engine::Preferences>(prefs);
     }
     ~SavedRecord() override { Storages::Reset(); }
-    std::shared_ptr<MemoryFiles> files;
+    std::shared_ptr<testing_support::MemoryFiles> files;
     std::shared_ptr<engine::Preferences> prefs;
 };
 

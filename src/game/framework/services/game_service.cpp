@@ -1,0 +1,153 @@
+#include "game/framework/services/game_service.h"
+
+#include "engine/scene/application.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/events/services_events.h"
+#include "game/framework/services/bootstrap.h"
+#include "game/framework/services/engine_constants.h"
+#include "game/framework/services/input_service.h"
+#include "game/framework/services/levels_service.h"
+#include "game/framework/services/scene_service.h"
+#include "game/framework/services/version_service.h"
+#include "game/framework/storage/storages.h"
+#include "game/framework/utils/debug.h"
+#include "game/publisher/remote_service.h"
+
+using Drovi::Storages::Storages;
+
+void GameService::OnCreate() { Instance = this; }
+
+void GameService::OnDestroy() {
+    GameEvents::OnMarketOpened.Unsubscribe(this, &GameService::MarketOpened);
+    GameEvents::OnMarketClosed.Unsubscribe(this, &GameService::MarketClosed);
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameService::OnFirstFrame() { StartRoutine(Wire()); }
+
+int GameService::Level() const { return Storages::Get<GameStorage>().Data.Level; }
+
+bool GameService::Loading() {
+    const auto* scenes = dynamic_cast<const SceneService*>(SceneService::Instance);
+    return scenes && scenes->Loading();
+}
+
+engine::Routine GameService::Wire() {
+    (void)Storages::Get<GameStorage>(); // the first access: the data-version check and the load
+    if (!Bootstrap::Instance) {
+        co_await engine::NextFrame();
+        Init();
+    }
+    GameEvents::OnMarketOpened.Subscribe(this, &GameService::MarketOpened);
+    GameEvents::OnMarketClosed.Subscribe(this, &GameService::MarketClosed);
+}
+
+void GameService::Init() {
+    _gameOver = false;
+    ServicesEvents::Init();
+    if (IInputService* input = InputService::Instance) input->SetEnabled(true);
+    StartRoutine(DelayedInit());
+}
+
+engine::Routine GameService::DelayedInit() {
+    co_await engine::NextFrame();
+    _levelEvent = EventData();
+    bool found = false;
+    if (ILevelsService* levels = LevelsService::Instance) {
+        std::vector<EventData> events;
+        if (levels->TryGetLevelEvents(Level(), events)) {
+            for (const EventData& e : events) {
+                if (e.Type != EventData::EventType::Skin) {
+                    _levelEvent = e;
+                    found = true;
+                }
+            }
+        }
+    }
+    StartRoutine(StartRoutine2());
+    if (!found) _levelEvent = EventData(Level());
+    if (_levelEvent.Type == EventData::EventType::Default) {
+        if (IVersionService* version = VersionService::Instance) version->CheckUpdates();
+    }
+}
+
+engine::Routine GameService::StartRoutine2() {
+    co_await engine::NextFrame();
+    StartGame();
+    _skipDelay = StartRoutine(SkipDelay());
+}
+
+engine::Routine GameService::SkipDelay() {
+    const Drovi::Remote::IRemoteService* remote = Drovi::Remote::RemoteService::Instance;
+    const float delay = remote ? remote->Data().SkipButtonShowDelayInS : 30.0f;
+    co_await engine::RealSeconds(delay);
+}
+
+void GameService::StartGame() {
+    ServicesEvents::StartGame(_levelEvent, !_levelStarted);
+    _levelStarted = true;
+    GameEvents::OnStartLevel.Invoke();
+}
+
+void GameService::DeInit() {
+    _skipDelay.Stop();
+    _skipDelay = {};
+    ServicesEvents::DeInit();
+}
+
+void GameService::GameOver() {
+    _gameOver = true;
+    if (IInputService* input = InputService::Instance) input->SetEnabled(false);
+    ServicesEvents::GameOver();
+}
+
+void GameService::Victory() {
+    if (_gameOver) return;
+    GameOver();
+    ServicesEvents::Victory(_levelEvent);
+    GameEvents::OnEndLevel.Invoke(true);
+}
+
+void GameService::Defeat() {
+    if (_gameOver) return;
+    GameOver();
+    ServicesEvents::Defeat();
+    GameEvents::OnEndLevel.Invoke(false);
+}
+
+void GameService::LoadNextLevel() {
+    if (Loading()) return;
+    _levelStarted = false;
+    GameStorage& storage = Storages::Get<GameStorage>();
+    storage.Data.Level += 1;
+    Storages::Save<GameStorage>();
+    LoadGameLevel(nullptr);
+}
+
+void GameService::Restart() {
+    if (Loading()) return;
+    if (ISceneService* scenes = SceneService::Instance) scenes->LoadSceneRoutine(scenes->CurrentBuildIndex(), true);
+}
+
+void GameService::LoadGameLevel(std::function<void()> onLoad) { StartRoutine(LoadLevel(std::move(onLoad))); }
+
+engine::Routine GameService::LoadLevel(std::function<void()> onLoad) {
+    ISceneService* scenes = SceneService::Instance;
+    if (!scenes) co_return;
+    const int offset = LevelsService::Instance ? LevelsService::Instance->GetLevelIndex(Level()) : 0;
+    const double started = engine::Application::Get().Realtime();
+    auto load = scenes->LoadScene(offset + EngineConstants::START_LEVEL_INDEX, true, false);
+    co_await std::move(load);
+    const double now = engine::Application::Get().Realtime();
+    ColorLog::Log(engine::Format("Level load time {0}", now - started), engine::Color::Rgb(0, 1, 0));
+    ColorLog::Log(
+        engine::Format("Time from application start {0}", engine::Application::Get().GetTime().realtimeSinceStartup),
+        engine::Color::Rgb(1, 0.92156863f, 0.015686275f));
+    if (onLoad) onLoad();
+    GameStorage& storage = Storages::Get<GameStorage>();
+    if (storage.Data.LastStartedLevel != storage.Data.Level) {
+        storage.Data.LastStartedLevel = storage.Data.Level;
+        Storages::Save<GameStorage>();
+        ServicesEvents::OnLevelStartedFirstTime.Invoke(storage.Data.Level);
+    }
+}

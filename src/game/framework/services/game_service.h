@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "game/framework/services/game_events_listener.h"
+#include "game/framework/services/i_game_service.h"
+
+/// Runs the life of a level: initialises each freshly loaded level and makes it playable, starts
+/// it two frames later, ends it as a victory or a defeat, and loads the next level or restarts.
+class GameService final : public engine::Component, public IGameService {
+public:
+    static inline IGameService* Instance = nullptr;
+    /// Raised when the victory screen's next button is used.
+    static inline engine::CallbackList<> OnNextButtonClick;
+
+    [[nodiscard]] int Level() const override;
+    [[nodiscard]] bool IsGameOver() const override { return _gameOver; }
+    [[nodiscard]] bool SettingsOpened() const override { return _settingsOpened; }
+    [[nodiscard]] const EventData& MainLevelEvent() const override { return _levelEvent; }
+    [[nodiscard]] bool IsMarketOpen() const override { return _isMarketOpen; }
+    void Init() override;
+    void DeInit() override;
+    void Victory() override;
+    void Defeat() override;
+    /// Reloads the current level; ignored while a load is under way.
+    void Restart() override;
+    /// Moves to the next day; ignored while a load is under way, before the level number changes.
+    void LoadNextLevel() override;
+    void LoadGameLevel(std::function<void()> onLoad) override;
+    void StartGame();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFirstFrame() override;
+
+private:
+    engine::Routine Wire();
+    engine::Routine DelayedInit();
+    engine::Routine StartRoutine2();
+    engine::Routine SkipDelay();
+    engine::Routine LoadLevel(std::function<void()> onLoad);
+    void GameOver();
+    void MarketOpened() { _isMarketOpen = true; }
+    void MarketClosed() { _isMarketOpen = false; }
+    [[nodiscard]] static bool Loading();
+
+    bool _settingsOpened = false;
+    bool _gameOver = false;
+    bool _levelStarted = false;
+    EventData _levelEvent;
+    engine::RoutineHandle _skipDelay;
+    bool _isMarketOpen = false;
+};

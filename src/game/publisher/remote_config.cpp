@@ -1,0 +1,56 @@
+#include "game/publisher/remote_config.h"
+
+#include "game/framework/configs/config_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace Drovi::Remote {
+
+namespace {
+template <class T> void Take(const nlohmann::json& json, const char* key, T& field) {
+    const auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!it->is_boolean()) throw std::runtime_error(std::string(key) + " must be true or false");
+    } else {
+        if (!it->is_number()) throw std::runtime_error(std::string(key) + " must be a number");
+    }
+    field = it->get<T>();
+}
+} // namespace
+
+RemoteConfigData RemoteConfigData::FromJson(const nlohmann::json& json) {
+    if (!json.is_object()) throw std::runtime_error("the remote settings must be an object");
+    RemoteConfigData d;
+    Take(json, "SkipButtonShowDelayInS", d.SkipButtonShowDelayInS);
+    Take(json, "ShowUpdatePopup", d.ShowUpdatePopup);
+    Take(json, "ShowUpdateLevel", d.ShowUpdateLevel);
+    Take(json, "BoxThrowing", d.BoxThrowing);
+    Take(json, "LoopStartLevel", d.LoopStartLevel);
+    Take(json, "ControlType", d.ControlType);
+    return d;
+}
+
+nlohmann::json RemoteConfigData::ToJson() const {
+    return {{"SkipButtonShowDelayInS", SkipButtonShowDelayInS},
+            {"ShowUpdatePopup", ShowUpdatePopup},
+            {"ShowUpdateLevel", ShowUpdateLevel},
+            {"BoxThrowing", BoxThrowing},
+            {"LoopStartLevel", LoopStartLevel},
+            {"ControlType", ControlType}};
+}
+
+} // namespace Drovi::Remote
+
+void RemoteConfig::Load(const nlohmann::json& json, const std::string& file) {
+    const Drovi::Configs::ConfigReader r(json, file);
+    const Drovi::Configs::ConfigReader d = r.Object("Data");
+    Data.SkipButtonShowDelayInS = d.Float("SkipButtonShowDelayInS", Data.SkipButtonShowDelayInS, 0);
+    Data.ShowUpdatePopup = d.Bool("ShowUpdatePopup", Data.ShowUpdatePopup);
+    Data.ShowUpdateLevel = d.Int("ShowUpdateLevel", Data.ShowUpdateLevel, 0);
+    Data.BoxThrowing = d.Bool("BoxThrowing", Data.BoxThrowing);
+    Data.LoopStartLevel = d.Int("LoopStartLevel", Data.LoopStartLevel, 0);
+    Data.ControlType = d.Int("ControlType", Data.ControlType, 0);
+}
