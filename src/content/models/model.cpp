@@ -1,0 +1,89 @@
+#include "content/models/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+namespace content {
+
+using engine::Vec3;
+
+engine::Mat4 Place::Transform() const {
+    return glm::translate(engine::Mat4(1), position) * glm::mat4_cast(engine::FromEuler(eulerDegrees)) *
+           glm::scale(engine::Mat4(1), Vec3(scale));
+}
+
+const Place& Model::At(std::string_view name) const {
+    const auto it = places.find(name);
+    if (it == places.end() || it->second.empty()) throw std::out_of_range("no place named " + std::string(name));
+    return it->second.front();
+}
+
+const std::vector<Place>& Model::All(std::string_view name) const {
+    static const std::vector<Place> none;
+    const auto it = places.find(name);
+    return it == places.end() ? none : it->second;
+}
+
+std::size_t Model::TriangleCount() const {
+    return (opaque ? opaque->TriangleCount() : 0) + (transparent ? transparent->TriangleCount() : 0);
+}
+
+engine::Bounds Model::GetBounds() const {
+    engine::Bounds b = opaque ? opaque->GetBounds() : engine::Bounds{};
+    if (transparent && !transparent->vertices.empty()) {
+        const engine::Bounds& t = transparent->GetBounds();
+        if (!opaque || opaque->vertices.empty()) return t;
+        b.min = glm::min(b.min, t.min);
+        b.max = glm::max(b.max, t.max);
+    }
+    return b;
+}
+
+Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places) {
+    return {builder.Build(), builder.BuildTransparent(), std::move(places)};
+}
+
+std::vector<Place> PackPlaces(int count, float width, float depth, Vec3 item, int maxLayers, float maxScale) {
+    std::vector<Place> out;
+    if (count <= 0) return out;
+    int bestCols = count;
+    int bestRows = 1;
+    int bestLayers = 1;
+    float bestScale = -1;
+    for (int layers = 1; layers <= std::max(1, maxLayers); ++layers) {
+        const int perLayer = (count + layers - 1) / layers;
+        for (int cols = 1; cols <= perLayer; ++cols) {
+            const int rows = (perLayer + cols - 1) / cols;
+            const float scale = std::min(
+                {width / static_cast<float>(cols) / item.x, depth / static_cast<float>(rows) / item.z, maxScale});
+            // A further layer must buy a clearly larger item, or the flat arrangement wins.
+            if (scale > bestScale * (layers > bestLayers ? 1.15f : 1.0f) + 1e-6f) {
+                bestScale = scale;
+                bestCols = cols;
+                bestRows = rows;
+                bestLayers = layers;
+            }
+        }
+    }
+    const float cellX = width / static_cast<float>(bestCols);
+    const float cellZ = depth / static_cast<float>(bestRows);
+    for (int i = 0; i < count; ++i) {
+        const int perLayer = bestCols * bestRows;
+        const int layer = i / perLayer;
+        const int k = i % perLayer;
+        const int col = k % bestCols;
+        const int row = k / bestCols;
+        // Row 0 is the back row: the front faces -z.
+        const float x = (static_cast<float>(col) - static_cast<float>(bestCols - 1) / 2) * cellX;
+        const float z = (static_cast<float>(bestRows - 1) / 2 - static_cast<float>(row)) * cellZ;
+        const float y = static_cast<float>(layer) * item.y * bestScale * 0.85f;
+        // Stock is nudged 6 to 12 degrees so that repeats do not look stamped.
+        const float yaw = static_cast<float>(((i * 7) % 5) - 2) * 4.5f;
+        out.push_back({Vec3(x, y, z), Vec3(0, yaw, 0), bestScale});
+    }
+    return out;
+}
+
+} // namespace content

@@ -1,0 +1,118 @@
+#include "content/models/groceries.h"
+#include "content/models/model.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_module.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "platform/gl/gl_render_device.h"
+#include "platform/gl/headless_gl_context.h"
+#include "support/engine_fixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <glm/geometric.hpp>
+#include <string>
+
+using namespace engine;
+using namespace content;
+
+namespace {
+
+/// Renders models offscreen in the look's day light and writes them under the build folder.
+class Gallery : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        try {
+            _context = std::make_unique<HeadlessGlContext>();
+            _device = std::make_shared<GlRenderDevice>();
+        } catch (const GlUnavailable& e) {
+            FAIL() << "the renderer cannot start: " << e.what();
+        }
+        _module = &app.AddModule<GraphicsModule>(_device);
+        _module->light = Lighting::Day();
+        std::filesystem::create_directories(CM_GALLERY_DIR);
+    }
+
+    /// Puts a model in the scene at `position` turned by `yaw`; returns its object.
+    SceneObject& Show(const Model& model, Vec3 position = Vec3(0), float yaw = 0) {
+        auto& o = SceneObject::Create("Model");
+        o.GetTransform().SetPosition(position);
+        o.GetTransform().SetEulerAngles({0, yaw, 0});
+        o.Add<MeshRenderer>(model.opaque);
+        if (model.transparent) {
+            Material glass;
+            glass.transparent = true;
+            glass.drawOrder = 3000;
+            o.Add<MeshRenderer>(model.transparent, glass);
+        }
+        _shown.push_back(&o);
+        return o;
+    }
+
+    /// A product-sheet shot: the model turned a little, seen from slightly above on a pastel card.
+    void Studio(const Model& model, const std::string& name, Color background, float yaw = 24, float pitch = 18,
+                int size = 360) {
+        Show(model, Vec3(0), yaw);
+        const Bounds b = model.opaque->GetBounds();
+        const float radius = glm::length(b.Size()) * 0.5f;
+        const float fov = 20;
+        const float distance = radius / std::tan(glm::radians(fov / 2)) / 0.86f;
+        const float p = glm::radians(pitch);
+        const Vec3 forward(0, -std::sin(p), std::cos(p));
+        Shoot(name, b.Center() - forward * distance, {pitch, 0, 0}, fov, background, size, size);
+    }
+
+    void Shoot(const std::string& name, Vec3 eye, Vec3 euler, float fov, Color background, int width, int height) {
+        _module->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        auto& cameraObject = SceneObject::Create("Camera");
+        cameraObject.GetTransform().SetPosition(eye);
+        cameraObject.GetTransform().SetEulerAngles(euler);
+        auto& camera = cameraObject.Add<Camera>();
+        camera.fieldOfView = fov;
+        camera.nearClip = 0.05f;
+        camera.farClip = 200;
+        camera.clearMode = ClearMode::SolidColor;
+        camera.backgroundColor = background;
+        Step();
+        EXPECT_TRUE(_module->SaveScreenshot(std::string(CM_GALLERY_DIR) + "/" + name + ".png")) << name;
+        DestroyImmediate(cameraObject);
+        for (SceneObject* o : _shown)
+            DestroyImmediate(*o);
+        _shown.clear();
+    }
+
+    std::unique_ptr<HeadlessGlContext> _context;
+    std::shared_ptr<GlRenderDevice> _device;
+    GraphicsModule* _module = nullptr;
+    std::vector<SceneObject*> _shown;
+};
+
+[[maybe_unused]] bool Inside(const Bounds& b, Vec3 p, float slack = 1e-3f) {
+    return glm::all(glm::greaterThanEqual(p, b.min - slack)) && glm::all(glm::lessThanEqual(p, b.max + slack));
+}
+
+/// The pastel cards of the product sheet, in turn.
+Color Card(std::size_t i) {
+    static const char* cards[] = {"#DCE6F8", "#CDEBE0", "#FCE0DA", "#FDE7C4"};
+    return Color::Hex(cards[i % 4]);
+}
+
+TEST_F(Gallery, GroceriesAreSmallCheapAndDrawn) {
+    for (std::size_t i = 0; i < AllGroceries.size(); ++i) {
+        const Grocery g = AllGroceries[i];
+        const std::string name(GroceryName(g));
+        const Model model = GroceryModel(g);
+        ASSERT_TRUE(model.opaque) << name;
+        ASSERT_GT(model.opaque->TriangleCount(), 40u) << name;
+        EXPECT_LT(model.opaque->TriangleCount(), 600u) << name;
+        EXPECT_TRUE(model.transparent) << name << " has no blob shadow";
+        const Vec3 size = model.opaque->GetBounds().Size();
+        // Oversized a little, but still something one hand holds.
+        EXPECT_GT(std::max({size.x, size.y, size.z}), 0.12f) << name;
+        EXPECT_LT(std::max({size.x, size.y, size.z}), 0.32f) << name;
+        EXPECT_NEAR(model.opaque->GetBounds().min.y, 0, 0.01f) << name << " stands on its origin";
+        Studio(model, "grocery_" + name, Card(i));
+    }
+}
+
+} // namespace
