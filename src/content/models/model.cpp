@@ -45,19 +45,27 @@ Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vect
     return {builder.Build(), builder.BuildTransparent(), std::move(places)};
 }
 
-std::vector<Place> PackPlaces(int count, float width, float depth, Vec3 item, int maxLayers, float maxScale) {
+namespace {
+/// Items in a stack settle into the ones below a little.
+float StackHeight(int layers, float itemHeight) {
+    return itemHeight + static_cast<float>(layers - 1) * itemHeight * 0.85f;
+}
+} // namespace
+
+std::vector<Place> PackPlaces(int count, float width, float depth, float height, Vec3 item, float maxScale) {
     std::vector<Place> out;
     if (count <= 0) return out;
     int bestCols = count;
     int bestRows = 1;
     int bestLayers = 1;
     float bestScale = -1;
-    for (int layers = 1; layers <= std::max(1, maxLayers); ++layers) {
+    for (int layers = 1; layers <= count; ++layers) {
         const int perLayer = (count + layers - 1) / layers;
         for (int cols = 1; cols <= perLayer; ++cols) {
             const int rows = (perLayer + cols - 1) / cols;
             const float scale = std::min(
                 {width / static_cast<float>(cols) / item.x, depth / static_cast<float>(rows) / item.z, maxScale});
+            if (layers > 1 && StackHeight(layers, item.y * scale) > height) continue;
             // A further layer must buy a clearly larger item, or the flat arrangement wins.
             if (scale > bestScale * (layers > bestLayers ? 1.15f : 1.0f) + 1e-6f) {
                 bestScale = scale;
@@ -78,7 +86,7 @@ std::vector<Place> PackPlaces(int count, float width, float depth, Vec3 item, in
         // Row 0 is the back row: the front faces -z.
         const float x = (static_cast<float>(col) - static_cast<float>(bestCols - 1) / 2) * cellX;
         const float z = (static_cast<float>(bestRows - 1) / 2 - static_cast<float>(row)) * cellZ;
-        const float y = static_cast<float>(layer) * item.y * bestScale * 0.85f;
+        const float y = StackHeight(layer + 1, item.y * bestScale) - item.y * bestScale;
         // Stock is nudged 6 to 12 degrees so that repeats do not look stamped.
         const float yaw = static_cast<float>(((i * 7) % 5) - 2) * 4.5f;
         out.push_back({Vec3(x, y, z), Vec3(0, yaw, 0), bestScale});

@@ -50,9 +50,9 @@ struct Model {
 Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places = {});
 
 /// A grid of `count` places over a `width` × `depth` area centred on the origin (x across, z deep),
-/// for items of footprint `item` (x, y, z size in metres), in up to `maxLayers` layers. The
-/// arrangement chosen lets the items be as large as possible, but never over `maxScale`.
-std::vector<Place> PackPlaces(int count, float width, float depth, engine::Vec3 item, int maxLayers = 1,
+/// for items of size `item` (x, y, z in metres), stacked in layers while they stay under `height`.
+/// The arrangement chosen lets the items be as large as possible, but never over `maxScale`.
+std::vector<Place> PackPlaces(int count, float width, float depth, float height, engine::Vec3 item,
                               float maxScale = 1.0f);
 
 } // namespace content

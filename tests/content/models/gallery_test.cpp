@@ -1,3 +1,4 @@
+#include "content/models/carton.h"
 #include "content/models/groceries.h"
 #include "content/models/model.h"
 #include "engine/graphics/camera.h"
@@ -87,7 +88,7 @@ protected:
     std::vector<SceneObject*> _shown;
 };
 
-[[maybe_unused]] bool Inside(const Bounds& b, Vec3 p, float slack = 1e-3f) {
+bool Inside(const Bounds& b, Vec3 p, float slack = 1e-3f) {
     return glm::all(glm::greaterThanEqual(p, b.min - slack)) && glm::all(glm::lessThanEqual(p, b.max + slack));
 }
 
@@ -112,6 +113,59 @@ TEST_F(Gallery, GroceriesAreSmallCheapAndDrawn) {
         EXPECT_LT(std::max({size.x, size.y, size.z}), 0.32f) << name;
         EXPECT_NEAR(model.opaque->GetBounds().min.y, 0, 0.01f) << name << " stands on its origin";
         Studio(model, "grocery_" + name, Card(i));
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Every place of the model lies within its bounds.
+void ExpectPlacesInside(const Model& model, const std::string& name) {
+    const Bounds b = model.GetBounds();
+    for (const auto& [key, places] : model.places) {
+        EXPECT_FALSE(places.empty()) << name << " " << key;
+        for (const Place& p : places)
+            EXPECT_TRUE(Inside(b, p.position)) << name << " " << key;
+    }
+}
+
+TEST_F(Gallery, BoxesHoldAFullBoxAndShowTheirGrocery) {
+    for (std::size_t i = 0; i < AllGroceries.size(); ++i) {
+        const Grocery g = AllGroceries[i];
+        const std::string name(GroceryName(g));
+        for (bool open : {false, true}) {
+            const Model box = open ? OpenBox(g) : ClosedBox(g);
+            const Vec3 size = box.opaque->GetBounds().Size();
+            EXPECT_NEAR(size.y, open ? 0.33f : BoxSize.y, open ? 0.06f : 0.01f) << name;
+            EXPECT_LT(box.opaque->TriangleCount(), 900u) << name;
+            const auto& items = box.All("items");
+            ASSERT_EQ(items.size(), static_cast<std::size_t>(BoxCapacity(g))) << name;
+            ExpectPlacesInside(box, name);
+            // Items fit the box's floor: no place's footprint leaves the walls.
+            const Vec3 item = GrocerySize(g);
+            for (const Place& p : items) {
+                EXPECT_LE(std::abs(p.position.x) + item.x * p.scale / 2, BoxSize.x / 2 + 1e-3f) << name;
+                EXPECT_LE(std::abs(p.position.z) + item.z * p.scale / 2, BoxSize.z / 2 + 1e-3f) << name;
+                EXPECT_GT(p.scale, 0.3f) << name;
+            }
+            if (g == Grocery::Apple || g == Grocery::Milk || g == Grocery::Melon)
+                Studio(box, std::string(open ? "box_open_" : "box_closed_") + name, Card(i), 24, 24);
+        }
+    }
+}
+
+/// An open box with its items in their places, to see that they sit inside.
+TEST_F(Gallery, FilledBoxToLookAt) {
+    for (Grocery g : {Grocery::Apple, Grocery::Cereal, Grocery::Water}) {
+        const Model box = OpenBox(g);
+        Model filled = box;
+        filled.opaque = std::make_shared<Mesh>();
+        filled.opaque->Append(*box.opaque);
+        const Model item = GroceryModel(g);
+        for (const Place& p : box.All("items"))
+            filled.opaque->Append(*item.opaque, p.Transform());
+        Studio(filled, "box_filled_" + std::string(GroceryName(g)), Card(1), 24, 30);
     }
 }
 
