@@ -55,26 +55,37 @@ float StackHeight(int layers, float itemHeight) {
 std::vector<Place> PackPlaces(int count, float width, float depth, float height, Vec3 item, float maxScale) {
     std::vector<Place> out;
     if (count <= 0) return out;
-    int bestCols = count;
-    int bestRows = 1;
-    int bestLayers = 1;
-    float bestScale = -1;
+    struct Arrangement {
+        int cols, rows, layers;
+        float scale;
+    };
+    std::vector<Arrangement> options;
+    float largest = 0;
     for (int layers = 1; layers <= count; ++layers) {
         const int perLayer = (count + layers - 1) / layers;
-        for (int cols = 1; cols <= perLayer; ++cols) {
-            const int rows = (perLayer + cols - 1) / cols;
+        for (int rows = 1; rows <= perLayer; ++rows) {
+            const int cols = (perLayer + rows - 1) / rows;
             const float scale = std::min(
                 {width / static_cast<float>(cols) / item.x, depth / static_cast<float>(rows) / item.z, maxScale});
             if (layers > 1 && StackHeight(layers, item.y * scale) > height) continue;
-            // A further layer must buy a clearly larger item, or the flat arrangement wins.
-            if (scale > bestScale * (layers > bestLayers ? 1.15f : 1.0f) + 1e-6f) {
-                bestScale = scale;
-                bestCols = cols;
-                bestRows = rows;
-                bestLayers = layers;
-            }
+            options.push_back({cols, rows, layers, scale});
+            largest = std::max(largest, scale);
         }
     }
+    // Of the arrangements that let the items be nearly as large as they can, the one with the
+    // fewest layers and rows: stock spreads along the front before it goes deep or high.
+    Arrangement best = options.front();
+    bool found = false;
+    for (const Arrangement& a : options) {
+        if (a.scale < largest * 0.92f) continue;
+        if (!found || a.layers < best.layers || (a.layers == best.layers && a.rows < best.rows)) {
+            best = a;
+            found = true;
+        }
+    }
+    const int bestCols = best.cols;
+    const int bestRows = best.rows;
+    const float bestScale = best.scale;
     const float cellX = width / static_cast<float>(bestCols);
     const float cellZ = depth / static_cast<float>(bestRows);
     for (int i = 0; i < count; ++i) {
@@ -83,9 +94,9 @@ std::vector<Place> PackPlaces(int count, float width, float depth, float height,
         const int k = i % perLayer;
         const int col = k % bestCols;
         const int row = k / bestCols;
-        // Row 0 is the back row: the front faces -z.
+        // Row 0 is the front row (the front faces -z), filled first.
         const float x = (static_cast<float>(col) - static_cast<float>(bestCols - 1) / 2) * cellX;
-        const float z = (static_cast<float>(bestRows - 1) / 2 - static_cast<float>(row)) * cellZ;
+        const float z = (static_cast<float>(row) - static_cast<float>(bestRows - 1) / 2) * cellZ;
         const float y = StackHeight(layer + 1, item.y * bestScale) - item.y * bestScale;
         // Stock is nudged 6 to 12 degrees so that repeats do not look stamped.
         const float yaw = static_cast<float>(((i * 7) % 5) - 2) * 4.5f;

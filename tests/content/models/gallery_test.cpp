@@ -1,6 +1,7 @@
 #include "content/models/carton.h"
 #include "content/models/groceries.h"
 #include "content/models/model.h"
+#include "content/models/shelf_units.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -120,10 +121,11 @@ TEST_F(Gallery, GroceriesAreSmallCheapAndDrawn) {
 
 namespace {
 
-/// Every place of the model lies within its bounds.
+/// Every place of the model lies within its bounds, but for the stand points in front of it.
 void ExpectPlacesInside(const Model& model, const std::string& name) {
     const Bounds b = model.GetBounds();
     for (const auto& [key, places] : model.places) {
+        if (key == "stand") continue;
         EXPECT_FALSE(places.empty()) << name << " " << key;
         for (const Place& p : places)
             EXPECT_TRUE(Inside(b, p.position)) << name << " " << key;
@@ -166,6 +168,80 @@ TEST_F(Gallery, FilledBoxToLookAt) {
         for (const Place& p : box.All("items"))
             filled.opaque->Append(*item.opaque, p.Transform());
         Studio(filled, "box_filled_" + std::string(GroceryName(g)), Card(1), 24, 30);
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The model with the grocery added at each of `places`: what the scene will show once stocked.
+Model With(const Model& base, Grocery g, const std::vector<Place>& places) {
+    Model out = base;
+    out.opaque = std::make_shared<Mesh>();
+    out.opaque->Append(*base.opaque);
+    MeshBuilder item;
+    BuildGrocery(item, g);
+    const MeshPtr mesh = item.Build();
+    for (const Place& p : places)
+        out.opaque->Append(*mesh, p.Transform());
+    return out;
+}
+
+struct UnitCase {
+    UnitKind kind;
+    const char* name;
+    Vec3 size; ///< The size its header states, metres.
+    std::vector<Grocery> shown;
+};
+
+TEST_F(Gallery, ShelfUnitsHaveThreeStockedShelvesTagsASignAndAStandPoint) {
+    const UnitCase cases[] = {
+        {UnitKind::Fruits, "fruit_stand", {1.35f, 1.5f, .75f}, {Grocery::Banana, Grocery::Apple, Grocery::Melon}},
+        {UnitKind::Staple, "pantry_gondola", {1.37f, 1.68f, .5f}, {Grocery::Cereal, Grocery::Pasta, Grocery::Coffee}},
+        {UnitKind::Freezer, "chiller", {1.4f, 1.96f, .72f}, {Grocery::Milk, Grocery::Cheese, Grocery::Water}},
+    };
+    for (const UnitCase& c : cases) {
+        const Model unit = ShelfUnit(c.kind);
+        const Bounds b = unit.opaque->GetBounds();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(b.Size()[axis], c.size[axis], 0.06f) << c.name << " axis " << axis;
+        EXPECT_NEAR(b.min.y, 0, 1e-3f) << c.name;
+        EXPECT_LT(unit.TriangleCount(), 6000u) << c.name;
+        ExpectPlacesInside(unit, c.name);
+        EXPECT_NO_THROW((void)unit.At("sign")) << c.name;
+        for (int shelf = 0; shelf < ShelfCount; ++shelf) {
+            const std::string n = std::to_string(shelf);
+            EXPECT_NO_THROW((void)unit.At("tag" + n)) << c.name;
+            // The tag hangs at the shelf's front edge, in front of all its stock.
+            const Place tag = unit.At("tag" + n);
+            for (Grocery g : UnitGroceries(c.kind)) {
+                const auto& set = unit.All(ShelfPlaces(shelf, g));
+                ASSERT_EQ(set.size(), static_cast<std::size_t>(BoxCapacity(g))) << c.name << " " << n;
+                const Vec3 item = GrocerySize(g);
+                for (const Place& p : set) {
+                    EXPECT_LT(p.position.z - item.z * p.scale / 2, b.max.z) << c.name;
+                    EXPECT_GT(p.position.z, tag.position.z) << c.name << " " << GroceryName(g);
+                    EXPECT_LE(std::abs(p.position.x) + item.x * p.scale / 2, b.max.x) << c.name;
+                    EXPECT_GT(p.scale, 0.5f) << c.name << " " << GroceryName(g);
+                }
+            }
+        }
+        // Shelves are stacked top to bottom, a shopper's height apart from the floor.
+        EXPECT_GT(unit.At("shelf0").position.y, unit.At("shelf2").position.y + 0.6f) << c.name;
+        // The stand point is in front, on the floor, looking at the unit's origin.
+        const Place stand = unit.At("stand");
+        EXPECT_NEAR(stand.position.y, 0, 1e-4f);
+        EXPECT_LT(stand.position.z, b.min.z);
+        const Vec3 forward = FromEuler(stand.eulerDegrees) * Vec3(0, 0, 1);
+        EXPECT_LT(Angle(forward, -stand.position), 23.0f) << c.name;
+
+        Model stocked = unit;
+        for (int shelf = 0; shelf < ShelfCount; ++shelf)
+            stocked = With(stocked, c.shown[static_cast<std::size_t>(shelf)],
+                           unit.All(ShelfPlaces(shelf, c.shown[static_cast<std::size_t>(shelf)])));
+        Studio(stocked, std::string("unit_") + c.name, Card(static_cast<std::size_t>(c.kind)), 24, 12, 540);
+        Studio(unit, std::string("unit_") + c.name + "_empty", Card(static_cast<std::size_t>(c.kind)), 24, 12, 400);
     }
 }
 
