@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
 #include <stdexcept>
 
 namespace content {
@@ -39,6 +41,13 @@ engine::Bounds Model::GetBounds() const {
         b.max = glm::max(b.max, t.max);
     }
     return b;
+}
+
+Place Mark(const engine::MeshBuilder& builder, Vec3 local) {
+    const engine::Mat4& m = builder.Current();
+    const glm::mat3 axes(m);
+    const glm::mat3 unit(glm::normalize(axes[0]), glm::normalize(axes[1]), glm::normalize(axes[2]));
+    return {Vec3(m * engine::Vec4(local, 1)), engine::ToEuler(glm::quat_cast(unit)), glm::length(axes[0])};
 }
 
 Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places) {

@@ -46,6 +46,9 @@ struct Model {
     [[nodiscard]] engine::Bounds GetBounds() const;
 };
 
+/// The place at `local` in the builder's current transform, turned as that transform is.
+Place Mark(const engine::MeshBuilder& builder, engine::Vec3 local = engine::Vec3(0));
+
 /// Takes what a builder holds as a model, with `places`.
 Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places = {});
 

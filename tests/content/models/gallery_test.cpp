@@ -2,6 +2,7 @@
 #include "content/models/groceries.h"
 #include "content/models/model.h"
 #include "content/models/shelf_units.h"
+#include "content/models/shop_props.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -125,7 +126,10 @@ namespace {
 void ExpectPlacesInside(const Model& model, const std::string& name) {
     const Bounds b = model.GetBounds();
     for (const auto& [key, places] : model.places) {
-        if (key == "stand") continue;
+        if (key == "stand" || key == "cashier" || key == "customer" || key == "queue" || key == "viewpoint" ||
+            key == "terminal") {
+            continue;
+        }
         EXPECT_FALSE(places.empty()) << name << " " << key;
         for (const Place& p : places)
             EXPECT_TRUE(Inside(b, p.position)) << name << " " << key;
@@ -243,6 +247,85 @@ TEST_F(Gallery, ShelfUnitsHaveThreeStockedShelvesTagsASignAndAStandPoint) {
         Studio(stocked, std::string("unit_") + c.name, Card(static_cast<std::size_t>(c.kind)), 24, 12, 540);
         Studio(unit, std::string("unit_") + c.name + "_empty", Card(static_cast<std::size_t>(c.kind)), 24, 12, 400);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct PropCase {
+    const char* name;
+    Model model;
+    Vec3 size; ///< As its header states, metres; 0 where it states none.
+    std::vector<const char*> places;
+};
+
+TEST_F(Gallery, ShopPropsMatchTheirStatedSizesAndPlaces) {
+    std::vector<PropCase> cases;
+    cases.push_back({"box_storage", BoxStorage(), {1.6f, .14f, .95f}, {"spawn"}});
+    cases.push_back({"bin", Bin(), {.58f, .72f, .58f}, {"drop"}});
+    cases.push_back({"open_sign", OpenSign(), {.46f, .3f, 0}, {"text.open", "text.closed"}});
+    cases.push_back({"till_counter",
+                     TillCounter(),
+                     {2.4f, 1.0f, .9f},
+                     {"register", "terminal", "bag", "belt.start", "belt.end", "belt", "cashier", "customer",
+                      "viewpoint", "queue"}});
+    cases.push_back({"cash_register",
+                     CashRegister(),
+                     {.5f, 0, 0},
+                     {"screen", "key.back", "key.clear", "key.ok", "note.1", "note.5", "note.10", "note.20", "coin.1",
+                      "coin.5", "coin.10", "coin.25", "coin.50"}});
+    cases.push_back({"card_terminal",
+                     CardTerminal(),
+                     {.25f, .36f, 0},
+                     {"screen", "key.0", "key.5", "key.9", "key.comma", "key.clear", "key.ok"}});
+    cases.push_back({"shopping_bag", ShoppingBag(), {.28f, .4f, .16f}, {"mouth"}});
+    cases.push_back({"arrow_marker", ArrowMarker(), {.34f, .35f, 0}, {}});
+    cases.push_back({"banknote_20", Banknote(20), {.092f, .18f, 0}, {"text"}});
+    cases.push_back({"coin_stack_25", CoinStack(25), {0, 0, 0}, {"text"}});
+    cases.push_back({"note_stack_5", NoteStack(5), {0, 0, 0}, {"text"}});
+    cases.push_back({"pendant_lamp", PendantLamp(Color::Hex("#F4593F"), .5f), {.46f, .77f, .46f}, {}});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const PropCase& c = cases[i];
+        const Bounds b = c.model.opaque->GetBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            if (c.size[axis] <= 0) continue;
+            EXPECT_NEAR(b.Size()[axis], c.size[axis], c.size[axis] * .08f + .01f) << c.name << " axis " << axis;
+        }
+        EXPECT_LT(c.model.TriangleCount(), 6000u) << c.name;
+        for (const char* p : c.places)
+            EXPECT_FALSE(c.model.All(p).empty()) << c.name << " " << p;
+        ExpectPlacesInside(c.model, c.name);
+        Studio(c.model, std::string("prop_") + c.name, Card(i), 24, 20);
+    }
+    const Model till = TillCounter();
+    EXPECT_EQ(till.All("queue").size(), 8u);
+    EXPECT_EQ(till.All("belt").size(), 8u);
+    EXPECT_EQ(BoxStorage().All("spawn").size(), 6u);
+}
+
+/// The till put together: counter, register with its drawer stocked, terminal and bag, as the
+/// scene will assemble them.
+TEST_F(Gallery, TillAssembledToLookAt) {
+    const Model till = TillCounter();
+    const Model reg = CashRegister();
+    Model assembled = till;
+    assembled.opaque = std::make_shared<Mesh>();
+    assembled.opaque->Append(*till.opaque);
+    auto put = [&](const Model& part, const Place& at) { assembled.opaque->Append(*part.opaque, at.Transform()); };
+    put(reg, till.At("register"));
+    const Mat4 drawer = till.At("register").Transform();
+    for (int v : {1, 5, 10, 20})
+        assembled.opaque->Append(*NoteStack(v).opaque, drawer * reg.At("note." + std::to_string(v)).Transform());
+    for (int v : {1, 5, 10, 25, 50})
+        assembled.opaque->Append(*CoinStack(v).opaque, drawer * reg.At("coin." + std::to_string(v)).Transform());
+    put(CardTerminal(), till.At("terminal"));
+    put(ShoppingBag(), till.At("bag"));
+    Studio(assembled, "till_assembled", Card(2), 200, 30, 540);
+    // The cashier's view of the register, as in the giving-change frame.
+    Show(assembled);
+    Shoot("till_cashier_view", till.At("viewpoint").position + Vec3(.4f, -.1f, .35f), {42, 0, 0}, 70,
+          Color::Hex("#FFE9BE"), 540, 1170);
 }
 
 } // namespace
