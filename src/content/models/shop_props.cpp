@@ -453,6 +453,11 @@ Model ArrowMarker() {
 
 Model PendantLamp(Color shade, float drop) {
     MeshBuilder m;
+    BuildPendantLamp(m, shade, drop);
+    return Finish(m);
+}
+
+void BuildPendantLamp(MeshBuilder& m, Color shade, float drop) {
     m.Limb({0, 0, 0}, {0, -drop, 0}, .008f, .008f, Hex("#6A5560"), 5, 0);
     m.At({0, -.02f, 0}, {0, 0, 0}, [&] { m.Cylinder(.06f, .04f, shade); });
     m.At({0, -drop, 0}, {0, 0, 0}, [&] {
@@ -463,7 +468,6 @@ Model PendantLamp(Color shade, float drop) {
             m.At({0, -.19f, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.07f), Hex("#FFFFF2"), 12, 7); });
         });
     });
-    return Finish(m);
 }
 
 void BuildPlant(MeshBuilder& m, float scale) {

@@ -42,6 +42,7 @@ namespace content {
 [[nodiscard]] Model ArrowMarker();
 /// A pendant lamp hanging `drop` metres below its origin (the ceiling), its bulb glowing.
 [[nodiscard]] Model PendantLamp(engine::Color shade, float drop);
+void BuildPendantLamp(engine::MeshBuilder& m, engine::Color shade, float drop);
 /// A potted plant, 0.38 m across and about 0.7 m high.
 void BuildPlant(engine::MeshBuilder& m, float scale);
 

@@ -3,6 +3,7 @@
 #include "content/models/model.h"
 #include "content/models/shelf_units.h"
 #include "content/models/shop_props.h"
+#include "content/models/shop_room.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -49,6 +50,13 @@ protected:
             o.Add<MeshRenderer>(model.transparent, glass);
         }
         _shown.push_back(&o);
+        return o;
+    }
+
+    SceneObject& Show(const Model& model, const Place& at) {
+        auto& o = Show(model, at.position);
+        o.GetTransform().SetEulerAngles(at.eulerDegrees);
+        o.GetTransform().SetLocalScale(Vec3(at.scale));
         return o;
     }
 
@@ -127,7 +135,7 @@ void ExpectPlacesInside(const Model& model, const std::string& name) {
     const Bounds b = model.GetBounds();
     for (const auto& [key, places] : model.places) {
         if (key == "stand" || key == "cashier" || key == "customer" || key == "queue" || key == "viewpoint" ||
-            key == "terminal") {
+            key == "terminal" || key == "exit") {
             continue;
         }
         EXPECT_FALSE(places.empty()) << name << " " << key;
@@ -326,6 +334,97 @@ TEST_F(Gallery, TillAssembledToLookAt) {
     Show(assembled);
     Shoot("till_cashier_view", till.At("viewpoint").position + Vec3(.4f, -.1f, .35f), {42, 0, 0}, 70,
           Color::Hex("#FFE9BE"), 540, 1170);
+}
+
+} // namespace
+
+namespace {
+
+/// `inner` placed by `outer`, as one place.
+Place Within(const Place& outer, const Place& inner) {
+    const Mat4 m = outer.Transform() * inner.Transform();
+    return {Vec3(m[3]), ToEuler(FromEuler(outer.eulerDegrees) * FromEuler(inner.eulerDegrees)),
+            outer.scale * inner.scale};
+}
+
+TEST_F(Gallery, TheShopRoomIsTenByTwelveWithItsPlacesInsideAndWithinBudget) {
+    const Model room = ShopRoom();
+    const Model street = Street();
+    const Bounds b = room.opaque->GetBounds();
+    EXPECT_NEAR(b.min.x, -ShopWidth / 2, 0.1f);
+    EXPECT_NEAR(b.max.x, ShopWidth / 2, 0.1f);
+    EXPECT_NEAR(b.min.z, -ShopDepth / 2, 0.1f);
+    // The awning reaches out over the pavement; nothing else passes the glass.
+    EXPECT_LT(b.max.z, ShopDepth / 2 + 1.0f);
+    EXPECT_NEAR(b.max.y, ShopHeight, 0.05f);
+    EXPECT_GT(street.opaque->GetBounds().min.z, ShopDepth / 2 - 0.01f) << "the street stays beyond the glass";
+    EXPECT_LT(room.TriangleCount() + street.TriangleCount(), 40000u);
+    ExpectPlacesInside(room, "room");
+    for (const char* kind : {"fruits", "staple", "freezer"}) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(room.All(std::string("unit.") + kind + "." + std::to_string(i)).empty()) << kind << i;
+    }
+    // The queue from the till runs along world -z, and all eight places stay on the floor.
+    const Model till = TillCounter();
+    const Place tillAt = room.At("till");
+    Vec3 previous = Within(tillAt, till.All("queue").front()).position;
+    for (std::size_t i = 1; i < till.All("queue").size(); ++i) {
+        const Vec3 p = Within(tillAt, till.All("queue")[i]).position;
+        EXPECT_LT(p.z, previous.z - 0.5f);
+        EXPECT_NEAR(p.x, previous.x, 1e-3f);
+        EXPECT_GT(p.z, -ShopDepth / 2 + 0.3f);
+        previous = p;
+    }
+    // Every unit's stand point is on the floor, inside the walls.
+    for (const auto& [name, places] : room.places) {
+        if (name.rfind("unit.", 0) != 0) continue;
+        const Model unit = ShelfUnit(name.find("fruits") != std::string::npos   ? UnitKind::Fruits
+                                     : name.find("staple") != std::string::npos ? UnitKind::Staple
+                                                                                : UnitKind::Freezer);
+        const Vec3 stand = Within(places.front(), unit.At("stand")).position;
+        EXPECT_LT(std::abs(stand.x), ShopWidth / 2 - 0.3f) << name;
+        EXPECT_LT(std::abs(stand.z), ShopDepth / 2 - 0.3f) << name;
+    }
+}
+
+/// The empty shop stocked with one unit of each kind, from the player's eye near the storage,
+/// as in the look book's morning frame.
+TEST_F(Gallery, ComposedShopFromThePlayersEye) {
+    const Model room = ShopRoom();
+    Show(room);
+    Show(Street());
+    const std::pair<UnitKind, std::vector<Grocery>> units[] = {
+        {UnitKind::Fruits, {Grocery::Apple, Grocery::Banana, Grocery::Melon}},
+        {UnitKind::Staple, {Grocery::Cereal, Grocery::Pasta, Grocery::Coffee}},
+        {UnitKind::Freezer, {Grocery::Milk, Grocery::Cheese, Grocery::Water}},
+    };
+    const char* names[] = {"unit.fruits.0", "unit.staple.0", "unit.freezer.0"};
+    for (int u = 0; u < 3; ++u) {
+        const Model unit = ShelfUnit(units[u].first);
+        Model stocked = unit;
+        for (int shelf = 0; shelf < ShelfCount; ++shelf) {
+            const Grocery g = units[u].second[static_cast<std::size_t>(shelf)];
+            stocked = With(stocked, g, unit.All(ShelfPlaces(shelf, g)));
+        }
+        Show(stocked, room.At(names[u]));
+    }
+    const Model storage = BoxStorage();
+    const Place storageAt = room.At("storage");
+    Show(storage, storageAt);
+    Show(ClosedBox(Grocery::Apple), Within(storageAt, storage.All("spawn")[0]));
+    Show(ClosedBox(Grocery::Cereal), Within(storageAt, storage.All("spawn")[4]));
+    const Model open = OpenBox(Grocery::Apple);
+    Show(With(open, Grocery::Apple, open.All("items")), Within(storageAt, storage.All("spawn")[2]));
+    Show(Bin(), room.At("bin"));
+    Show(OpenSign(), room.At("openSign"));
+    const Model till = TillCounter();
+    const Place tillAt = room.At("till");
+    Show(till, tillAt);
+    Show(CashRegister(), Within(tillAt, till.At("register")));
+    Show(CardTerminal(), Within(tillAt, till.At("terminal")));
+    const Place player = room.At("player");
+    Shoot("shop_players_eye", player.position + Vec3(0, 1.6f, 0), {10, player.eulerDegrees.y, 0}, 70,
+          Color::Hex("#9ADBFF"), 540, 1170);
 }
 
 } // namespace
