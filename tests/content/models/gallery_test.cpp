@@ -332,7 +332,7 @@ TEST_F(Gallery, TillAssembledToLookAt) {
     Studio(assembled, "till_assembled", Card(2), 200, 30, 540);
     // The cashier's view of the register, as in the giving-change frame.
     Show(assembled);
-    Shoot("till_cashier_view", till.At("viewpoint").position + Vec3(.4f, -.1f, .35f), {42, 0, 0}, 70,
+    Shoot("till_cashier_view", till.At("register").position + Vec3(0, .66f, -.7f), {40, 0, 0}, 70,
           Color::Hex("#FFE9BE"), 540, 1170);
 }
 
@@ -425,6 +425,33 @@ TEST_F(Gallery, ComposedShopFromThePlayersEye) {
     const Place player = room.At("player");
     Shoot("shop_players_eye", player.position + Vec3(0, 1.6f, 0), {10, player.eulerDegrees.y, 0}, 70,
           Color::Hex("#9ADBFF"), 540, 1170);
+}
+
+} // namespace
+
+namespace {
+
+/// The first-person hands carrying an open box of apples, as when stocking a shelf.
+TEST_F(Gallery, HandsCarryABoxInView) {
+    const Model hands = PlayerHands();
+    const Bounds b = hands.opaque->GetBounds();
+    // Both hands are in front of the eye and below it, one each side.
+    EXPECT_GT(b.min.z, 0.3f);
+    EXPECT_LT(b.max.y, 0);
+    EXPECT_LT(b.min.x, -0.15f);
+    EXPECT_GT(b.max.x, 0.15f);
+    EXPECT_LT(hands.TriangleCount(), 6000u);
+    const Place box = hands.At("box");
+    EXPECT_GT(box.position.z, 0.5f);
+    EXPECT_NEAR(box.position.x, 0, 1e-4f);
+
+    const Vec3 eye(0, 1.6f, 0);
+    Show(hands, eye);
+    const Model open = OpenBox(Grocery::Apple);
+    Place held = box;
+    held.position += eye;
+    Show(With(open, Grocery::Apple, open.All("items")), held);
+    Shoot("hands_with_box", eye, {0, 0, 0}, 70, Color::Hex("#FFE9BE"), 540, 1170);
 }
 
 } // namespace
