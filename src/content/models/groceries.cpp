@@ -115,12 +115,12 @@ void Bread(MeshBuilder& m) {
                     return p.x < 0 ? Mix(crust, Hex("#F8D596"), -p.x / .06f) : Mix(crust, Hex("#C46C26"), p.x / .075f);
                 }));
     });
-    // Three scored slashes across the top, in the pale crumb colour.
+    // Three scored slashes over the front of the top, lying along the crust, in the pale crumb colour.
+    constexpr float Around = 32 * Degree;
     for (float x : {-.066f, 0.0f, .066f}) {
         const float r = std::abs(x) < .03f ? .0765f : .0765f - (std::abs(x) - .03f) * .165f;
-        m.At({x, .055f + r * .82f - .004f, 0}, {0, -22, -12}, [&] {
-            m.Sphere({.014f, .009f, .05f}, Paint(Hex("#F9D691"), Hex("#FFF4D6")), 8, 3);
-        });
+        const Vec3 on(x, .055f + r * .82f * std::cos(Around) - .002f, -r * std::sin(Around) + .002f);
+        m.At(on, {-32, -18, 0}, [&] { m.Sphere({.014f, .006f, .042f}, Paint(Hex("#F9D691"), Hex("#FFF4D6")), 8, 3); });
     }
 }
 
