@@ -400,10 +400,10 @@ Vec3 GrocerySize(Grocery g) { return GroceryBounds(g).Size(); }
 Model GroceryModel(Grocery g) {
     MeshBuilder m;
     BuildGrocery(m, g);
+    Model model = Finish(m);
     const Vec3 size = GrocerySize(g);
-    const Vec3 centre = GroceryBounds(g).Center();
-    m.Blob(size.x * .3f, size.z * .3f, std::max(size.x, size.z) * .36f, .32f, {centre.x, .004f, centre.z});
-    return Finish(m);
+    model.shadow = engine::Vec2(size.x, size.z) * .55f;
+    return model;
 }
 
 void PrintGrocery(MeshBuilder& m, Grocery g, float size) {

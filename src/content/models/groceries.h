@@ -43,7 +43,7 @@ enum class UnitKind { Fruits, Staple, Freezer };
 
 /// Adds the grocery at the builder's current transform, standing on its origin, front to -z.
 void BuildGrocery(engine::MeshBuilder& m, Grocery g);
-/// The grocery alone, grounded by a soft blob shadow.
+/// The grocery alone; its `shadow` gives the blob shadow that grounds it.
 [[nodiscard]] Model GroceryModel(Grocery g);
 /// The grocery printed flat (a relief a few millimetres deep, facing -z) and fitted into a
 /// `size` × `size` square centred on the current origin: the picture on a box or a poster.

@@ -37,6 +37,9 @@ struct Model {
     engine::MeshPtr transparent; ///< Null when the model has no soft patches.
     /// Places by name. A name holds one place (a sign, a stand point) or a set (a shelf's product places).
     std::map<std::string, std::vector<Place>, std::less<>> places;
+    /// For a small model that is repeated (a grocery): the size (x, z) in metres of the soft ground
+    /// shadow's core to give it with a blob shadow component, instead of a patch in its mesh.
+    engine::Vec2 shadow{0};
 
     /// The one place of that name; throws std::out_of_range when there is none.
     [[nodiscard]] const Place& At(std::string_view name) const;

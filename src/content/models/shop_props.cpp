@@ -70,7 +70,7 @@ void Cross(MeshBuilder& m, float s) {
 /// A raised key of the till and terminal: a dark skirt under a lit cap; `symbol` draws on its face.
 /// Returns the place of its face.
 template <class F> Place Key(MeshBuilder& m, Vec2 at, Vec2 size, Color c, F&& symbol) {
-    const auto outline = MeshBuilder::RoundedRect(size.x, size.y, std::min(size.x, size.y) * .3f);
+    const auto outline = MeshBuilder::RoundedRect(size.x, size.y, std::min(size.x, size.y) * .3f, 2);
     m.At({at.x, at.y - .005f, -.004f}, {0, 0, 0}, [&] { m.Extrude(outline, .012f, Dark(c, .28f)); });
     m.Lit(.45f, [&] {
         m.At({at.x, at.y, -.012f}, {0, 0, 0}, [&] { m.Extrude(outline, .014f, Shade(c, .04f), .003f); });
