@@ -151,7 +151,7 @@ Model FruitStand() {
         });
         AddShelfPlaces(places, i, shelf, UnitKind::Fruits, tag, 1.12f, 10);
     }
-    places["stand"] = {StandPoint(1.1f)};
+    places["stand"] = {StandPoint(1.5f)};
     return Finish(m, std::move(places));
 }
 
@@ -185,7 +185,7 @@ Model PantryGondola() {
         m.At(shelf.origin + tag + Vec3(0, 0, .02f), {0, 0, 0}, [&] { BuildPriceTag(m, 1.1f); });
         AddShelfPlaces(places, i, shelf, UnitKind::Staple, tag + Vec3(0, 0, .02f), 1.1f);
     }
-    places["stand"] = {StandPoint(1.1f)};
+    places["stand"] = {StandPoint(1.5f)};
     return Finish(m, std::move(places));
 }
 
@@ -239,7 +239,7 @@ Model Chiller() {
         m.At(shelf.origin + tag + Vec3(0, 0, -.012f), {0, 0, 0}, [&] { BuildPriceTag(m, 1.3f); });
         AddShelfPlaces(places, i, shelf, UnitKind::Freezer, tag + Vec3(0, 0, -.012f), 1.3f);
     }
-    places["stand"] = {StandPoint(1.2f)};
+    places["stand"] = {StandPoint(1.55f)};
     return Finish(m, std::move(places));
 }
 

@@ -61,6 +61,10 @@ protected:
         return o;
     }
 
+public:
+    void Put(const Model& model, const Place& at) { Show(model, at); }
+
+protected:
     SceneObject& Show(const Model& model, const Place& at) {
         auto& o = Show(model, at.position);
         o.GetTransform().SetEulerAngles(at.eulerDegrees);
@@ -398,10 +402,11 @@ TEST_F(Gallery, TheShopRoomIsTenByTwelveWithItsPlacesInsideAndWithinBudget) {
 
 /// The empty shop stocked with one unit of each kind, from the player's eye near the storage,
 /// as in the look book's morning frame.
-TEST_F(Gallery, ComposedShopFromThePlayersEye) {
-    const Model room = ShopRoom();
-    Show(room);
-    Show(Street());
+/// Shows the room and street with one stocked unit of each kind, the storage with boxes, the bin,
+/// the door sign and the till.
+void ShowShop(Gallery& g, const Model& room) {
+    g.Put(room, {});
+    g.Put(Street(), {});
     const std::pair<UnitKind, std::vector<Grocery>> units[] = {
         {UnitKind::Fruits, {Grocery::Apple, Grocery::Banana, Grocery::Melon}},
         {UnitKind::Staple, {Grocery::Cereal, Grocery::Pasta, Grocery::Coffee}},
@@ -412,28 +417,44 @@ TEST_F(Gallery, ComposedShopFromThePlayersEye) {
         const Model unit = ShelfUnit(units[u].first);
         Model stocked = unit;
         for (int shelf = 0; shelf < ShelfCount; ++shelf) {
-            const Grocery g = units[u].second[static_cast<std::size_t>(shelf)];
-            stocked = With(stocked, g, unit.All(ShelfPlaces(shelf, g)));
+            const Grocery item = units[u].second[static_cast<std::size_t>(shelf)];
+            stocked = With(stocked, item, unit.All(ShelfPlaces(shelf, item)));
         }
-        Show(stocked, room.At(names[u]));
+        g.Put(stocked, room.At(names[u]));
     }
     const Model storage = BoxStorage();
     const Place storageAt = room.At("storage");
-    Show(storage, storageAt);
-    Show(ClosedBox(Grocery::Apple), Within(storageAt, storage.All("spawn")[0]));
-    Show(ClosedBox(Grocery::Cereal), Within(storageAt, storage.All("spawn")[4]));
+    g.Put(storage, storageAt);
+    g.Put(ClosedBox(Grocery::Apple), Within(storageAt, storage.All("spawn")[0]));
+    g.Put(ClosedBox(Grocery::Cereal), Within(storageAt, storage.All("spawn")[4]));
     const Model open = OpenBox(Grocery::Apple);
-    Show(With(open, Grocery::Apple, open.All("items")), Within(storageAt, storage.All("spawn")[2]));
-    Show(Bin(), room.At("bin"));
-    Show(OpenSign(), room.At("openSign"));
+    g.Put(With(open, Grocery::Apple, open.All("items")), Within(storageAt, storage.All("spawn")[2]));
+    g.Put(Bin(), room.At("bin"));
+    g.Put(OpenSign(), room.At("openSign"));
     const Model till = TillCounter();
     const Place tillAt = room.At("till");
-    Show(till, tillAt);
-    Show(CashRegister(), Within(tillAt, till.At("register")));
-    Show(CardTerminal(), Within(tillAt, till.At("terminal")));
+    g.Put(till, tillAt);
+    g.Put(CashRegister(), Within(tillAt, till.At("register")));
+    g.Put(CardTerminal(), Within(tillAt, till.At("terminal")));
+}
+
+/// The empty shop stocked with one unit of each kind from the player's eye near the storage, as
+/// in the look book's morning frame; then stocking a fruit stand with a box in hand.
+TEST_F(Gallery, ComposedShopFromThePlayersEye) {
+    const Model room = ShopRoom();
+    ShowShop(*this, room);
     const Place player = room.At("player");
     Shoot("shop_players_eye", player.position + Vec3(0, 1.6f, 0), {10, player.eulerDegrees.y, 0}, 70,
           Color::Hex("#9ADBFF"), 540, 1170);
+
+    ShowShop(*this, room);
+    const Place at = Within(room.At("unit.fruits.0"), FruitStand().At("stand"));
+    const Place eye{at.position + Vec3(0, 1.6f, 0), Vec3(17, at.eulerDegrees.y, 0)};
+    const Model hands = PlayerHands();
+    Show(hands, eye);
+    const Model open = OpenBox(Grocery::Apple);
+    Show(With(open, Grocery::Apple, open.All("items")), Within(eye, hands.At("box")));
+    Shoot("shop_stocking", eye.position, eye.eulerDegrees, 70, Color::Hex("#9ADBFF"), 540, 1170);
 }
 
 } // namespace
