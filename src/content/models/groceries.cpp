@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace content {
 
@@ -49,7 +48,9 @@ void Apple(MeshBuilder& m) {
 void Banana(MeshBuilder& m) {
     const std::vector<Color> ripe = {Hex("#7FA22E"), Hex("#C5D23A"), Hex("#FFD62E"), Hex("#FFDE3B"),
                                      Hex("#FFD62E"), Hex("#F7C524"), Hex("#4E3018")};
-    for (auto [a, lift] : {std::pair{-27.0f, 0.0f}, {0.0f, .006f}, {27.0f, 0.0f}}) {
+    for (const Vec2 fan : {Vec2(-27, 0), Vec2(0, .006f), Vec2(27, 0)}) {
+        const float a = fan.x;
+        const float lift = fan.y;
         m.At({-.075f, .145f, 0}, {-a * .8f, -a * .35f, 0}, [&] {
             std::vector<Vec3> path;
             for (Vec2 p : {Vec2(0, 0), Vec2(.003f, -.04f), Vec2(.028f, -.088f), Vec2(.08f, -.122f), Vec2(.145f, -.124f),

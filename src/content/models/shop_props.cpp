@@ -386,7 +386,8 @@ Model CardTerminal() {
     places["screen.total"] = {{Vec3(-.094f, .141f, -.004f), Vec3(0)}};
     const char* labels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "comma", "0"};
     for (int i = 0; i < 11; ++i) {
-        const Vec2 at(static_cast<float>(i % 3 - 1) * .073f, .048f - static_cast<float>(i / 3) * .047f);
+        const int row = i / 3;
+        const Vec2 at(static_cast<float>(i % 3 - 1) * .073f, .048f - static_cast<float>(row) * .047f);
         places[std::string("key.") + labels[i]] = {Key(m, at, {.065f, .037f}, colors::Cream, [] {})};
     }
     places["key.clear"] = {Key(m, {.073f, -.093f}, {.065f, .037f}, Hex("#F0495A"), [&] { Cross(m, .028f); })};
