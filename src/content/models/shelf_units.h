@@ -28,7 +28,7 @@ inline constexpr int ShelfCount = 3;
 [[nodiscard]] Model FruitStand();
 /// The pantry gondola: white shelves with tomato lips under a "Pantry" header. 1.37 × 1.68 × 0.5 m.
 [[nodiscard]] Model PantryGondola();
-/// The chiller: chiller blue, glass sides, lit from inside, "Chilled" header. 1.4 × 1.96 × 0.72 m.
+/// The chiller: chiller blue, glass sides, lit from inside, "Chilled" header. 1.4 × 1.96 × 0.67 m.
 [[nodiscard]] Model Chiller();
 /// The unit of a kind.
 [[nodiscard]] Model ShelfUnit(UnitKind kind);

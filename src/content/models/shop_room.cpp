@@ -142,7 +142,7 @@ void Bunting(MeshBuilder& m, Vec3 a, Vec3 b, int flags, float sag) {
 
 /// A framed poster of a grocery on a coloured card, 0.6 × 0.78 m, facing -z; returns its caption's place.
 Place Poster(MeshBuilder& m, Grocery g, Color card) {
-    m.At({0, -.03f, .002f}, {90, 0, 0}, [&] { m.SoftPatch(.56f, .74f, .06f, .25f, Hex("#8A5040")); });
+    m.At({0, -.03f, -.002f}, {90, 0, 0}, [&] { m.SoftPatch(.56f, .74f, .06f, .25f, Hex("#8A5040")); });
     m.At({0, 0, -.015f}, {0, 0, 0},
          [&] { m.Extrude(MeshBuilder::RoundedRect(.6f, .78f, .05f), .03f, Color::White, .008f); });
     Place caption;
@@ -179,11 +179,11 @@ void ShopFront(MeshBuilder& m, Places& places) {
             m.At({cx, .225f, 0}, {0, 0, 0}, [&] { m.RoundedBox({w, .45f, .1f}, 0, Shade(colors::Teal)); });
             m.At({cx, .47f, -.02f}, {0, 0, 0}, [&] { m.RoundedBox({w, .06f, .22f}, .02f, colors::Cream); });
             // Glass: a faint pane with two glints leaning across it.
-            m.At({cx, 1.59f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, 2.2f, .02f, .1f, Hex("#E8F8FF")); });
+            m.At({cx, 1.59f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, 2.2f, .02f, .2f, Hex("#D8F2FF")); });
             for (float g = span.x + .5f; g < span.y - .6f; g += 1.4f) {
                 for (Vec2 glint : {Vec2(0, .22f), Vec2(.32f, .07f)}) {
                     m.At({g + glint.x + .3f, 1.6f, 0}, {90, 0, -18},
-                         [&] { m.SoftPatch(glint.y, 1.7f, .03f, .22f, Color::White); });
+                         [&] { m.SoftPatch(glint.y, 1.7f, .03f, .35f, Color::White); });
                 }
             }
         }
@@ -195,7 +195,7 @@ void ShopFront(MeshBuilder& m, Places& places) {
             for (Vec2& p : inner)
                 p.y += .06f;
             m.At({0, 1.08f, -.03f}, {0, 0, 0}, [&] { m.Ring(outer, inner, colors::Tomato); });
-            m.At({0, 1.08f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(DoorW - .5f, 1.8f, .02f, .12f, Hex("#E8F8FF")); });
+            m.At({0, 1.08f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(DoorW - .5f, 1.8f, .02f, .2f, Hex("#D8F2FF")); });
             m.At({(DoorW - .3f) / 2 - .06f, 1.05f, -.07f}, {0, 0, 0}, [&] {
                 m.RoundedBox({.035f, .36f, .05f}, .015f, colors::Sunflower);
             });

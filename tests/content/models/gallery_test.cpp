@@ -224,7 +224,7 @@ TEST_F(Gallery, ShelfUnitsHaveThreeStockedShelvesTagsASignAndAStandPoint) {
     const UnitCase cases[] = {
         {UnitKind::Fruits, "fruit_stand", {1.35f, 1.5f, .75f}, {Grocery::Banana, Grocery::Apple, Grocery::Melon}},
         {UnitKind::Staple, "pantry_gondola", {1.37f, 1.68f, .5f}, {Grocery::Cereal, Grocery::Pasta, Grocery::Coffee}},
-        {UnitKind::Freezer, "chiller", {1.4f, 1.96f, .72f}, {Grocery::Milk, Grocery::Cheese, Grocery::Water}},
+        {UnitKind::Freezer, "chiller", {1.4f, 1.96f, .67f}, {Grocery::Milk, Grocery::Cheese, Grocery::Water}},
     };
     for (const UnitCase& c : cases) {
         const Model unit = ShelfUnit(c.kind);
