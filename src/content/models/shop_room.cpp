@@ -206,7 +206,7 @@ void ShopFront(MeshBuilder& m, Places& places) {
         m.At({0, 2.62f, .12f}, {0, 180, 0}, [&] { Awning(m, ShopWidth + .2f, 33, colors::Tomato, .75f); });
     });
     places["entrance"] = {{Vec3(DoorX, 0, Front - 1.0f), Vec3(0, 180, 0)}};
-    places["exit"] = {{Vec3(DoorX, 0, Front + 1.2f), Vec3(0)}};
+    places["exit"] = {{Vec3(DoorX, 0, Front + .8f), Vec3(0)}};
 }
 
 void Lamps(MeshBuilder& m) {
@@ -311,8 +311,8 @@ Model Street() {
         m.Lathe({{.1f, 0}, {.05f, .5f}, {.035f, 2.4f}}, 8, Haze(colors::DeepTeal));
         m.At({0, 2.52f, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.17f), Haze(Hex("#FFF4C2")), 12, 8); });
     });
-    return Finish(m, {{"street.left", {{Vec3(-14, 0, f + 1.5f), Vec3(0, 90, 0)}}},
-                      {"street.right", {{Vec3(14, 0, f + 1.5f), Vec3(0, -90, 0)}}}});
+    return Finish(m, {{"street.left", {{Vec3(-14, 0, f + 2.6f), Vec3(0, 90, 0)}}},
+                      {"street.right", {{Vec3(14, 0, f + 2.6f), Vec3(0, -90, 0)}}}});
 }
 
 Model ShopRoom() {
@@ -329,12 +329,16 @@ Model ShopRoom() {
     const struct {
         Grocery g;
         Color card;
-        float x;
-    } posters[] = {{Grocery::Milk, colors::ChillerBlue, -2.6f},
-                   {Grocery::Apple, colors::Teal, -1.5f},
-                   {Grocery::Cheese, colors::Tomato, 2.8f}};
-    for (int i = 0; i < 3; ++i) {
-        m.At({posters[i].x, 2.3f, Z0 + .02f}, {0, 180, 0},
+        Vec3 at;
+        float yaw;
+    } posters[] = {{Grocery::Milk, colors::ChillerBlue, {-2.6f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Apple, colors::Teal, {-1.5f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Cheese, colors::Tomato, {2.8f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Banana, colors::Teal, {X1 - .02f, 1.9f, -1.2f}, 90},
+                   {Grocery::Melon, colors::ChillerBlue, {X1 - .02f, 1.9f, .4f}, 90},
+                   {Grocery::Bread, colors::Sunflower, {X0 + .02f, 1.9f, 3.3f}, -90}};
+    for (std::size_t i = 0; i < std::size(posters); ++i) {
+        m.At(posters[i].at, {0, posters[i].yaw, 0},
              [&] { places["poster" + std::to_string(i) + ".text"] = {Poster(m, posters[i].g, posters[i].card)}; });
     }
     m.At({-3.9f, 0, Z0 + .4f}, {0, 0, 0}, [&] { BuildPlant(m, 1.2f); });

@@ -19,13 +19,14 @@ inline constexpr float ShopHeight = 3.3f;
 /// - "till" (the till counter; its queue then runs along -z), "storage" (the box storage), "bin",
 ///   "openSign" (the door's sign, at its nail);
 /// - "player" (where the player starts, +z the way they look), "entrance" (just inside the door) and
-///   "exit" (just outside it, on the pavement), "poster0" .. "poster2.text" (each poster's caption).
+///   "exit" (just outside it, on the pavement), "poster0.text" .. "poster5.text" (each poster's caption).
 [[nodiscard]] Model ShopRoom();
 
 /// What is seen through the glass front: pavement, road, a row of house fronts, trees, a lamp
 /// post, a parked car, sky and clouds. In the room's space (it starts at the glass front and runs
 /// along +z), kept apart so the scene can tint it at dusk. Places: "street.left" and
-/// "street.right", the ends of the pavement where passers-by walk.
+/// "street.right", the ends of the line along the pavement where passers-by walk, 1.8 m beyond
+/// the door's "exit".
 [[nodiscard]] Model Street();
 
 } // namespace content

@@ -373,6 +373,11 @@ TEST_F(Gallery, TheShopRoomIsTenByTwelveWithItsPlacesInsideAndWithinBudget) {
     EXPECT_GT(street.opaque->GetBounds().min.z, ShopDepth / 2 - 0.01f) << "the street stays beyond the glass";
     EXPECT_LT(room.TriangleCount() + street.TriangleCount(), 40000u);
     ExpectPlacesInside(room, "room");
+    // Leaving shoppers step out of the door onto the pavement, well short of the passers-by's line.
+    const Vec3 exit = room.At("exit").position;
+    EXPECT_GT(exit.z, ShopDepth / 2);
+    EXPECT_GT(street.At("street.left").position.z - exit.z, 1.2f);
+    EXPECT_NEAR(street.At("street.left").position.z, street.At("street.right").position.z, 1e-4f);
     for (const char* kind : {"fruits", "staple", "freezer"}) {
         for (int i = 0; i < 3; ++i)
             EXPECT_FALSE(room.All(std::string("unit.") + kind + "." + std::to_string(i)).empty()) << kind << i;
@@ -445,6 +450,12 @@ TEST_F(Gallery, ComposedShopFromThePlayersEye) {
     ShowShop(*this, room);
     const Place player = room.At("player");
     Shoot("shop_players_eye", player.position + Vec3(0, 1.6f, 0), {10, player.eulerDegrees.y, 0}, 70,
+          Color::Hex("#9ADBFF"), 540, 1170);
+
+    // From the cashier's place, looking back into the shop at the walls, posters and storage.
+    ShowShop(*this, room);
+    const Place cashier = Within(room.At("till"), TillCounter().At("cashier"));
+    Shoot("shop_from_till", cashier.position + Vec3(0, 1.6f, 0), {8, cashier.eulerDegrees.y - 15, 0}, 70,
           Color::Hex("#9ADBFF"), 540, 1170);
 
     ShowShop(*this, room);
