@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/graphics/mesh_kit.h"
 
-/// The look's colours, shared by the models.
+/// The shop's colours, shared by the models.
 namespace content::colors {
 
 inline engine::Color Hex(const char* hex) { return engine::Color::Hex(hex); }

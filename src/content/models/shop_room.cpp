@@ -307,7 +307,7 @@ Model Street() {
     for (float x : {-9.3f, -4.4f, 1.2f, 6.4f})
         m.At({x, 0, f + 12}, {0, 0, 0}, [&] { Tree(m, 1.05f); });
     m.At({-1.9f, -.1f, f + 8.2f}, {0, 0, 0}, Vec3(.85f), [&] { Car(m); });
-    m.At({1.7f, 0, f + 2.8f}, {0, 0, 0}, [&] {
+    m.At({2.3f, 0, f + 2.8f}, {0, 0, 0}, [&] {
         m.Lathe({{.1f, 0}, {.05f, .5f}, {.035f, 2.4f}}, 8, Haze(colors::DeepTeal));
         m.At({0, 2.52f, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.17f), Haze(Hex("#FFF4C2")), 12, 8); });
     });

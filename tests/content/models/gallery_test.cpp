@@ -24,7 +24,7 @@ using namespace content;
 
 namespace {
 
-/// Renders models offscreen in the look's day light and writes them under the build folder.
+/// Renders models offscreen in the day light and writes them under the build folder.
 class Gallery : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -76,7 +76,7 @@ protected:
     void Studio(const Model& model, const std::string& name, Color background, float yaw = 24, float pitch = 18,
                 int size = 360) {
         Show(model, Vec3(0), yaw);
-        const Bounds b = model.opaque->GetBounds();
+        const Bounds b = TransformBounds(model.opaque->GetBounds(), glm::mat4_cast(FromEuler({0, yaw, 0})));
         const float radius = glm::length(b.Size()) * 0.5f;
         const float fov = 20;
         const float distance = radius / std::tan(glm::radians(fov / 2)) / 0.86f;
@@ -114,7 +114,7 @@ bool Inside(const Bounds& b, Vec3 p, float slack = 1e-3f) {
     return glm::all(glm::greaterThanEqual(p, b.min - slack)) && glm::all(glm::lessThanEqual(p, b.max + slack));
 }
 
-/// The pastel cards of the product sheet, in turn.
+/// Pastel backgrounds for the pictures, in turn.
 Color Card(std::size_t i) {
     static const char* cards[] = {"#DCE6F8", "#CDEBE0", "#FCE0DA", "#FDE7C4"};
     return Color::Hex(cards[i % 4]);
@@ -343,7 +343,7 @@ TEST_F(Gallery, TillAssembledToLookAt) {
     put(CardTerminal(), till.At("terminal"));
     put(ShoppingBag(), till.At("bag"));
     Studio(assembled, "till_assembled", Card(2), 200, 30, 540);
-    // The cashier's view of the register, as in the giving-change frame.
+    // The cashier's view of the register while giving change.
     Show(assembled);
     Shoot("till_cashier_view", till.At("register").position + Vec3(0, .66f, -.7f), {40, 0, 0}, 70,
           Color::Hex("#FFE9BE"), 540, 1170);
@@ -405,8 +405,6 @@ TEST_F(Gallery, TheShopRoomIsTenByTwelveWithItsPlacesInsideAndWithinBudget) {
     }
 }
 
-/// The empty shop stocked with one unit of each kind, from the player's eye near the storage,
-/// as in the look book's morning frame.
 /// Shows the room and street with one stocked unit of each kind, the storage with boxes, the bin,
 /// the door sign and the till.
 void ShowShop(Gallery& g, const Model& room) {
@@ -443,8 +441,8 @@ void ShowShop(Gallery& g, const Model& room) {
     g.Put(CardTerminal(), Within(tillAt, till.At("terminal")));
 }
 
-/// The empty shop stocked with one unit of each kind from the player's eye near the storage, as
-/// in the look book's morning frame; then stocking a fruit stand with a box in hand.
+/// The shop from the player's eye near the storage, looking towards the shelves and the glass
+/// front; from the till back into the shop; and stocking a fruit stand with a box in hand.
 TEST_F(Gallery, ComposedShopFromThePlayersEye) {
     const Model room = ShopRoom();
     ShowShop(*this, room);
@@ -493,14 +491,15 @@ TEST_F(Gallery, HandsCarryABoxInView) {
     held.position += eye;
     Show(With(open, Grocery::Apple, open.All("items")), held);
     Shoot("hands_with_box", eye, {0, 0, 0}, 70, Color::Hex("#FFE9BE"), 540, 1170);
+    Studio(hands, "hands_alone", Card(0), 150, 25, 540);
 }
 
 } // namespace
 
 namespace {
 
-/// Lists every model with its size and triangle count next to the pictures, and checks that the
-/// groceries' counts sum as the sheet says: one line per model.
+/// Lists every model with its size and triangle count next to the pictures (models.txt), one
+/// line per model, each of them non-empty.
 TEST(Catalogue, ListsEveryModelWithItsSizeAndTriangles) {
     std::vector<std::pair<std::string, Model>> models;
     for (Grocery g : AllGroceries) {
