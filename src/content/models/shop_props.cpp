@@ -255,7 +255,12 @@ Model TillCounter() {
     places["register"] = {{Vec3(.7f, Top, -.12f), Vec3(0)}};
     places["bag"] = {{Vec3(-.85f, Top, -.22f), Vec3(0, 10, 0)}};
     places["cashier"] = {{Vec3(.3f, 0, -D / 2 - .45f), Vec3(0)}};
-    places["viewpoint"] = {{Vec3(.3f, 1.6f, -D / 2 - .45f), Vec3(30, 0, 0)}};
+    // Where the cashier's eye goes for each job: over the belt towards the shopper, over the
+    // register's keys and drawer, and over the terminal's keypad.
+    places["viewpoint.belt"] = {{Vec3(belt.x, 1.55f, -.75f), Vec3(22, 0, 0)}};
+    places["viewpoint.register"] = {{places["register"].front().position + Vec3(0, .66f, -.7f), Vec3(40, 0, 0)}};
+    const Vec3 terminal = places["terminal"].front().position;
+    places["viewpoint.terminal"] = {{Vec3(terminal.x, terminal.y + .34f, terminal.z - .36f), Vec3(42, 0, 0)}};
     const Vec3 customer(-.35f, 0, D / 2 + .5f);
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];

@@ -14,8 +14,9 @@ namespace content {
 /// The till: a counter 2.4 m long and 0.9 m deep, its top 0.86 m high (the terminal's post rises to 1 m), with a
 /// conveyor belt on the shoppers' side (+z), the cashier's side at -z. Places: "register", "terminal" and "bag" (where
 /// those models stand), "belt.start", "belt.end" and "belt" (eight item spots from start to end), "cashier" and
-/// "customer" (stand points whose +z faces the counter), "viewpoint" (the cashier's eye looking at the belt), and
-/// "queue" (eight stand points from the customer's place on along +z, each facing -z).
+/// "customer" (stand points whose +z faces the counter), "viewpoint.belt", "viewpoint.register" and
+/// "viewpoint.terminal" (the cashier's eye for each job, looking at it), and "queue" (eight stand points from the
+/// customer's place on along +z, each facing -z).
 [[nodiscard]] Model TillCounter();
 /// The cash register, 0.5 m wide: a screen on a neck, three keys, and the open drawer at the front.
 /// Places: "screen" and "screen.row0" .. "screen.row3" (left ends of its four text rows; values go

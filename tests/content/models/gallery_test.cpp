@@ -147,8 +147,8 @@ namespace {
 void ExpectPlacesInside(const Model& model, const std::string& name) {
     const Bounds b = model.GetBounds();
     for (const auto& [key, places] : model.places) {
-        if (key == "stand" || key == "cashier" || key == "customer" || key == "queue" || key == "viewpoint" ||
-            key == "terminal" || key == "exit") {
+        if (key == "stand" || key == "cashier" || key == "customer" || key == "queue" ||
+            key.rfind("viewpoint", 0) == 0 || key == "terminal" || key == "exit") {
             continue;
         }
         EXPECT_FALSE(places.empty()) << name << " " << key;
@@ -290,7 +290,7 @@ TEST_F(Gallery, ShopPropsMatchTheirStatedSizesAndPlaces) {
                      TillCounter(),
                      {2.4f, 1.0f, .9f},
                      {"register", "terminal", "bag", "belt.start", "belt.end", "belt", "cashier", "customer",
-                      "viewpoint", "queue"}});
+                      "viewpoint.belt", "viewpoint.register", "viewpoint.terminal", "queue"}});
     cases.push_back({"cash_register",
                      CashRegister(),
                      {.5f, 0, 0},
@@ -345,7 +345,10 @@ TEST_F(Gallery, TillAssembledToLookAt) {
     Studio(assembled, "till_assembled", Card(2), 200, 30, 540);
     // The cashier's view of the register while giving change.
     Show(assembled);
-    Shoot("till_cashier_view", till.At("register").position + Vec3(0, .66f, -.7f), {40, 0, 0}, 70,
+    Shoot("till_register_view", till.At("viewpoint.register").position, till.At("viewpoint.register").eulerDegrees, 70,
+          Color::Hex("#FFE9BE"), 540, 1170);
+    Show(assembled);
+    Shoot("till_terminal_view", till.At("viewpoint.terminal").position, till.At("viewpoint.terminal").eulerDegrees, 70,
           Color::Hex("#FFE9BE"), 540, 1170);
 }
 
@@ -455,6 +458,11 @@ TEST_F(Gallery, ComposedShopFromThePlayersEye) {
     const Place cashier = Within(room.At("till"), TillCounter().At("cashier"));
     Shoot("shop_from_till", cashier.position + Vec3(0, 1.6f, 0), {8, cashier.eulerDegrees.y - 15, 0}, 70,
           Color::Hex("#9ADBFF"), 540, 1170);
+
+    // The cashier's eye over the belt, the terminal and the register.
+    ShowShop(*this, room);
+    const Place view = Within(room.At("till"), TillCounter().At("viewpoint.belt"));
+    Shoot("shop_belt_view", view.position, view.eulerDegrees, 70, Color::Hex("#9ADBFF"), 540, 1170);
 
     ShowShop(*this, room);
     const Place at = Within(room.At("unit.fruits.0"), FruitStand().At("stand"));
