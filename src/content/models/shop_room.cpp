@@ -168,6 +168,7 @@ void ShopFront(MeshBuilder& m, Places& places) {
                  [&] { m.Polygon(MeshBuilder::Rectangle(ShopWidth, .04f), colors::Sunflower); });
         });
         m.At({0, 2.73f, 0}, {0, 0, 0}, [&] { m.RoundedBox({ShopWidth, .1f, .14f}, .02f, frame); });
+        m.At({0, 0, -.07f}, {0, 0, 0}, [&] { WallTrim(m, ShopWidth, 2.86f); });
         const float doorL = DoorX - DoorW / 2;
         const float doorR = DoorX + DoorW / 2;
         for (float x : {X0 + .05f, -3.6f, doorL, doorR, 1.4f, 3.2f, X1 - .05f}) {
