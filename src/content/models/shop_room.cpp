@@ -1,0 +1,370 @@
+#include "content/models/shop_room.h"
+
+#include "content/models/groceries.h"
+#include "content/models/palette.h"
+#include "content/models/shop_props.h"
+
+#include <cmath>
+#include <string>
+
+namespace content {
+
+using colors::Hex;
+using colors::Shade;
+using engine::Color;
+using engine::MeshBuilder;
+using engine::Paint;
+using engine::Vec2;
+using engine::Vec3;
+using engine::palette::Dark;
+using engine::palette::Light;
+using engine::palette::Mix;
+
+namespace {
+
+using Places = std::map<std::string, std::vector<Place>, std::less<>>;
+
+constexpr float X0 = -ShopWidth / 2;
+constexpr float X1 = ShopWidth / 2;
+constexpr float Z0 = -ShopDepth / 2;
+constexpr float Front = ShopDepth / 2;
+constexpr float H = ShopHeight;
+constexpr float Tile = .5f;
+/// Where the door is along the front, and how wide.
+constexpr float DoorX = -1.0f;
+constexpr float DoorW = 1.3f;
+
+/// A scalloped awning `width` wide of `stripes` stripes, `reach` deep, sloping down as it comes
+/// out towards -z from the wall it hangs on.
+void Awning(MeshBuilder& m, float width, int stripes, Color stripe, float reach) {
+    const float r = width / static_cast<float>(stripes) / 2;
+    std::vector<Vec2> scallop = {{r, 0}, {-r, 0}};
+    for (Vec2 p : MeshBuilder::Arc(r, r * .85f, 180, 360, 6, {0, -.05f}))
+        scallop.push_back(p);
+    m.Lit(.35f, [&] {
+        for (int i = 0; i < stripes; ++i) {
+            const Color c = i % 2 ? colors::Cream : stripe;
+            const float x = (static_cast<float>(i) - static_cast<float>(stripes - 1) / 2) * 2 * r;
+            m.At({x, reach * .33f, -reach / 2}, {-33.5f, 0, 0}, [&] {
+                m.RoundedBox({2 * r, .015f, reach * 1.2f}, 0, c);
+            });
+            m.At({x, .004f, -reach}, {0, 0, 0}, [&] { m.Extrude(scallop, .014f, c); });
+        }
+    });
+}
+
+/// The flat scalloped trim along the top of an inside wall, facing -z.
+void WallTrim(MeshBuilder& m, float length, float y) {
+    const int stripes = static_cast<int>(length / .3f);
+    const float r = length / static_cast<float>(stripes) / 2;
+    m.Lit(.55f, [&] {
+        for (int i = 0; i < stripes; ++i) {
+            const Color c = i % 2 ? colors::Cream : colors::Tomato;
+            const float x = (static_cast<float>(i) - static_cast<float>(stripes - 1) / 2) * 2 * r;
+            std::vector<Vec2> shape = {{x + r, .16f}, {x - r, .16f}};
+            for (Vec2 p : MeshBuilder::Arc(r, r * .8f, 180, 360, 5, {x, 0}))
+                shape.push_back(p);
+            m.At({0, y, -.012f}, {0, 0, 0}, [&] { m.Polygon(shape, c); });
+        }
+    });
+}
+
+/// One inside wall, `length` long, facing -z in its own frame: plaster over a teal wainscot with
+/// grooves, cream rails, the tomato and sunflower bands and the scalloped trim.
+void Wall(MeshBuilder& m, float length) {
+    m.Lit(.55f, [&] {
+        m.At({0, H / 2, 0}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(length, H), Paint(colors::Wall, Hex("#FFDFA6"))); });
+        m.At({0, .5f, -.015f}, {0, 0, 0}, [&] {
+            m.RoundedBox({length, 1, .03f}, 0, Paint(Hex("#159488"), Hex("#2BBDAA")));
+        });
+        const int grooves = static_cast<int>(length / .25f);
+        for (int i = 1; i < grooves; ++i) {
+            const float x = -length / 2 + static_cast<float>(i) * length / static_cast<float>(grooves);
+            m.At({x, .52f, -.031f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(.014f, .9f), Hex("#14908A")); });
+        }
+        m.At({0, 1.02f, -.04f}, {0, 0, 0}, [&] { m.RoundedBox({length, .07f, .08f}, .02f, colors::Cream); });
+        m.At({0, .06f, -.035f}, {0, 0, 0}, [&] { m.RoundedBox({length, .13f, .07f}, .02f, colors::Cream); });
+        m.At({0, 3.08f, -.004f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(length, .15f), colors::Tomato); });
+        m.At({0, 2.96f, -.004f}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(length, .04f), colors::Sunflower); });
+    });
+    WallTrim(m, length, 2.78f);
+    m.Blob(length, .01f, .35f, .25f, {0, .004f, -.02f});
+}
+
+void Floor(MeshBuilder& m) {
+    const int across = static_cast<int>(ShopWidth / Tile);
+    const int deep = static_cast<int>(ShopDepth / Tile);
+    m.At({0, -.002f, 0}, {90, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(ShopWidth, ShopDepth), Hex("#D8D2BC")); });
+    const auto tile = MeshBuilder::RoundedRect(Tile - .012f, Tile - .012f, .03f, 1);
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < deep; ++j) {
+            // A faint tile-to-tile change of tone, as glazed tiles have.
+            const float tone = static_cast<float>((i * 37 + j * 61) % 11) / 10 * .1f - .02f;
+            const Color c = Mix((i + j) % 2 ? colors::TileCream : colors::TileMint, Color::White, tone);
+            m.At({X0 + (static_cast<float>(i) + .5f) * Tile, 0, Z0 + (static_cast<float>(j) + .5f) * Tile}, {90, 0, 0},
+                 [&] { m.Polygon(tile, c); });
+        }
+    }
+}
+
+void Ceiling(MeshBuilder& m) {
+    m.Lit(1, [&] {
+        m.At({0, H, 0}, {-90, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(ShopWidth, ShopDepth), Paint(Hex("#F4D8B0"), Hex("#FFF3DA"))); });
+    });
+    m.Lit(.35f, [&] {
+        for (float z = Z0 + .6f; z < Front; z += 1.55f) {
+            m.At({0, H - .06f, z}, {0, 0, 0}, [&] {
+                m.RoundedBox({ShopWidth, .12f, .14f}, .02f, Light(colors::Wood, .18f));
+            });
+        }
+    });
+}
+
+void Bunting(MeshBuilder& m, Vec3 a, Vec3 b, int flags, float sag) {
+    auto at = [&](float t) { return a + (b - a) * t - Vec3(0, sag * 4 * t * (1 - t), 0); };
+    std::vector<Vec3> cord;
+    for (int i = 0; i <= 12; ++i)
+        cord.push_back(at(static_cast<float>(i) / 12));
+    m.Tube(cord, {.006f}, 4, Hex("#B98A66"));
+    const Color cycle[] = {colors::Tomato, colors::Sunflower, colors::Teal, Color::White, colors::ChillerBlue};
+    m.Lit(.55f, [&] {
+        for (int i = 0; i < flags; ++i) {
+            const float t = (static_cast<float>(i) + .5f) / static_cast<float>(flags);
+            m.At(at(t), {0, 0, (t - .5f) * 20}, [&] {
+                m.Extrude({{-.085f, 0}, {.085f, 0}, {0, -.19f}}, .004f, cycle[i % 5]);
+            });
+        }
+    });
+}
+
+/// A framed poster of a grocery on a coloured card, 0.6 × 0.78 m, facing -z; returns its caption's place.
+Place Poster(MeshBuilder& m, Grocery g, Color card) {
+    m.At({0, -.03f, -.002f}, {90, 0, 0}, [&] { m.SoftPatch(.56f, .74f, .06f, .25f, Hex("#8A5040")); });
+    m.At({0, 0, -.015f}, {0, 0, 0},
+         [&] { m.Extrude(MeshBuilder::RoundedRect(.6f, .78f, .05f), .03f, Color::White, .008f); });
+    Place caption;
+    m.Lit(.6f, [&] {
+        m.At({0, 0, -.031f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::RoundedRect(.53f, .71f, .03f), card); });
+        m.At({0, .085f, -.033f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Ellipse(.21f, .21f, 24), Light(card, .5f)); });
+        m.At({0, .085f, -.035f}, {0, 0, 0}, [&] { PrintGrocery(m, g, .3f); });
+        m.At({0, -.24f, -.036f}, {0, 0, 0}, [&] { caption = Mark(m); });
+    });
+    return caption;
+}
+
+/// The glass front from inside: teal frame and mullions, kick walls with a cream sill, glass with
+/// glints, the door in its tomato frame, and the wall over it with the bands.
+void ShopFront(MeshBuilder& m, Places& places) {
+    const Color frame = colors::DeepTeal;
+    m.At({0, 0, Front}, {0, 0, 0}, [&] {
+        m.Lit(.5f, [&] {
+            m.At({0, H - .275f, .05f}, {0, 0, 0}, [&] { m.RoundedBox({ShopWidth, .55f, .1f}, 0, Hex("#FFDFA6")); });
+            m.At({0, 3.08f, -.004f}, {0, 0, 0},
+                 [&] { m.Polygon(MeshBuilder::Rectangle(ShopWidth, .15f), colors::Tomato); });
+            m.At({0, 2.96f, -.004f}, {0, 0, 0},
+                 [&] { m.Polygon(MeshBuilder::Rectangle(ShopWidth, .04f), colors::Sunflower); });
+        });
+        m.At({0, 2.73f, 0}, {0, 0, 0}, [&] { m.RoundedBox({ShopWidth, .1f, .14f}, .02f, frame); });
+        m.At({0, 0, -.07f}, {0, 0, 0}, [&] { WallTrim(m, ShopWidth, 2.86f); });
+        const float doorL = DoorX - DoorW / 2;
+        const float doorR = DoorX + DoorW / 2;
+        for (float x : {X0 + .05f, -3.6f, doorL, doorR, 1.4f, 3.2f, X1 - .05f}) {
+            m.At({x, 1.375f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.09f, 2.75f, .14f}, .02f, Shade(frame)); });
+        }
+        for (Vec2 span : {Vec2(X0, doorL), Vec2(doorR, X1)}) {
+            const float w = span.y - span.x;
+            const float cx = (span.x + span.y) / 2;
+            m.At({cx, .225f, 0}, {0, 0, 0}, [&] { m.RoundedBox({w, .45f, .1f}, 0, Shade(colors::Teal)); });
+            m.At({cx, .47f, -.02f}, {0, 0, 0}, [&] { m.RoundedBox({w, .06f, .22f}, .02f, colors::Cream); });
+            // Glass: a faint pane with two glints leaning across it.
+            m.At({cx, 1.59f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, 2.2f, .02f, .2f, Hex("#D8F2FF")); });
+            for (float g = span.x + .5f; g < span.y - .6f; g += 1.4f) {
+                for (Vec2 glint : {Vec2(0, .22f), Vec2(.32f, .07f)}) {
+                    m.At({g + glint.x + .3f, 1.6f, 0}, {90, 0, -18},
+                         [&] { m.SoftPatch(glint.y, 1.7f, .03f, .35f, Color::White); });
+                }
+            }
+        }
+        // The door: a tomato frame with a handle, over a mat.
+        m.At({DoorX, 0, 0}, {0, 0, 0}, [&] {
+            m.At({0, 2.2f, 0}, {0, 0, 0}, [&] { m.RoundedBox({DoorW - .25f, .08f, .1f}, .02f, frame); });
+            auto outer = MeshBuilder::RoundedRect(DoorW - .3f, 2.14f, .02f);
+            auto inner = MeshBuilder::RoundedRect(DoorW - .48f, 1.84f, .1f);
+            for (Vec2& p : inner)
+                p.y += .06f;
+            m.At({0, 1.08f, -.03f}, {0, 0, 0}, [&] { m.Ring(outer, inner, colors::Tomato); });
+            m.At({0, 1.08f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(DoorW - .5f, 1.8f, .02f, .2f, Hex("#D8F2FF")); });
+            m.At({(DoorW - .3f) / 2 - .06f, 1.05f, -.07f}, {0, 0, 0}, [&] {
+                m.RoundedBox({.035f, .36f, .05f}, .015f, colors::Sunflower);
+            });
+            m.At({0, .01f, -.45f}, {0, 0, 0}, [&] { m.RoundedBox({1, .02f, .6f}, .01f, colors::Tomato); });
+            places["openSign"] = {{Vec3(DoorX, 1.92f, Front - .05f), Vec3(0, 0, -4)}};
+        });
+        // The awning outside, over the pavement.
+        m.At({0, 2.62f, .12f}, {0, 180, 0}, [&] { Awning(m, ShopWidth + .2f, 33, colors::Tomato, .75f); });
+    });
+    places["entrance"] = {{Vec3(DoorX, 0, Front - 1.0f), Vec3(0, 180, 0)}};
+    places["exit"] = {{Vec3(DoorX, 0, Front + .8f), Vec3(0)}};
+}
+
+void Lamps(MeshBuilder& m) {
+    const struct {
+        Vec3 at;
+        Color shade;
+        float drop;
+    } lamps[] = {{{-1.8f, H, -2.6f}, colors::Tomato, .5f},
+                 {{1.8f, H, -2.6f}, colors::Teal, .6f},
+                 {{0, H, .3f}, colors::Sunflower, .45f},
+                 {{-1.8f, H, 3.0f}, colors::Teal, .55f},
+                 {{1.8f, H, 3.0f}, colors::Tomato, .5f}};
+    for (const auto& l : lamps)
+        m.At(l.at, {0, 0, 0}, [&] { BuildPendantLamp(m, l.shade, l.drop); });
+}
+
+/// Colours seen through the glass are a little hazed towards the sky.
+Color Haze(Color c) { return Mix(c, Hex("#EAF8FF"), .16f); }
+Paint Haze(Color bottom, Color top) { return {Haze(bottom), Haze(top)}; }
+
+void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning) {
+    m.At({0, h / 2, 0}, {0, 0, 0}, [&] {
+        m.RoundedBox({3.05f, h, 2}, .05f, Haze(Dark(wall, .08f), Light(wall, .05f)));
+    });
+    m.At({0, h, 0}, {0, 0, 0}, [&] {
+        m.Extrude({{-1.7f, 0}, {1.7f, 0}, {0, 1.05f}}, 2.3f, Haze(blueRoof ? Hex("#6679B5") : Hex("#D9614C")), .05f);
+    });
+    m.At({0, h, -1.16f}, {0, 0, 0}, [&] { m.Polygon({{-1.35f, 0}, {1.35f, 0}, {0, .82f}}, Haze(Light(wall, .3f))); });
+    for (Vec2 w : {Vec2(-.8f, h - .7f), Vec2(.8f, h - .7f), Vec2(0, h - .7f), Vec2(.6f, .9f)}) {
+        const float width = w.y < 1 ? 1.2f : .5f;
+        m.At({w.x, w.y, -1.02f}, {0, 0, 0}, [&] {
+            m.RoundedBox({width + .12f, .76f, .06f}, .02f, Haze(Color::White));
+        });
+        m.At({w.x, w.y, -1.06f}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(width, .62f), Haze(Hex("#5E9FD6"), Hex("#A5D8F5"))); });
+    }
+    m.At({-.8f, .65f, -1.02f}, {0, 0, 0}, [&] { m.RoundedBox({.65f, 1.3f, .06f}, .02f, Haze(Dark(wall, .45f))); });
+    m.At({.6f, 1.35f, -1}, {0, 0, 0}, [&] { Awning(m, 1.5f, 7, Haze(awning), .4f); });
+}
+
+void Tree(MeshBuilder& m, float scale) {
+    m.At({0, 0, 0}, {0, 0, 0}, Vec3(scale), [&] {
+        m.Limb({0, 0, 0}, {0, 1.6f, 0}, .11f, .08f, Haze(Hex("#96613E")));
+        for (Vec3 c : {Vec3(0, 2.35f, .72f), Vec3(-.5f, 1.85f, .52f), Vec3(.52f, 1.9f, .55f)}) {
+            m.At({c.x, c.y, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(c.z), Haze(Hex("#3BA352"), Hex("#A2E062")), 10, 7); });
+        }
+    });
+}
+
+void Car(MeshBuilder& m) {
+    m.At({0, .56f, 0}, {0, 0, 0}, [&] {
+        m.RoundedBox({2.7f, .62f, 1.3f}, .26f, Haze(Dark(colors::Tomato, .14f), colors::Tomato), 3);
+    });
+    m.At({-.15f, 1, 0}, {0, 0, 0}, [&] { m.RoundedBox({1.6f, .9f, 1.2f}, .34f, Haze(colors::Tomato), 3); });
+    for (float x : {-.48f, .18f})
+        m.At({x, 1.1f, -.61f}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::RoundedRect(.56f, .36f, .12f), Haze(Hex("#CFF0FF"))); });
+    for (float x : {-.8f, .8f}) {
+        m.At({x, .3f, 0}, {90, 0, 0}, [&] { m.Cylinder(.3f, 1.36f, Haze(colors::Ink), 14); });
+        m.At({x, .3f, 0}, {90, 0, 0}, [&] { m.Cylinder(.14f, 1.4f, Haze(colors::Cream), 10); });
+    }
+}
+
+} // namespace
+
+Model Street() {
+    MeshBuilder m;
+    const float f = Front;
+    // Sky: a glowing backdrop with a few clouds.
+    m.Lit(1, [&] {
+        m.At({0, 2.5f, f + 30}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(90, 5), Paint(Hex("#E6F8FF"), Hex("#9ADBFF"))); });
+        m.At({0, 8, f + 30}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(90, 6), Paint(Hex("#9ADBFF"), Hex("#5DBCF7"))); });
+        m.At({0, 21, f + 30}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(90, 20), Hex("#5DBCF7")); });
+        for (Vec2 c : {Vec2(-9, 6), Vec2(-3, 5.4f), Vec2(3.5f, 6.6f), Vec2(9, 5.6f)}) {
+            for (Vec3 puff : {Vec3(0, .2f, .8f), Vec3(-.9f, 0, .55f), Vec3(.9f, 0, .6f)}) {
+                m.At({c.x + puff.x, c.y + puff.y, f + 28}, {0, 0, 0}, [&] {
+                    m.Sphere({puff.z * 1.2f, puff.z * .7f, .2f}, Color::White, 12, 6);
+                });
+            }
+        }
+    });
+    m.At({0, -.16f, f + 15.1f}, {0, 0, 0}, [&] { m.RoundedBox({60, .1f, 30}, 0, Haze(Hex("#8F93AE"))); });
+    m.At({0, -.06f, f + 1.55f}, {0, 0, 0}, [&] { m.RoundedBox({60, .1f, 3}, 0, Haze(Hex("#EADFD2"))); });
+    m.At({0, -.06f, f + 13}, {0, 0, 0}, [&] { m.RoundedBox({60, .14f, 4}, 0, Haze(Hex("#EADFD2"))); });
+    for (int i = 0; i < 16; ++i) {
+        m.At({static_cast<float>(i) * 2.4f - 20, -.105f, f + 7}, {0, 0, 0}, [&] {
+            m.RoundedBox({1.1f, .01f, .2f}, 0, Haze(Color::White));
+        });
+    }
+    const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
+    const float heights[] = {3.1f, 2.7f, 3.4f};
+    for (int i = 0; i < 11; ++i) {
+        m.At({static_cast<float>(i) * 2.9f - 14.5f, 0, f + 15.5f}, {0, 0, 0}, Vec3(.92f),
+             [&] { House(m, walls[i % 5], heights[i % 3], i % 2 == 1, i % 2 ? colors::Teal : colors::Tomato); });
+    }
+    for (float x : {-9.3f, -4.4f, 1.2f, 6.4f})
+        m.At({x, 0, f + 12}, {0, 0, 0}, [&] { Tree(m, 1.05f); });
+    m.At({-1.9f, -.1f, f + 8.2f}, {0, 0, 0}, Vec3(.85f), [&] { Car(m); });
+    m.At({2.3f, 0, f + 2.8f}, {0, 0, 0}, [&] {
+        m.Lathe({{.1f, 0}, {.05f, .5f}, {.035f, 2.4f}}, 8, Haze(colors::DeepTeal));
+        m.At({0, 2.52f, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.17f), Haze(Hex("#FFF4C2")), 12, 8); });
+    });
+    return Finish(m, {{"street.left", {{Vec3(-14, 0, f + 2.6f), Vec3(0, 90, 0)}}},
+                      {"street.right", {{Vec3(14, 0, f + 2.6f), Vec3(0, -90, 0)}}}});
+}
+
+Model ShopRoom() {
+    MeshBuilder m;
+    Places places;
+    Floor(m);
+    Ceiling(m);
+    m.At({X0, 0, 0}, {0, -90, 0}, [&] { Wall(m, ShopDepth); });
+    m.At({X1, 0, 0}, {0, 90, 0}, [&] { Wall(m, ShopDepth); });
+    m.At({0, 0, Z0}, {0, 180, 0}, [&] { Wall(m, ShopWidth); });
+    ShopFront(m, places);
+    Bunting(m, {X0, 3.15f, -1.2f}, {X1, 3.15f, -.8f}, 30, .22f);
+    Bunting(m, {X0, 3.15f, 2.6f}, {X1, 3.15f, 3.0f}, 30, .22f);
+    const struct {
+        Grocery g;
+        Color card;
+        Vec3 at;
+        float yaw;
+    } posters[] = {{Grocery::Milk, colors::ChillerBlue, {-2.6f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Apple, colors::Teal, {-1.5f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Cheese, colors::Tomato, {2.8f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Banana, colors::Teal, {X1 - .02f, 1.9f, -1.2f}, 90},
+                   {Grocery::Melon, colors::ChillerBlue, {X1 - .02f, 1.9f, .4f}, 90},
+                   {Grocery::Bread, colors::Sunflower, {X0 + .02f, 1.9f, 3.3f}, -90}};
+    for (std::size_t i = 0; i < std::size(posters); ++i) {
+        m.At(posters[i].at, {0, posters[i].yaw, 0},
+             [&] { places["poster" + std::to_string(i) + ".text"] = {Poster(m, posters[i].g, posters[i].card)}; });
+    }
+    m.At({-3.9f, 0, Z0 + .4f}, {0, 0, 0}, [&] { BuildPlant(m, 1.2f); });
+    m.At({X1 - .35f, 0, Front - .5f}, {0, 0, 0}, [&] { BuildPlant(m, 1.1f); });
+    Lamps(m);
+
+    // Two rows of units face each other across the middle aisle, with more along the left wall;
+    // the till stands by the glass on the right, its queue running back behind the fruit row.
+    auto unit = [&](const char* kind, int index, float x, float yaw, float z) {
+        places[std::string("unit.") + kind + "." + std::to_string(index)] = {{Vec3(x, 0, z), Vec3(0, yaw, 0)}};
+    };
+    unit("staple", 0, -1.0f, -90, -2.2f);
+    unit("staple", 1, -1.0f, -90, -.6f);
+    unit("freezer", 0, -1.0f, -90, 1.0f);
+    unit("fruits", 0, 1.4f, 90, -2.2f);
+    unit("fruits", 1, 1.4f, 90, -.6f);
+    unit("fruits", 2, 1.4f, 90, 1.0f);
+    unit("staple", 2, X0 + .3f, -90, -2.2f);
+    unit("freezer", 1, X0 + .4f, -90, -.4f);
+    unit("freezer", 2, X0 + .4f, -90, 1.4f);
+    places["till"] = {{Vec3(2.8f, 0, 3.6f), Vec3(0, 180, 0)}};
+    places["storage"] = {{Vec3(-2.5f, 0, Z0 + .62f), Vec3(0, 0, 0)}};
+    places["bin"] = {{Vec3(X1 - .5f, 0, -3.6f), Vec3(0)}};
+    places["player"] = {{Vec3(.3f, 0, Z0 + .6f), Vec3(0, 0, 0)}};
+    return Finish(m, std::move(places));
+}
+
+} // namespace content
