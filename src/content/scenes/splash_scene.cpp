@@ -185,7 +185,7 @@ void BuildSplashScene(engine::Scene& scene) {
     Shopfront(t);
     Logo(t);
     ProgressBar& bar = LoadingBar(t, {0, -980}, {790, 76});
-    engine::Text& percent = ui::Label("Progress", t, {0, -1086}, {700, 70}, "", 46, White, colors::Ink, 7);
+    engine::Text& percent = ui::Label("Progress", t, {0, -1086}, {700, 70}, "", 46, White, colors::Ink, 4);
 
     auto& splash = root.Add<SplashScreen>();
     splash.bar = bar;
