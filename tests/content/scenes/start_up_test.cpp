@@ -1,11 +1,16 @@
 #include "content/models/shop_room.h"
 #include "content/scenes/game_start.h"
 #include "content/scenes/splash_screen.h"
+#include "engine/animation/animation.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/framework/services/engine_constants.h"
+#include "game/framework/services/game_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/screens/transition_ui.h"
 #include "game/screens/ui_controller.h"
@@ -86,6 +91,46 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
     ASSERT_TRUE(navigation.CalculatePath(room.At("entrance").position, room.At("exit").position, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+}
+
+TEST_F(StartUp, TheNextDayLoadsBehindTheCoverAndTheDayFadesPlayOnce) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InTheShop() && !SplashShown(); }, 5));
+    const auto* scenes = dynamic_cast<const SceneService*>(SceneService::Instance);
+    ASSERT_NE(scenes, nullptr);
+    const Scene* first = Level();
+
+    // The next day's load covers the shop with the dimmer and a creeping bar, then shows a new shop.
+    GameService::Instance->LoadNextLevel();
+    Step();
+    const SceneObject* cover =
+        app.Scenes().GetByBuildIndex(EngineConstants::UI_LEVEL_INDEX)->Find("UI/Transition/Cover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->Get<Image>()->Enabled());
+    ASSERT_TRUE(RunUntil([&] { return !scenes->Loading(); }, 5));
+    EXPECT_FALSE(cover->Get<Image>()->Enabled());
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_NE(Level(), first);
+    EXPECT_EQ(Level()->Find("Shop/Units")->Children().size(), 9u);
+    EXPECT_TRUE(navigation.HasMesh());
+
+    // Each day fade plays its clip to the end once, the start of day with its title.
+    TransitionUI& fades = UIController::Instance->Get<TransitionUI>();
+    const Ref<CanvasGroup> group = fades.Get<CanvasGroup>();
+    fades.SetActive(true);
+    fades.ShowStartDayFadeOut("DAY 2");
+    EXPECT_TRUE(fades.IsFading());
+    EXPECT_EQ(fades.title->GetText(), "DAY 2");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(group->alpha, 1, 1e-3f) << "the title shows on a covered screen";
+    ASSERT_TRUE(RunUntil([&] { return !fades.IsFading(); }, 5));
+    EXPECT_NEAR(group->alpha, 0, 1e-3f);
+    fades.ShowEndDayFadein();
+    EXPECT_EQ(fades.title->GetText(), "");
+    ASSERT_TRUE(RunUntil([&] { return !fades.IsFading(); }, 5));
+    EXPECT_NEAR(group->alpha, 1, 1e-3f);
+    StepSeconds(1);
+    EXPECT_FALSE(fades.anim->IsPlaying()) << "the fades do not loop";
 }
 
 namespace {
