@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "game/screens/transition_controller.h"
 
+#include <tuple>
+
 namespace content {
 
 using engine::Color;
@@ -25,6 +27,8 @@ namespace {
 constexpr int SPLASH_SORTING_ORDER = 100;
 /// Wider than any window, so the ground and the street reach both sides.
 constexpr float EDGE_TO_EDGE = 4000;
+/// Stroke that thickens the logo's letters, as a fraction of their size.
+constexpr float LOGO_THICKENING = 0.07f;
 
 const Color White = Color::Hex("#FFFDF8");
 const Color Wood = Color::Hex("#E3A35F");
@@ -89,9 +93,10 @@ void FruitCrates(Transform& root, Vec2 at) {
         Color fruit;
         Color dark;
         float size;
-    } tiers[] = {{Color::Hex("#F4593F"), Color::Hex("#C9302C"), 36},
-                 {Color::Hex("#FFD84D"), Color::Hex("#E8B020"), 34},
-                 {Color::Hex("#5DBE3F"), Color::Hex("#2F8A32"), 46}};
+        const char* name;
+    } tiers[] = {{Color::Hex("#F4593F"), Color::Hex("#C9302C"), 36, "Apple"},
+                 {Color::Hex("#FFD84D"), Color::Hex("#E8B020"), 34, "Banana"},
+                 {Color::Hex("#5DBE3F"), Color::Hex("#2F8A32"), 46, "Melon"}};
     for (int i = 0; i < 3; ++i) {
         const float y = at.y + static_cast<float>(2 - i) * 86;
         const float x = at.x + static_cast<float>(i) * -10;
@@ -103,7 +108,8 @@ void FruitCrates(Transform& root, Vec2 at) {
         }
         auto& crate = Box("Crate", root, {x, y}, {250, 62}, Wood, 8);
         crate.SetBottomColor(DarkWood);
-        Box("Tag", root, {x + 40, y - 4}, {80, 26}, White, 6);
+        Box("Tag", root, {x + 40, y - 4}, {96, 28}, White, 6);
+        ui::Label("Tag text", root, {x + 40, y - 4}, {96, 28}, tiers[i].name, 19, colors::Ink);
     }
     Box("Leg", root, {at.x - 115, at.y - 60}, {18, 110}, DarkWood, 6);
     Box("Leg", root, {at.x + 115, at.y - 60}, {18, 110}, DarkWood, 6);
@@ -155,6 +161,43 @@ void Shopfront(Transform& root) {
     PottedPlant(root, {400, -545});
 }
 
+/// A box turned by `degrees` about its centre.
+engine::SoftBox& Turned(engine::SoftBox& box, float degrees) {
+    box.GetTransform().SetLocalEulerAngles({0, 0, degrees});
+    return box;
+}
+
+/// Bread, milk, an apple, broccoli and bananas sitting on the logo's awning.
+void Groceries(Transform& root) {
+    auto& loaf = Turned(Box("Bread", root, {-250, 872}, {230, 120}, Color::Hex("#E9A95E"), 58), 6);
+    loaf.SetBottomColor(Color::Hex("#B36F3C"));
+    for (float x : {-305.0f, -250.0f, -195.0f})
+        Turned(Box("Slash", root, {x, 895}, {18, 64}, Color::Hex("#FBE3B8"), 9), -35);
+
+    Box("Milk", root, {-95, 900}, {112, 170}, White, 12).SetBottomColor(Color::Hex("#DCE8F5"));
+    Box("Gable", root, {-95, 995}, {112, 44}, Color::Hex("#45A9F0"), 10);
+    Box("Cap", root, {-70, 1024}, {30, 22}, Color::Hex("#2E86D0"), 6);
+    Disc("Drop", root, {-95, 884}, 46, Color::Hex("#45A9F0"));
+    Turned(Box("Drop tip", root, {-95, 905}, {30, 30}, Color::Hex("#45A9F0"), 4), 45);
+
+    auto& apple = Box("Apple", root, {35, 888}, {150, 140}, Color::Hex("#F4593F"), 68);
+    apple.SetBottomColor(Color::Hex("#C9302C"));
+    Box("Glint", root, {0, 920}, {34, 24}, White.WithAlpha(0.55f), 12);
+    Box("Stem", root, {38, 968}, {12, 38}, Color::Hex("#6B4226"), 6);
+    Turned(Box("Leaf", root, {68, 972}, {50, 24}, Leaf, 12), 25);
+
+    Box("Stalk", root, {140, 860}, {46, 70}, Color::Hex("#9ED67A"), 16);
+    for (const auto& [at, d] : {std::pair{Vec2(100, 915), 80.0f}, {Vec2(180, 918), 84.0f}, {Vec2(140, 960), 90.0f}}) {
+        auto& floret = Disc("Floret", root, at, d, Color::Hex("#5DBE3F"));
+        floret.SetBottomColor(Color::Hex("#2F8A32"));
+    }
+
+    for (const auto& [at, turn] : {std::pair{Vec2(300, 862), -12.0f}, {Vec2(292, 895), -20.0f}}) {
+        auto& banana = Turned(Box("Banana", root, at, {200, 48}, Color::Hex("#FFD84D"), 24), turn);
+        banana.SetBottomColor(Color::Hex("#E8B020"));
+    }
+}
+
 /// The logo: "Corner Market" on a teal sign under the striped, scalloped awning.
 void Logo(Transform& root) {
     auto& sign = Box("Sign", root, {0, 500}, {860, 470}, colors::Teal, 64);
@@ -164,8 +207,15 @@ void Logo(Transform& root) {
     auto& ring = Box("Rim", root, {0, 500}, {810, 420}, Color::Hex("#5CCBBB"), 46);
     ring.SetLineThickness(6);
     Awning(root, {0, 765}, 920, 90, 11);
-    ui::Label("Corner", root, {0, 585}, {840, 180}, "Corner", 170, White, colors::DeepTeal, 12);
-    ui::Label("Market", root, {0, 405}, {840, 190}, "Market", 180, colors::Sunflower, colors::DeepTeal, 12);
+    Groceries(root);
+    // The logo's letters are heavier than the game's type, with a deep outline and a drop below.
+    for (const auto& [at, text, size, color] :
+         {std::tuple{Vec2(0, 585), "Corner", 170.0f, White}, {Vec2(0, 405), "Market", 180.0f, colors::Sunflower}}) {
+        ui::Label("Drop", root, at + Vec2(0, -12), {840, 190}, text, size, colors::DeepTeal, colors::DeepTeal, 14)
+            .SetThickening(LOGO_THICKENING);
+        ui::Label(text, root, at, {840, 190}, text, size, color, Color::Hex("#0F6E6A"), 14)
+            .SetThickening(LOGO_THICKENING);
+    }
 }
 
 } // namespace
