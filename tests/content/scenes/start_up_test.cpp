@@ -86,6 +86,29 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
         EXPECT_FALSE(navigation.SamplePosition(at + Vec3(0, 0.1f, 0), 0.1f)) << unit->Name() << " is walked through";
     }
     const content::Model room = content::ShopRoom();
+    // A walker stands on the floor and meets the walls and the till, but neither the inactive
+    // units nor the doorway.
+    const struct {
+        Vec3 from, direction;
+        const char* hit; ///< Null: nothing within 3 m.
+    } rays[] = {
+        {room.At("player").position + Vec3(0, 1.6f, 0), {0, -1, 0}, "Floor"},
+        {{0, 1, 0}, {-1, 0, 0}, "Left wall"},
+        {{0, 1, 0}, {1, 0, 0}, "Right wall"},
+        {{0, 1, -4}, {0, 0, -1}, "Back wall"},
+        {{3, 1, 4.5f}, {0, 0, 1}, "Front right"},
+        {{2.8f, 0.5f, 2}, {0, 0, 1}, "Till"},
+        {room.At("entrance").position + Vec3(0, 1, 0), {0, 0, 1}, nullptr},
+    };
+    for (const auto& ray : rays) {
+        const auto hit = physics.Raycast(ray.from, ray.direction, ray.hit ? 12.0f : 3.0f);
+        if (!ray.hit) {
+            EXPECT_FALSE(hit) << "the doorway is blocked by " << hit->collider->Owner().Name();
+            continue;
+        }
+        ASSERT_TRUE(hit) << ray.hit;
+        EXPECT_EQ(hit->collider->Owner().Name(), ray.hit);
+    }
     NavMeshPath path;
     ASSERT_TRUE(navigation.CalculatePath(room.At("entrance").position, room.At("player").position, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
