@@ -3,6 +3,7 @@
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/iap_config.h"
 #include "game/framework/configs/products_config.h"
+#include "game/framework/configs/progression_config.h"
 #include "game/framework/configs/shelves_config.h"
 #include "game/framework/utils/debug.h"
 
