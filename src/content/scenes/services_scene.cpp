@@ -7,6 +7,7 @@
 #include "game/framework/services/input_service.h"
 #include "game/framework/services/levels_service.h"
 #include "game/framework/services/scene_service.h"
+#include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
 #include "game/publisher/remote_service.h"
 
@@ -33,6 +34,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<LevelsService>(services, "LevelsService");
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");
+    Service<UIService>(services, "UIService");
 }
 
 } // namespace content
