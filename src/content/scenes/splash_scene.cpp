@@ -26,7 +26,7 @@ namespace {
 /// Above the screens and their loading cover, which the first level load raises beneath it.
 constexpr int SPLASH_SORTING_ORDER = 100;
 /// Wider than any window, so the ground and the street reach both sides.
-constexpr float EDGE_TO_EDGE = 4000;
+constexpr float EDGE_TO_EDGE = 9000;
 /// Stroke that thickens the logo's letters, as a fraction of their size.
 constexpr float LOGO_THICKENING = 0.07f;
 
