@@ -229,4 +229,14 @@ TEST_F(StartUpPictures, TheSplashThenTheLitShop) {
     const Vec3 wall = At(Vec2(eye->WorldToScreenPoint({-content::ShopWidth / 2, 2.0f, -2.0f})));
     EXPECT_LT(wall.r + wall.g + wall.b, floor.r + floor.g + floor.b);
     EXPECT_GT(Distance(At({Width / 2.0f, Height / 2.0f}), Color::Hex("#281A5C")), 0.3f);
+
+    // The next day's load hides the shop under the opaque dimmer with the loading bar.
+    GameService::Instance->LoadNextLevel();
+    const Ref<Image> cover =
+        app.Scenes().GetByBuildIndex(EngineConstants::UI_LEVEL_INDEX)->Find("UI/Transition/Cover")->Get<Image>();
+    ASSERT_TRUE(RunUntil([&] { return cover->GetColor().a > 0.999f; }, 1));
+    Step();
+    Shoot("start_cover.png");
+    EXPECT_LT(Distance(At({Width / 2.0f, Height * 0.75f}), Color::Hex("#281A5C")), 0.03f);
+    EXPECT_LT(Distance(AtReference({360, -980}), Color::Hex("#3B3054")), 0.12f);
 }
