@@ -167,6 +167,80 @@ engine::SoftBox& Turned(engine::SoftBox& box, float degrees) {
     return box;
 }
 
+/// What tells the two children on the splash apart.
+struct KidLook {
+    Color hair;
+    Color shirt;
+    Color stripe; ///< Stripes across the shirt; the shirt's colour for none.
+    Color bottom; ///< Shorts or skirt.
+    Color shoes;
+    bool skirt = false;
+    bool wavesOneHand = false; ///< The other hand holds a shopping bag.
+};
+
+const Color Skin = Color::Hex("#FFD3B0");
+/// The children are drawn at full reference size and shrunk to stand in front of the shop.
+constexpr float KID_SCALE = 0.86f;
+
+/// A cheerful child standing with its feet at `at`, head large and eyes low and wide apart.
+void Kid(Transform& parent, Vec2 at, const KidLook& look) {
+    engine::RectTransform& kid = ui::Element("Kid", parent, at, Vec2(0));
+    kid.GetTransform().SetLocalScale(engine::Vec3(KID_SCALE));
+    Transform& root = kid.GetTransform();
+    const Vec2 foot(0);
+    Box("Shadow", root, foot + Vec2(0, -4), {170, 30}, colors::Shadow.WithAlpha(0.3f), 15);
+    for (float side : {-1.0f, 1.0f}) {
+        Box("Leg", root, foot + Vec2(side * 26, 50), {28, 90}, Skin, 12);
+        Box("Shoe", root, foot + Vec2(side * 30, 10), {50, 26}, look.shoes, 12);
+    }
+    if (look.skirt) {
+        Box("Skirt", root, foot + Vec2(0, 112), {150, 80}, look.bottom, 26);
+    } else {
+        Box("Shorts", root, foot + Vec2(0, 108), {124, 56}, look.bottom, 16);
+    }
+    // Arms first, so the shirt's shoulders cover where they join.
+    const float raised[] = {look.wavesOneHand ? 0.0f : 1.0f, 1.0f};
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? 1.0f : -1.0f;
+        if (raised[i] > 0) {
+            Turned(Box("Arm", root, foot + Vec2(side * 88, 248), {30, 96}, Skin, 15), -side * 32);
+            Disc("Hand", root, foot + Vec2(side * 110, 292), 40, Skin);
+        } else {
+            Turned(Box("Arm", root, foot + Vec2(side * 78, 160), {30, 90}, Skin, 15), side * 12);
+            Disc("Hand", root, foot + Vec2(side * 86, 112), 38, Skin);
+            Box("Bag", root, foot + Vec2(side * 92, 62), {70, 80}, White, 10);
+            Box("Heart", root, foot + Vec2(side * 92, 58), {24, 22}, colors::Tomato, 10);
+        }
+    }
+    auto& shirt = Box("Shirt", root, foot + Vec2(0, 180), {138, 124}, look.shirt, 34);
+    shirt.SetBottomColor(look.shirt);
+    if (look.stripe.r != look.shirt.r || look.stripe.g != look.shirt.g || look.stripe.b != look.shirt.b) {
+        for (float y : {150.0f, 190.0f, 228.0f})
+            Box("Stripe", root, foot + Vec2(0, y), {136, 18}, look.stripe, 6);
+    }
+    // The head, over a quarter of the child's height, tilted a little.
+    const Vec2 head = foot + Vec2(4, 325);
+    Disc("Hair back", root, head + Vec2(0, 14), 168, look.hair);
+    if (look.skirt) Disc("Bun", root, head + Vec2(62, 70), 62, look.hair);
+    auto& face = Box("Face", root, head, {156, 148}, Skin, 72);
+    face.SetBottomColor(Color::Hex("#FFC29A"));
+    Box("Fringe", root, head + Vec2(-6, 64), {140, 40}, look.hair, 20);
+    for (float side : {-1.0f, 1.0f}) {
+        Box("Eye", root, head + Vec2(side * 34, -8), {18, 24}, colors::Ink, 9);
+        Disc("Glint", root, head + Vec2(side * 34 + 4, -2), 7, White);
+        Box("Blush", root, head + Vec2(side * 52, -34), {34, 20}, Color::Hex("#FF8C8C").WithAlpha(0.6f), 10);
+    }
+    // A grin: the lower half of a disc, its upper half hidden under the face's own shade there.
+    Disc("Smile", root, head + Vec2(0, -34), 46, Color::Hex("#C0392B"));
+    Box("Lip", root, head + Vec2(0, -21), {52, 26}, Color::Hex("#FFC7A1"), 4);
+}
+
+void Children(Transform& root) {
+    Kid(root, {-80, -780}, {Color::Hex("#FFD447"), Color::Hex("#45A9F0"), White, colors::Tomato, Leaf, false, false});
+    Kid(root, {150, -730},
+        {Color::Hex("#E3653C"), colors::Sunflower, colors::Sunflower, colors::Teal, colors::Tomato, true, true});
+}
+
 /// Bread, milk, an apple, broccoli and bananas sitting on the logo's awning.
 void Groceries(Transform& root) {
     auto& loaf = Turned(Box("Bread", root, {-250, 872}, {230, 120}, Color::Hex("#E9A95E"), 58), 6);
@@ -233,6 +307,7 @@ void BuildSplashScene(engine::Scene& scene) {
     Tree(t, {-450, -700});
     Tree(t, {450, -700});
     Shopfront(t);
+    Children(t);
     Logo(t);
     ProgressBar& bar = LoadingBar(t, {0, -980}, {790, 76});
     engine::Text& percent = ui::Label("Progress", t, {0, -1086}, {700, 70}, "", 46, White, colors::Ink, 4);
