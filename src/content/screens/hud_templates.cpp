@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
@@ -101,7 +102,7 @@ engine::Animator& FollowHint(RectTransform& parent) {
     bubble.SetColor(engine::Color::White);
     bubble.SetRadius(48);
     bubble.SetShadow(colors::Ink.WithAlpha(0.19f), 8);
-    bubble.raycastTarget = false;
+    hint.Owner().Add<engine::EventTrigger>();
     Label(Fill(hint, "Text"), "Follow the objectives", 46, colors::Ink);
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddBool("isOpen");
@@ -181,7 +182,7 @@ void BuildProgression(SceneObject& root) {
     bar.raycastTarget = false;
     ui._progressBar = bar;
     engine::Text& percent = Label(Place(track, "Percentage", 30, 0, 137, 50), "0%", 31, engine::Color::White);
-    percent.SetOutline(colors::Ink, 4);
+    percent.SetOutline(colors::Ink, 2.5f);
     ui._percentage = percent;
     Icon(Place(badge, "Star", 0, 0, 120, 120), "badge");
     engine::Text& level = Label(Place(badge, "Level", 0, 4, 120, 112), "1", 56, engine::Color::White);

@@ -4,12 +4,20 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "game/framework/events/game_events.h"
 
 namespace {
 constexpr const char* HideNewName = "HideNewLabel";
+constexpr const char* CloseHintName = "CloseFollowTheObjectives";
 } // namespace
+
+void GameUI::OnCreate() {
+    if (!FollowTheObjectivesAnimator) return;
+    if (const auto trigger = FollowTheObjectivesAnimator->Owner().Get<engine::EventTrigger>())
+        trigger->onPointerDown.Add({this, &GameUI::HintTapped});
+}
 
 void GameUI::OnEnable() {
     if (ProductsButton) ProductsButton->onClick.Add({this, &GameUI::ProductsPressed});
@@ -78,6 +86,8 @@ void GameUI::ShowFollowTheObjectives(bool show) {
     if (!FollowTheObjectivesAnimator) return;
     FollowTheObjectivesAnimator->Owner().SetActive(true);
     FollowTheObjectivesAnimator->SetBool("isOpen", show);
+    CancelInvoke(CloseHintName);
+    if (show) Invoke(CloseHintName, followObjectivesSeconds, [this] { CloseFollowTheObjectives(); });
 }
 
 bool GameUI::IsFollowObjectivesActive() const {

@@ -10,6 +10,7 @@ class Animator;
 class Button;
 class Image;
 class RectTransform;
+struct PointerEventData;
 } // namespace engine
 class TimeWidget;
 
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::RectTransform> UIFinger;
     /// The movement tutorial's hint; its bool "isOpen" opens and closes it.
     engine::Ref<engine::Animator> FollowTheObjectivesAnimator;
+    /// Seconds after which an opened hint closes itself; a tap on it closes it sooner.
+    float followObjectivesSeconds = 4;
     /// The shop button's "new" badge, with the clips "NotifyNewShow" and "NotifyNewHide".
     engine::Ref<engine::Image> shopNewLabel;
 
@@ -51,6 +54,7 @@ public:
     [[nodiscard]] bool IsHidingNew() const { return isHidingNew; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -59,6 +63,8 @@ private:
     void ProductsPressed();
     void ThrowPressed();
     void HideNewLabel();
+    void CloseFollowTheObjectives() { ShowFollowTheObjectives(false); }
+    void HintTapped(engine::PointerEventData& /*event*/) { CloseFollowTheObjectives(); }
     [[nodiscard]] engine::Animation* BadgePlayer() const;
 
     bool isHidingNew = false;

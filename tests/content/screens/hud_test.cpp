@@ -106,10 +106,20 @@ TEST_F(Hud, FollowTheObjectivesOpensAndCloses) {
     EXPECT_TRUE(hud.IsFollowObjectivesActive());
     StepSeconds(0.5f);
     EXPECT_TRUE(hud.FollowTheObjectivesAnimator->IsInState("Open"));
+    StepSeconds(hud.followObjectivesSeconds - 1);
+    EXPECT_TRUE(hud.IsFollowObjectivesActive()) << "open until its time is up";
     hud.ShowFollowTheObjectives(false);
     EXPECT_FALSE(hud.IsFollowObjectivesActive());
     StepSeconds(0.5f);
     EXPECT_TRUE(hud.FollowTheObjectivesAnimator->IsInState("Closed"));
+
+    hud.ShowFollowTheObjectives(true);
+    StepSeconds(0.5f);
+    TapOn(*hud.FollowTheObjectivesAnimator);
+    EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "a tap closes the hint";
+    hud.ShowFollowTheObjectives(true);
+    StepSeconds(hud.followObjectivesSeconds + 0.1f);
+    EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "the hint closes itself";
 }
 
 TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
