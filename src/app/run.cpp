@@ -13,6 +13,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/image_decoder.h"
 #include "engine/ui/ui_module.h"
+#include "game/framework/configs/config.h"
+#include "game/framework/configs/configs_loader.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/sdl_haptics.h"
 #include "platform/gl/gl_render_device.h"
@@ -46,6 +48,11 @@ int Run(const Options& options, const std::string& executable) {
     const auto assets = engine::Assets::Locate(executable, CM_SOURCE_ASSETS);
     if (!assets) return Fail("cannot find the game's assets (set CM_ASSETS to the assets folder)");
     engine::Assets::SetRoot(*assets);
+    try {
+        Drovi::Configs::LoadAllConfigs();
+    } catch (const Drovi::Configs::ConfigError& e) {
+        return Fail(e.what());
+    }
 
     std::string error;
     auto data = engine::DataFolder::Open(options.dataDir.value_or(std::filesystem::path()), error);

@@ -1,10 +1,13 @@
+#include "game/framework/configs/audio_config.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/customers_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/iap_config.h"
 #include "game/framework/configs/products_config.h"
+#include "game/framework/configs/progression_config.h"
 #include "game/framework/configs/shelves_config.h"
 #include "game/framework/utils/debug.h"
+#include "game/publisher/remote_config.h"
 
 #include "engine/core/log.h"
 
@@ -59,6 +62,8 @@ TEST_F(ShippedConfigs, EveryAssetLoadsOnceAndKeepsTheRulesOfTheContent) {
               52);
     EXPECT_EQ(Configs::Get<CustomersConfig>()->ForLevel(99).MaxCustomersOnLevelAmount, 8);
     EXPECT_EQ(Configs::Get<IAPConfig>()->Products.size(), 2u);
+    EXPECT_EQ(Configs::Get<AudioConfig>()->ChangeMainThemeLevel, 20);
+    EXPECT_EQ(Configs::Get<RemoteConfig>()->Data.ShowUpdateLevel, 100);
 }
 
 TEST_F(ShippedConfigs, LookupsFallBackToEmptyEntries) {

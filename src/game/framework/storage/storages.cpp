@@ -39,8 +39,11 @@ void KeepBrokenCopy(engine::FileStore& files, const std::string& name, const std
     for (int i = 1; i < 1000; ++i) {
         const std::string copy = name + ".broken-" + std::to_string(i) + ".json";
         if (files.Exists(copy)) continue;
-        if (files.WriteText(copy, text))
-            Debug::LogError("The saved " + name + " could not be read; it was kept as " + copy);
+        if (!files.WriteText(copy, text)) return;
+        std::string message = "The saved " + name;
+        message += " could not be read; it was kept as ";
+        message += copy;
+        Debug::LogError(message);
         return;
     }
 }
@@ -122,13 +125,13 @@ bool Storages::StorageUtils::IsDiskFull() {
 float Storages::StorageUtils::AvailableSpace() {
     engine::FileStore* files = Files();
     const auto free = files ? files->FreeSpace() : std::nullopt;
-    return free ? static_cast<float>(*free / (1024 * 1024)) : 0.0f;
+    return free ? static_cast<float>(static_cast<double>(*free) / (1024.0 * 1024.0)) : 0.0f;
 }
 
 float Storages::StorageUtils::TotalSpace() {
     engine::FileStore* files = Files();
     const auto total = files ? files->TotalSpace() : std::nullopt;
-    return total ? static_cast<float>(*total / (1024 * 1024)) : 0.0f;
+    return total ? static_cast<float>(static_cast<double>(*total) / (1024.0 * 1024.0)) : 0.0f;
 }
 
 } // namespace Drovi::Storages
