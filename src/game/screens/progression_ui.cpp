@@ -4,13 +4,13 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/utils/extension_methods.h"
 #include "game/screens/experience_progress.h"
 
 #include <algorithm>
-#include <cmath>
 
 std::string ProgressionUI::PercentText(float progress01) {
-    return engine::Format("{0}%", static_cast<int>(std::nearbyint(progress01 * 100.0f)));
+    return engine::Format("{0}%", ExtensionMethods::RoundToInt(progress01 * 100.0f));
 }
 
 void ProgressionUI::Construct(const std::shared_ptr<IExperienceProgress>& model) {

@@ -10,11 +10,11 @@
 #include "engine/ui/text.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/game_config.h"
+#include "game/framework/utils/extension_methods.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/ui_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 std::string WalletMasterUI::FormatAmount(float amount) {
     return "$" + engine::FormatNumber(static_cast<double>(amount), "F2");
@@ -50,10 +50,12 @@ void WalletMasterUI::ShowFloatingLabel(float count) {
 
 int WalletMasterUI::SpawnCount(float count) const {
     const float divider = _objectsDivider != 0 ? static_cast<float>(_objectsDivider) : 1.0f;
-    const float rounded = std::nearbyint(count / divider); // halves go to the even neighbour
+    const float units = count / divider;
     const int most = std::max(_maxCoins, 1);
-    if (!(rounded >= 1)) return 1;
-    return rounded >= static_cast<float>(most) ? most : static_cast<int>(rounded);
+    // Amounts too large for an int, or not numbers, are held to the limits first.
+    if (!(units >= 1)) return 1;
+    if (units >= static_cast<float>(most)) return most;
+    return std::clamp(ExtensionMethods::RoundToInt(units), 1, most);
 }
 
 void WalletMasterUI::OnCreate() {

@@ -3,9 +3,15 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/framework/configs/clock_config.h"
+#include "game/framework/services/clock_service.h"
+#include "game/screens/experience_progress.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/progression_ui.h"
 #include "game/screens/settings_ui.h"
+#include "game/screens/time_widget.h"
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
 
@@ -184,6 +190,76 @@ TEST_F(Hud, VictoryNextWorksOncePerShowing) {
     Step();
     TapOn(*victory._nextButton);
     EXPECT_EQ(next, 2);
+}
+
+TEST_F(Hud, ClockWidgetFollowsTheClock) {
+    auto config = std::make_unique<ClockConfig>();
+    config->TimeScale = 60;
+    Drovi::Configs::Configs::Set(std::move(config));
+    auto& clock = engine::SceneObject::Create("Clock").Add<ClockService>();
+    GameUI& hud = Screen<GameUI>();
+    hud.SetActive(true);
+    Step();
+    TimeWidget& widget = *hud.TimeWidget;
+    widget.Init(3, 14, 30);
+    EXPECT_EQ(widget._dayText->GetText(), "3");
+    EXPECT_EQ(widget._timeText->GetText(), "14:30");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "PM") << "the label follows the time given";
+    clock.TimeStart(11, 59, 30);
+    EXPECT_EQ(widget._timeText->GetText(), "11:59");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "AM");
+    StepSeconds(1.05f);
+    EXPECT_EQ(widget._timeText->GetText(), "12:00");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "PM");
+    EXPECT_EQ(widget._dayText->GetText(), "3");
+    clock.TimeStop();
+}
+
+/// Experience as the badge reads it, set by the test.
+class Experience final : public IExperienceProgress {
+public:
+    int level = 1;
+    float progress = 0;
+    [[nodiscard]] int CurrentLevel() const override { return level; }
+    [[nodiscard]] float CurrentProgress() const override { return progress; }
+};
+
+TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
+    ProgressionUI& badge = Screen<ProgressionUI>();
+    badge.SetActive(true);
+    auto model = std::make_shared<Experience>();
+    model->level = 3;
+    model->progress = 0.125f;
+    badge.Construct(model);
+    badge.UpdateInfo();
+    EXPECT_EQ(badge._level->GetText(), "3");
+    EXPECT_EQ(badge._percentage->GetText(), "12%");
+
+    model->progress = 0.5f;
+    model->OnExperienceAdded.Invoke(1);
+    Step(3);
+    const float between = badge._progressBar->FillAmount();
+    EXPECT_GT(between, 0.125f);
+    EXPECT_LT(between, 0.5f);
+    EXPECT_EQ(badge._percentage->GetText(), "12%") << "the percentage changes at the end of the slide";
+    model->progress = 0.25f;
+    model->OnExperienceAdded.Invoke(1);
+    Step();
+    EXPECT_LT(badge._progressBar->FillAmount(), between) << "the second slide starts from the fill reached";
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(badge._progressBar->FillAmount(), 0.25f);
+    EXPECT_EQ(badge._percentage->GetText(), "25%");
+
+    model->level = 4;
+    model->progress = 0.135f;
+    model->OnLevelUp.Invoke();
+    StepSeconds(0.2f);
+    EXPECT_EQ(badge._level->GetText(), "4");
+    EXPECT_EQ(badge._percentage->GetText(), "14%");
+
+    auto next = std::make_shared<Experience>();
+    badge.Construct(next);
+    EXPECT_TRUE(model->OnLevelUp.Empty()) << "binding another model leaves the first";
 }
 
 } // namespace
