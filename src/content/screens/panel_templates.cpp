@@ -135,8 +135,15 @@ engine::Button& TextButton(RectTransform& parent, std::string name, float x, flo
         fixed.preferredWidth = size * 1.3f;
         Icon(i, icon);
     }
-    engine::Text& label = Label(Place(row, "Text", 0, 0, 10, h), text, size, ink);
-    if (!cream) label.SetOutline(colors.lip, 3);
+    // On a coloured face the words stand on a shadow of the lip's colour, 4 units below them.
+    RectTransform& words = Place(row, "Text", 0, 0, 10, h);
+    if (!cream) {
+        RectTransform& shadow = Fill(words, "Shadow");
+        shadow.SetAnchoredPosition({0, -4});
+        Label(shadow, text, size, colors.lip);
+    }
+    engine::Text& label = Label(Fill(words, "Face"), text, size, ink);
+    words.Owner().Add<engine::LayoutElement>().preferredWidth = label.PreferredWidth();
     return button;
 }
 
