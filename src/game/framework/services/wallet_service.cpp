@@ -85,9 +85,11 @@ void WalletService::AddAnimatedCoins(float count, std::function<void()> callback
     if (screenStartRect) {
         start = {screenStartRect->x, screenStartRect->y};
     } else {
+        // The screen's centre in whole pixels, as an integer halving of its size gives it.
         const engine::Vec2 screen = engine::GraphicsModule::CurrentScreenSize();
-        start = {static_cast<float>(static_cast<int>(screen.x) / 2),
-                 static_cast<float>(static_cast<int>(screen.y) / 2)};
+        const int halfWidth = static_cast<int>(screen.x) / 2;
+        const int halfHeight = static_cast<int>(screen.y) / 2;
+        start = {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
     }
     const float startCount = WalletCoins();
     WalletUI* display = Display();
