@@ -26,7 +26,8 @@ void WalletMasterUI::UpdateCount(float count) {
 }
 
 void WalletMasterUI::ShowFloatingLabel(float count) {
-    if (!_floatingWalletCountAnim) return;
+    // A hidden counter shows no labels: it could not take them away again.
+    if (!_floatingWalletCountAnim || !IsActiveAndEnabled()) return;
     const engine::SceneObject& original = _floatingWalletCountAnim->Owner();
     engine::Transform* parent = original.Parent() ? &original.Parent()->GetTransform() : nullptr;
     engine::SceneObject& copy = engine::Copy(original, parent);
@@ -43,6 +44,8 @@ void WalletMasterUI::ShowFloatingLabel(float count) {
         if (anim->Clip()) length = anim->Clip()->Length();
     }
     const engine::Ref<engine::SceneObject> label(copy);
+    std::erase_if(_floatingLabels, [](const engine::Ref<engine::SceneObject>& l) { return !l; });
+    _floatingLabels.push_back(label);
     Invoke("FloatingLabel", length, [label] {
         if (label) engine::Destroy(*label);
     });
@@ -84,6 +87,11 @@ ObjectToBarUI& WalletMasterUI::TakeCoin() {
 void WalletMasterUI::OnEnable() { _walletInTransition.clear(); }
 
 void WalletMasterUI::OnDisable() {
+    // Disabling ends the delayed calls that would have removed the labels.
+    for (const auto& label : _floatingLabels) {
+        if (label) engine::Destroy(*label);
+    }
+    _floatingLabels.clear();
     for (const auto& coin : _walletInTransition) {
         if (coin) coin->SetActive(false);
     }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animation;
+class SceneObject;
 class RectTransform;
 class Text;
 } // namespace engine
@@ -65,4 +66,5 @@ private:
 
     std::vector<engine::Ref<ObjectToBarUI>> _pool;
     std::vector<engine::Ref<ObjectToBarUI>> _walletInTransition;
+    std::vector<engine::Ref<engine::SceneObject>> _floatingLabels; ///< Labels still on their way.
 };

@@ -121,7 +121,7 @@ TEST_F(Wallet, AfterTheLastCoinTheCounterShowsTheRealBalance) {
     EXPECT_EQ(Counter(), "$120.00");
 }
 
-TEST_F(Wallet, HidingTheCounterDropsTheCoinsInFlight) {
+TEST_F(Wallet, HidingTheCounterDropsWhatIsInFlight) {
     SetCoins(0);
     bool arrived = false;
     wallet->AddAnimatedCoins(
@@ -132,6 +132,10 @@ TEST_F(Wallet, HidingTheCounterDropsTheCoinsInFlight) {
     EXPECT_EQ(CoinsInFlight(), 0);
     StepSeconds(2);
     EXPECT_FALSE(arrived);
+    wallet->AddWalletCoins(5, CurrencySource::None);
+    wallet->ShowUIWallet();
+    Step();
+    EXPECT_TRUE(Labels().empty()) << "labels of a hidden wallet neither wait nor linger";
 }
 
 TEST_F(Wallet, OnePressOfPlusOpensTheShopOnceHoweverOftenShown) {
