@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/framework/configs/game_config.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
@@ -119,6 +120,23 @@ TEST_F(Wallet, AfterTheLastCoinTheCounterShowsTheRealBalance) {
     ASSERT_TRUE(RunUntil([&] { return CoinsInFlight() == 0; }, 3));
     Step(2);
     EXPECT_EQ(Counter(), "$120.00");
+}
+
+TEST_F(Wallet, CoinsFlyUnseenWhenTheGameSaysSo) {
+    auto config = std::make_unique<GameConfig>();
+    config->Load(nlohmann::json{{"EnableWalletCoinsAnimation", false}}, "GameConfig.json");
+    Drovi::Configs::Configs::Set(std::move(config));
+    SetCoins(0);
+    wallet->AddAnimatedCoins(2, nullptr, engine::Rect{500, 1000, 0, 0}, true, CurrencySource::None);
+    Step();
+    ASSERT_EQ(CoinsInFlight(), 1);
+    for (const auto& coin : Screen<WalletUI>().Coins->Pool()) {
+        if (coin->ActiveSelf()) {
+            EXPECT_EQ(coin->Owner().Get<engine::CanvasGroup>()->alpha, 0);
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return CoinsInFlight() == 0; }, 3));
+    EXPECT_EQ(Counter(), "$2.00");
 }
 
 TEST_F(Wallet, HidingTheCounterDropsWhatIsInFlight) {
