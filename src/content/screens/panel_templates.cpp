@@ -22,7 +22,7 @@ using engine::RectTransform;
 using engine::SceneObject;
 using engine::TextAnchor;
 using engine::Vec2;
-using namespace content::ui;
+using namespace content::kit;
 
 namespace content {
 

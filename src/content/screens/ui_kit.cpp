@@ -16,7 +16,7 @@
 using engine::RectTransform;
 using engine::Vec2;
 
-namespace content::ui {
+namespace content::kit {
 
 RectTransform& Place(RectTransform& parent, std::string name, Vec2 anchor, float x, float y, float w, float h) {
     RectTransform& rt = engine::CreateUiObject(std::move(name), &parent.GetTransform());
@@ -131,4 +131,4 @@ engine::Image& Veil(RectTransform& rect) {
     return image;
 }
 
-} // namespace content::ui
+} // namespace content::kit

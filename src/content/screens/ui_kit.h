@@ -19,7 +19,7 @@ class Text;
 
 /// The look book's shapes for the screen templates: colours, plates, buttons, labels and icons,
 /// placed in reference units of the 1080 by 2340 screen.
-namespace content::ui {
+namespace content::kit {
 
 namespace colors {
 inline const engine::Color Ink = engine::Color::Hex("#3B3054");
@@ -105,4 +105,4 @@ engine::Image& SpriteImage(engine::RectTransform& rect, const std::optional<engi
 /// A dim full-screen veil that also takes the touches meant for what lies below.
 engine::Image& Veil(engine::RectTransform& rect);
 
-} // namespace content::ui
+} // namespace content::kit
