@@ -56,7 +56,7 @@ RectTransform& Row(RectTransform& parent, std::string name, float x, float y, fl
     return row;
 }
 
-/// A square HUD button of the look book: coloured face, icon and caption below it.
+/// A square HUD button: coloured face, icon and caption below it.
 engine::Button& SquareButton(RectTransform& parent, std::string name, Vec2 anchor, float x, float y, float size,
                              const ButtonColors& colors, std::string_view icon, std::string_view caption,
                              bool round = false) {

@@ -69,7 +69,7 @@ struct Window {
     RectTransform* back = nullptr; ///< The veil behind the window.
 };
 
-/// A veiled window of the look book centred on the screen: plate, awning, title plate and an
+/// A veiled window centred on the screen: plate, awning, title plate and an
 /// optional close button. It pops in when shown.
 Window MakeWindow(RectTransform& screen, std::string_view title, float height, engine::Color stripe,
                   engine::Color titleFill, float titleWidth, engine::Button** close) {

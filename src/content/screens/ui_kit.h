@@ -17,7 +17,7 @@ class SoftBox;
 class Text;
 } // namespace engine
 
-/// The look book's shapes for the screen templates: colours, plates, buttons, labels and icons,
+/// The game's shapes for the screen templates: colours, plates, buttons, labels and icons,
 /// placed in reference units of the 1080 by 2340 screen.
 namespace content::kit {
 
@@ -64,7 +64,7 @@ inline const ButtonColors Plum{engine::Color::Hex("#A37BEA"), colors::Plum, colo
 inline const ButtonColors Cream{engine::Color::White, colors::Panel, colors::PanelLip};
 } // namespace buttons
 
-/// Type sizes of the look book, in reference units.
+/// The game's type sizes, in reference units.
 namespace type {
 inline constexpr float Title = 68;
 inline constexpr float MainButton = 72;
