@@ -26,5 +26,5 @@ endfunction()
 function(cm_rig_test name)
   cm_test(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE engine_input engine_physics engine_navigation engine_animation engine_ui
-                                        engine_graphics engine_audio)
+                                        engine_graphics engine_audio platform_image)
 endfunction()

@@ -1,4 +1,5 @@
 #include "content/scenes/scene_builders.h"
+#include "content/screens/screen_templates.h"
 #include "content/templates/loading_bar.h"
 #include "content/templates/transition_ui_template.h"
 #include "content/templates/ui_kit.h"
@@ -47,6 +48,8 @@ void BuildScreensScene(engine::Scene& scene) {
     controller._transition = transition;
     // The day fades come first so that the summaries opened over them draw above.
     controller._uiScreens.push_back(ScreenTemplate::Of(TransitionUITemplate()));
+    for (ScreenTemplate& screen : ScreenTemplates())
+        controller._uiScreens.push_back(std::move(screen));
 }
 
 } // namespace content

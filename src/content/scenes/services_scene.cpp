@@ -9,6 +9,7 @@
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
+#include "game/framework/services/wallet_service.h"
 #include "game/publisher/remote_service.h"
 
 #include <string>
@@ -35,6 +36,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");
     Service<UIService>(services, "UIService");
+    Service<WalletService>(services, "WalletService");
 }
 
 } // namespace content
