@@ -107,9 +107,7 @@ bool Player::DropContainer(engine::Transform& target) {
 
 bool Player::IsObstacleInFront() const {
     const engine::Transform& t = GetTransform();
-    return engine::PhysicsWorld::Get()
-        .Raycast(t.Position(), t.Forward(), obstacleRange, obstacleLayerMask, engine::QueryTriggers::Ignore)
-        .has_value();
+    return engine::PhysicsWorld::Get().Raycast(t.Position(), t.Forward(), obstacleRange, obstacleLayerMask).has_value();
 }
 
 void Player::OnThrow() {
