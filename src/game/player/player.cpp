@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 using engine::Vec3;
 
