@@ -1,5 +1,8 @@
 #include "game/screens/game_ui.h"
 
+#include "engine/ui/rect_transform.h"
+#include "game/player/joysticks.h"
+
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -13,7 +16,17 @@ constexpr const char* HideNewName = "HideNewLabel";
 constexpr const char* CloseHintName = "CloseFollowTheObjectives";
 } // namespace
 
+::Joysticks* GameUI::GetJoysticks() const {
+    if (!Joysticks) return nullptr;
+    return Joysticks->Owner().template Get<::Joysticks>().Get();
+}
+
+void GameUI::OnDestroy() {
+    if (IPlayerHud::Instance == this) IPlayerHud::Instance = nullptr;
+}
+
 void GameUI::OnCreate() {
+    IPlayerHud::Instance = this;
     if (!FollowTheObjectivesAnimator) return;
     if (const auto trigger = FollowTheObjectivesAnimator->Owner().Get<engine::EventTrigger>())
         trigger->onPointerDown.Add({this, &GameUI::HintTapped});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/player_hud.h"
 #include "game/screens/base_ui.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class TimeWidget;
 
 /// The HUD shown while a level is played: its buttons, the clock widget, and the places where the
 /// sticks and the tutorials' widgets sit.
-class GameUI final : public BaseUI {
+class GameUI final : public BaseUI, public IPlayerHud {
 public:
     engine::Ref<engine::Button> SettingsButton;
     engine::Ref<engine::Button> SkipButton;
@@ -46,7 +47,9 @@ public:
     /// has been shown and the player carries a box. Unset, only the caller's reason counts.
     std::function<bool()> ThrowAllowed;
 
-    void SetThrowButtonActive(bool status);
+    void SetThrowButtonActive(bool status) override;
+    /// The sticks' holder on the HUD, or null when the HUD has none.
+    [[nodiscard]] ::Joysticks* GetJoysticks() const override;
     void ShowNewLabel(bool show);
     void ShowFollowTheObjectives(bool show);
     [[nodiscard]] bool IsFollowObjectivesActive() const;
@@ -55,6 +58,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
