@@ -16,7 +16,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::string
     cli.add_option("--data-dir", dataDir, "Folder for the saved game and preferences")->type_name("DIR");
     cli.add_option("--size", size, "Window size in points, e.g. 540x1170")->type_name("WxH");
     cli.add_option("--seed", seed, "Seed for the random numbers, so that a run can be repeated")->type_name("N");
-    cli.add_flag("--debug", debug, "Turn on debug logging and the debug panel (D key or five fingers)");
+    cli.add_flag("--debug", debug, "Debug mode: every log line is written");
     cli.set_version_flag("--version", version);
 
     ParseResult result;

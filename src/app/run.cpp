@@ -16,6 +16,7 @@
 #include "engine/ui/ui_module.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
+#include "game/framework/utils/debug.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/sdl_haptics.h"
 #include "platform/gl/gl_render_device.h"
@@ -45,7 +46,6 @@ int Run(const Options& options, const std::string& executable) {
     // Trimming the heap after every large free triples the software renderer's frame time.
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    engine::Log::SetVerbose(options.debug);
 
     const auto assets = engine::Assets::Locate(executable, CM_SOURCE_ASSETS);
     if (!assets) return Fail("cannot find the game's assets (set CM_ASSETS to the assets folder)");
@@ -55,6 +55,8 @@ int Run(const Options& options, const std::string& executable) {
     } catch (const Drovi::Configs::ConfigError& e) {
         return Fail(e.what());
     }
+    if (options.debug) Debug::SetEnabled(true);
+    engine::Log::SetVerbose(Debug::Enabled());
 
     std::string error;
     auto data = engine::DataFolder::Open(options.dataDir.value_or(std::filesystem::path()), error);
