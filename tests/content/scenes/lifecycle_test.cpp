@@ -6,6 +6,8 @@
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/framework/storage/storages.h"
+#include "game/screens/ui_controller.h"
+#include "game/screens/update_ui.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
 
@@ -61,4 +63,25 @@ TEST_F(LevelFlow, FirstLoadNextDayAndRestartRaiseTheLifecycleInOrder) {
     StepSeconds(3);
     EXPECT_EQ(order, (std::vector<std::string>{"DeInit", "SceneLoaded", "Init", "StartGame", "StartLevel"}));
     EXPECT_NE(files->ReadText("GameStorage.json")->find("\"LastStartedLevel\":2"), std::string::npos);
+}
+
+namespace {
+class LowDisk : public testing_support::Rig {
+protected:
+    LowDisk() {
+        files = std::make_shared<testing_support::MemoryFiles>();
+        files->free = 100ull * 1024 * 1024;
+        app.SetDevice<engine::FileStore>(files);
+        app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
+        content::StartGame(app);
+    }
+    std::shared_ptr<testing_support::MemoryFiles> files;
+};
+} // namespace
+
+TEST_F(LowDisk, TheLowStorageScreenShowsAtLevelStartAndSavingGoesOn) {
+    StepSeconds(4);
+    ASSERT_NE(UIController::Instance, nullptr);
+    EXPECT_TRUE(UIController::Instance->Get<StorageUI>().ActiveSelf());
+    EXPECT_TRUE(files->Exists("GameStorage.json")); // the level start still wrote the record
 }
