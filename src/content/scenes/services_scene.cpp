@@ -1,5 +1,6 @@
 #include "content/scenes/scene_builders.h"
 #include "engine/scene/scene.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/clock_service.h"
@@ -39,6 +40,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<UIService>(services, "UIService");
     Service<WalletService>(services, "WalletService");
     Service<StorageService>(services, "StorageService");
+    Service<FeedbackService>(services, "FeedbackService");
 }
 
 } // namespace content

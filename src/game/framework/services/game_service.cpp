@@ -1,6 +1,7 @@
 #include "game/framework/services/game_service.h"
 
 #include "engine/scene/application.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
 #include "game/framework/services/bootstrap.h"
@@ -44,6 +45,9 @@ bool GameService::Loading() {
 engine::Routine GameService::Wire() {
     (void)Storages::Get<GameStorage>(); // the first access: the data-version check and the load
     WireScreens();
+    if (IFeedbackService* feedback = FeedbackService::Instance) {
+        feedback->SetEnabled(Storages::Get<GameStorage>().Data.HapticEnabled);
+    }
     if (!Bootstrap::Instance) {
         co_await engine::NextFrame();
         Init();
@@ -102,6 +106,7 @@ void GameService::SetMusic(bool on) {
 void GameService::SetHaptic(bool on) {
     Storages::Get<GameStorage>().Data.HapticEnabled = on;
     Storages::Save<GameStorage>();
+    if (IFeedbackService* feedback = FeedbackService::Instance) feedback->SetEnabled(on);
 }
 
 void GameService::OnSettingsButton() {
