@@ -6,32 +6,13 @@
 #include "game/floor/box_container_factory.h"
 #include "game/floor/i_player.h"
 #include "game/floor/product_points.h"
+#include "game/floor/saved_box.h"
 #include "game/framework/configs/products_config.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/storage/save_system.h"
 #include "game/framework/utils/debug.h"
 
 #include <algorithm>
-
-namespace {
-/// A saved box made usable: an unknown product yields nothing, an amount outside the box's
-/// capacity is clamped; both with an error.
-std::optional<GameStorage::BoxData> Usable(GameStorage::BoxData data) {
-    const auto* products = Drovi::Configs::Configs::Get<Drovi::Configs::ProductsConfig>();
-    if (data.ProductType == ProductType::NoType || !IsProductType(static_cast<int>(data.ProductType)) || !products ||
-        products->GetContainer(data.ProductType).empty()) {
-        Debug::LogError(engine::Format("Saved box of unknown product {0} skipped", static_cast<int>(data.ProductType)));
-        return std::nullopt;
-    }
-    const int capacity = products->GetProduct(data.ProductType).ProductsCapacity();
-    if (data.Amount < 0 || (capacity > 0 && data.Amount > capacity)) {
-        Debug::LogError(
-            engine::Format("Saved box of {0} holds {1} products; clamped", ToString(data.ProductType), data.Amount));
-        data.Amount = std::clamp(data.Amount, 0, capacity > 0 ? capacity : 0);
-    }
-    return data;
-}
-} // namespace
 
 void BoxStorage::OnCreate() {
     _spawnPlaces = Owner().GetAllInChildren<ContainerSpawnPlace>();
@@ -67,7 +48,7 @@ void BoxStorage::OnFirstFrame() {
     // A copy: spawning records the list, which replaces the saved one.
     const std::vector<GameStorage::BoxData> saved = _saveSystem->Data().PurchasedBoxesData;
     for (const auto& entry : saved) {
-        const auto data = Usable(entry);
+        const auto data = UsableSavedBox(entry);
         if (!data) continue;
         if (FreePlace())
             SpawnContainer(*data);

@@ -1,5 +1,6 @@
 #include "floor_rig.h"
 
+#include "game/floor/physics_box_storage.h"
 #include "game/framework/events/game_events.h"
 
 using floor_testing::FloorRig;
@@ -76,6 +77,25 @@ TEST_F(FloorRig, SavedBoxesWithoutAPlaceWaitInTheRecordAndUnusableOnesAreSkipped
         Saved().PurchasedBoxesData,
         (std::vector<Box>{
             {ProductType::Banana, 3}, {ProductType::Apple, 1}, {ProductType::Apple, 2}, {ProductType::Banana, 3}}));
+}
+
+TEST_F(FloorRig, TheDropPointStorageRestoresSavedBoxesOneByOneAndKeepsTheRestInTheRecord) {
+    const std::vector<Box> saved = {{ProductType::Apple, 2}, {ProductType::Banana, 1}, {ProductType::Apple, 3}};
+    Saved().PurchasedBoxesData = saved;
+    auto& root = engine::SceneObject::Create("drop");
+    root.GetTransform().SetPosition({0, 0.5f, 3});
+    auto& storage = root.Add<PhysicsBoxStorage>();
+    storage.Construct(&factory, &save);
+    Step();
+    ASSERT_EQ(storage.GetContainers().size(), 1u);
+    storage.RecordContainers(); // a record taken while the restore runs loses nothing
+    EXPECT_EQ(Saved().PurchasedBoxesData, saved);
+    StepSeconds(0.4f);
+    ASSERT_EQ(storage.GetContainers().size(), 3u);
+    EXPECT_EQ(storage.GetContainers()[1]->ProductsCount(), 1);
+    EXPECT_TRUE(storage.HasFreeSpaces());
+    storage.SpawnContainer(ProductType::Banana, true);
+    EXPECT_EQ(Saved().PurchasedBoxesData.size(), 4u);
 }
 
 } // namespace
