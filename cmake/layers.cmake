@@ -6,19 +6,25 @@ function(cm_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# cm_test(NAME SOURCES... DEPENDS deps...): a GoogleTest executable registered with CTest.
+# cm_test(NAME [GL] SOURCES... DEPENDS deps...): a GoogleTest executable registered with CTest.
+# GL marks tests that draw through the GL driver: its worker threads make the leak checker fail
+# at random and it keeps its own allocations until exit, so those tests run without leak checks.
 function(cm_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set(environment "CM_ASSETS=${CM_ASSET_DIR}")
+  if(ARG_GL)
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CM_ASSETS=${CM_ASSET_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # The test rig: the whole engine, for tests that play the real thing.
 function(cm_rig_test name)
   cm_test(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE engine_input engine_physics engine_navigation engine_animation engine_ui
-                                        engine_graphics engine_audio)
+                                        engine_graphics engine_audio platform_image)
 endfunction()

@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "content/scenes/game_start.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/assets.h"
@@ -20,6 +21,7 @@
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 #include "platform/image/sdl_image_decoder.h"
+#include "platform/publisher/local_publisher.h"
 #include "platform/sdl/window.h"
 
 #include <chrono>
@@ -76,6 +78,7 @@ int Run(const Options& options, const std::string& executable) {
     if (audio) application.SetDevice<engine::AudioDevice>(audio);
     application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
     application.SetDevice<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
+    application.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(files));
 
     auto& input = application.AddModule<engine::Input>();
     application.AddModule<engine::PhysicsWorld>();
@@ -90,6 +93,7 @@ int Run(const Options& options, const std::string& executable) {
     }
     auto& graphics = application.AddModule<engine::GraphicsModule>(renderer);
     application.AddModule<engine::AudioSystem>();
+    content::StartGame(application);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_module.h"
+#include "platform/image/sdl_image_decoder.h"
 #include "support/engine_fixture.h"
 
 #include <functional>
@@ -16,7 +17,8 @@ namespace testing_support {
 /// The real engine with no window: every module the game runs with, in the game's order, a fixed
 /// frame time, a seed, and touches scripted as a player's fingers would make them. Each touch step
 /// runs frames, so the game sees the same sequence of down, moved and up frames that a device
-/// gives it. Drawing is skipped unless a test hands the graphics module a device.
+/// gives it. Pictures are decoded as in the game; drawing is skipped unless a test hands the graphics
+/// module a device.
 class Rig : public EngineTest {
 protected:
     Rig()
@@ -28,6 +30,7 @@ protected:
         , graphics(app.AddModule<engine::GraphicsModule>())
         , audio(app.AddModule<engine::AudioSystem>()) {
         SetScreen({1080, 2340});
+        app.SetDevice<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
     }
 
     /// Sets the size of the screen that touches, layouts and drawing use, in pixels.

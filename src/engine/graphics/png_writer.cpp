@@ -89,7 +89,8 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
         return false;
     }
     const std::vector<std::uint8_t> bytes = EncodePng(rgba, width, height);
-    const std::string temp = path + ".tmp";
+    // A name of this process's own, so that two writers of one picture never share a temporary file.
+    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     std::size_t written = 0;

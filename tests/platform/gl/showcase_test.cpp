@@ -47,7 +47,8 @@ protected:
         BuildScreen();
         Step(3);
         ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / "showcase.png";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / (std::string("showcase_") + test->name() + ".png");
         EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
     }
 

@@ -9,9 +9,18 @@
 #include "game/framework/services/levels_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/version_service.h"
+#include "game/framework/services/wallet_service.h"
 #include "game/framework/storage/storages.h"
 #include "game/framework/utils/debug.h"
 #include "game/publisher/remote_service.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/progression_ui.h"
+#include "game/screens/settings_ui.h"
+#include "game/screens/ui_controller.h"
+#include "game/screens/victory_ui.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 
 using Drovi::Storages::Storages;
 
@@ -34,6 +43,7 @@ bool GameService::Loading() {
 
 engine::Routine GameService::Wire() {
     (void)Storages::Get<GameStorage>(); // the first access: the data-version check and the load
+    WireScreens();
     if (!Bootstrap::Instance) {
         co_await engine::NextFrame();
         Init();
@@ -42,9 +52,85 @@ engine::Routine GameService::Wire() {
     GameEvents::OnMarketClosed.Subscribe(this, &GameService::MarketClosed);
 }
 
+namespace {
+template <class T> T* Screen() {
+    IUIController* ui = UIController::Instance;
+    return ui ? &ui->Get<T>() : nullptr;
+}
+
+void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (button) button->onClick += std::move(action);
+}
+} // namespace
+
+void GameService::WireScreens() {
+    if (!UIController::Instance) return;
+    VictoryUI& victory = *Screen<VictoryUI>();
+    victory.OnNextButton = [this] { StartRoutine(OnNextButton()); };
+    Bind(victory.RestartButton, [this] { Restart(); });
+    Bind(victory.SettingsButton, [this] { OnSettingsButton(); });
+
+    GameUI& hud = *Screen<GameUI>();
+    Bind(hud.SettingsButton, [this] { OnSettingsButton(); });
+    Bind(hud.SkipButton, [this] { OnSkipButton(); });
+    Bind(hud.RestartButton, [this] { Restart(); });
+
+    SettingsUI& settings = *Screen<SettingsUI>();
+    const GameStorage::GameStorageData& saved = Storages::Get<GameStorage>().Data;
+    // The toggles take the saved switches before they are bound, so setting them calls nothing.
+    if (settings.SoundToggle) settings.SoundToggle->SetIsOnWithoutNotify(saved.SoundEnabled);
+    if (settings.MusicToggle) settings.MusicToggle->SetIsOnWithoutNotify(saved.MusicEnabled);
+    if (settings.HapticToggle) settings.HapticToggle->SetIsOnWithoutNotify(saved.HapticEnabled);
+    if (settings.SoundToggle) settings.SoundToggle->onValueChanged += [this](bool on) { SetSound(on); };
+    if (settings.MusicToggle) settings.MusicToggle->onValueChanged += [this](bool on) { SetMusic(on); };
+    if (settings.HapticToggle) settings.HapticToggle->onValueChanged += [this](bool on) { SetHaptic(on); };
+    Bind(settings.WithdrawConcentButton, [] { Debug::Log("rewoke withdraw Concent"); });
+    Bind(settings.SupportButton, [] { Debug::Log("support button"); });
+    settings.OnClose = [this] { _settingsOpened = false; };
+}
+
+void GameService::SetSound(bool on) {
+    Storages::Get<GameStorage>().Data.SoundEnabled = on;
+    Storages::Save<GameStorage>();
+}
+
+void GameService::SetMusic(bool on) {
+    Storages::Get<GameStorage>().Data.MusicEnabled = on;
+    Storages::Save<GameStorage>();
+}
+
+void GameService::SetHaptic(bool on) {
+    Storages::Get<GameStorage>().Data.HapticEnabled = on;
+    Storages::Save<GameStorage>();
+}
+
+void GameService::OnSettingsButton() {
+    SettingsUI* settings = Screen<SettingsUI>();
+    if (!settings) return;
+    _settingsOpened = true;
+    settings->Open();
+}
+
+void GameService::OnSkipButton() {
+    if (GameUI* hud = Screen<GameUI>(); hud && hud->SkipButton) hud->SkipButton->Owner().SetActive(false);
+}
+
+engine::Routine GameService::OnNextButton() {
+    if (VictoryUI* victory = Screen<VictoryUI>()) victory->SetActive(false);
+    OnNextButtonClick.Invoke();
+    co_await engine::NextFrame();
+    LoadNextLevel();
+}
+
 void GameService::Init() {
     _gameOver = false;
     ServicesEvents::Init();
+    if (GameUI* hud = Screen<GameUI>()) {
+        hud->SetActive(true);
+        if (hud->SkipButton) hud->SkipButton->Owner().SetActive(false);
+    }
+    if (ProgressionUI* progression = Screen<ProgressionUI>()) progression->SetActive(true);
+    if (IWalletService* wallet = WalletService::Instance) wallet->ShowUIWallet();
     if (IInputService* input = InputService::Instance) input->SetEnabled(true);
     StartRoutine(DelayedInit());
 }
@@ -97,6 +183,7 @@ void GameService::DeInit() {
 
 void GameService::GameOver() {
     _gameOver = true;
+    if (GameUI* hud = Screen<GameUI>()) hud->SetActive(false);
     if (IInputService* input = InputService::Instance) input->SetEnabled(false);
     ServicesEvents::GameOver();
 }
@@ -104,6 +191,8 @@ void GameService::GameOver() {
 void GameService::Victory() {
     if (_gameOver) return;
     GameOver();
+    if (IWalletService* wallet = WalletService::Instance) wallet->HideUIWallet();
+    if (ProgressionUI* progression = Screen<ProgressionUI>()) progression->SetActive(false);
     ServicesEvents::Victory(_levelEvent);
     GameEvents::OnEndLevel.Invoke(true);
 }
@@ -111,6 +200,7 @@ void GameService::Victory() {
 void GameService::Defeat() {
     if (_gameOver) return;
     GameOver();
+    if (DefeatUI* defeat = Screen<DefeatUI>()) defeat->SetActive(true);
     ServicesEvents::Defeat();
     GameEvents::OnEndLevel.Invoke(false);
 }

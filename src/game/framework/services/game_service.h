@@ -35,6 +35,13 @@ protected:
 
 private:
     engine::Routine Wire();
+    void WireScreens();
+    void OnSettingsButton();
+    void OnSkipButton();
+    engine::Routine OnNextButton();
+    void SetSound(bool on);
+    void SetMusic(bool on);
+    void SetHaptic(bool on);
     engine::Routine DelayedInit();
     engine::Routine StartRoutine2();
     engine::Routine SkipDelay();

@@ -1,0 +1,35 @@
+#include "content/scenes/game_start.h"
+
+#include "content/scenes/scene_list.h"
+#include "engine/scene/application.h"
+#include "game/framework/configs/config.h"
+#include "game/framework/events/events_service.h"
+#include "game/framework/services/bootstrap.h"
+#include "game/framework/services/engine_constants.h"
+#include "game/framework/storage/storages.h"
+#include "game/framework/tweens/tween_extensions.h"
+#include "game/framework/utils/debug.h"
+#include "game/framework/utils/resources.h"
+#include "game/screens/ui_controller.h"
+
+namespace content {
+
+void ResetRunWideState() {
+    Drovi::Configs::Configs::Reset();
+    Drovi::Storages::Storages::Reset();
+    UIController::Reset();
+    EventsService::Reset();
+    Drovi::Tweens::TweenExtensions::Reset();
+    Debug::Reset();
+    Resources::Clear();
+}
+
+void StartGame(engine::Application& app) {
+    engine::Application::AtEnd(ResetRunWideState);
+    EventsService::CollectEvents();
+    RuntimeInit::Install();
+    InstallScenes(app.Scenes());
+    app.Scenes().Load(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
+}
+
+} // namespace content

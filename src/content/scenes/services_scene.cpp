@@ -1,0 +1,42 @@
+#include "content/scenes/scene_builders.h"
+#include "engine/scene/scene.h"
+#include "game/framework/events/events_service.h"
+#include "game/framework/pools/pool_service.h"
+#include "game/framework/services/clock_service.h"
+#include "game/framework/services/game_service.h"
+#include "game/framework/services/input_service.h"
+#include "game/framework/services/levels_service.h"
+#include "game/framework/services/scene_service.h"
+#include "game/framework/services/ui_service.h"
+#include "game/framework/services/version_service.h"
+#include "game/framework/services/wallet_service.h"
+#include "game/publisher/remote_service.h"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+template <class T> void Service(engine::SceneObject& services, std::string name) {
+    engine::SceneObject::Create(std::move(name), &services.GetTransform()).Add<T>();
+}
+
+} // namespace
+
+void BuildServicesScene(engine::Scene& scene) {
+    engine::SceneObject& services = scene.CreateRoot("Services");
+    Service<EventsService>(services, "EventsService");
+    Service<SceneService>(services, "SceneService");
+    Service<GameService>(services, "GameService");
+    Service<InputService>(services, "InputService");
+    Service<ClockService>(services, "ClockService");
+    Service<PoolService>(services, "PoolService");
+    Service<LevelsService>(services, "LevelsService");
+    Service<VersionService>(services, "VersionService");
+    Service<Drovi::Remote::RemoteService>(services, "RemoteService");
+    Service<UIService>(services, "UIService");
+    Service<WalletService>(services, "WalletService");
+}
+
+} // namespace content

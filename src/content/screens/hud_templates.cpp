@@ -1,0 +1,256 @@
+#include "content/screens/screen_templates.h"
+#include "content/screens/ui_kit.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/soft_box.h"
+#include "engine/ui/text.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/object_to_bar_ui.h"
+#include "game/screens/progression_ui.h"
+#include "game/screens/screen_clips.h"
+#include "game/screens/time_widget.h"
+#include "game/screens/wallet_master_ui.h"
+#include "game/screens/wallet_ui.h"
+
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::TextAnchor;
+using engine::Vec2;
+using namespace content::kit;
+
+namespace content {
+
+namespace {
+
+/// The HUD's top row sits 96 below the top edge; its side columns 32 from the sides.
+constexpr float Top = 96;
+constexpr float Pill = 96;
+const Vec2 TopLeft{0, 1};
+const Vec2 TopRight{1, 1};
+const Vec2 BottomRight{1, 0};
+
+RectTransform& ScreenRoot(SceneObject& root) {
+    auto& rt = root.Add<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.Stretch();
+    return rt;
+}
+
+/// A row of texts laid side by side at their own widths, left to right, baseline-ish aligned.
+RectTransform& Row(RectTransform& parent, std::string name, float x, float y, float w, float h) {
+    RectTransform& row = Place(parent, std::move(name), x, y, w, h);
+    auto& layout = row.Owner().Add<engine::HorizontalLayoutGroup>();
+    layout.childAlignment = TextAnchor::LowerLeft;
+    layout.spacing = 10;
+    layout.childControlWidth = true;
+    layout.childControlHeight = true;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = true;
+    return row;
+}
+
+/// A square HUD button: coloured face, icon and caption below it.
+engine::Button& SquareButton(RectTransform& parent, std::string name, Vec2 anchor, float x, float y, float size,
+                             const ButtonColors& colors, std::string_view icon, std::string_view caption,
+                             bool round = false) {
+    RectTransform& rt = Place(parent, std::move(name), anchor, x, y, size, size);
+    engine::Button& button = ButtonFace(rt, colors, round ? size / 2 : 44);
+    const float iconSize = size * (caption.empty() ? 0.6f : 0.55f);
+    Icon(Centered(rt, "Icon", size / 2, caption.empty() ? size / 2 : size * 0.39f, iconSize, iconSize), icon);
+    if (!caption.empty())
+        Label(Centered(rt, "Caption", size / 2, size * 0.84f, size, 40), caption, 31, engine::Color::White);
+    return button;
+}
+
+engine::Image& NewBadge(RectTransform& parent, float x, float y) {
+    RectTransform& badge = Place(parent, "NewLabel", x, y, 124, 56);
+    badge.GetTransform().SetLocalEulerAngles({0, 0, 10});
+    auto& border = badge.Owner().Add<engine::SoftBox>();
+    border.SetColor(engine::Color::White);
+    border.SetRadius(28);
+    border.SetShadow(colors::Shadow, 6);
+    border.raycastTarget = false;
+    RectTransform& face = Centered(badge, "Face", 62, 28, 114, 46);
+    auto& fill = face.Owner().Add<engine::SoftBox>();
+    fill.SetColor(colors::Tomato);
+    fill.SetRadius(23);
+    fill.raycastTarget = false;
+    Label(Centered(badge, "Text", 62, 30, 124, 56), "NEW", 29, engine::Color::White);
+    // The badge's own graphic stands for it in the HUD; the clips scale the whole badge.
+    auto& image = badge.Owner().Add<engine::Image>();
+    image.SetColor(engine::Color::White.WithAlpha(0));
+    image.raycastTarget = false;
+    auto& player = badge.Owner().Add<engine::Animation>();
+    player.playAutomatically = false;
+    player.AddClip(ScreenClips::NotifyNewShow(), "NotifyNewShow");
+    player.AddClip(ScreenClips::NotifyNewHide(), "NotifyNewHide");
+    badge.Owner().SetActive(false);
+    return image;
+}
+
+engine::Animator& FollowHint(RectTransform& parent) {
+    RectTransform& hint = Place(parent, "FollowTheObjectives", {0.5f, 1}, -380, 460, 760, 120);
+    hint.Owner().Add<engine::CanvasGroup>();
+    auto& bubble = hint.Owner().Add<engine::SoftBox>();
+    bubble.SetColor(engine::Color::White);
+    bubble.SetRadius(48);
+    bubble.SetShadow(colors::Ink.WithAlpha(0.19f), 8);
+    hint.Owner().Add<engine::EventTrigger>();
+    Label(Fill(hint, "Text"), "Follow the objectives", 46, colors::Ink);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddBool("isOpen");
+    controller->AddState("Closed", ScreenClips::HintClosed());
+    controller->AddState("Open", ScreenClips::HintOpen());
+    controller->AddTransition("Closed", "Open").When("isOpen").Duration(0.2f);
+    controller->AddTransition("Open", "Closed").When("isOpen", engine::ConditionMode::IfNot).Duration(0.2f);
+    auto& animator = hint.Owner().Add<engine::Animator>(controller);
+    hint.Owner().SetActive(false);
+    return animator;
+}
+
+void BuildGame(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<GameUI>();
+    ui.Joysticks = Fill(screen, "Joysticks");
+    ui.GoalMarker = Fill(screen, "GoalMarker");
+    ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
+
+    // The clock pill: a sun, "Day n" above the time and its AM/PM label.
+    RectTransform& clock = Place(screen, "TimeWidget", TopLeft, 284, Top, 294, Pill);
+    Plate(clock, colors::Panel, Pill / 2, colors::PanelLip);
+    Icon(Centered(clock, "Sun", 50, 48, 66, 66), "sun");
+    auto& widget = clock.Owner().Add<TimeWidget>();
+    RectTransform& day = Row(clock, "Day", 96, 8, 180, 34);
+    Label(Place(day, "DayWord", 0, 0, 10, 34), "Day", 28, colors::DeepTeal, TextAnchor::LowerLeft);
+    widget._dayText = &Label(Place(day, "DayNumber", 0, 0, 10, 34), "1", 28, colors::DeepTeal, TextAnchor::LowerLeft);
+    RectTransform& time = Row(clock, "Time", 96, 40, 190, 50);
+    widget._timeText = &Label(Place(time, "Clock", 0, 0, 10, 50), "8:00", 44, colors::Ink, TextAnchor::LowerLeft);
+    widget._dayTimeText = &Label(Place(time, "AmPm", 0, 0, 10, 46), "AM", 27, colors::Muted, TextAnchor::LowerLeft);
+    ui.TimeWidget = widget;
+
+    // The settings cog at the top right.
+    RectTransform& settings = Place(screen, "SettingsButton", TopRight, -136, Top, 104, Pill);
+    ui.SettingsButton = ButtonFace(settings, buttons::Cream, 34);
+    Icon(Centered(settings, "Icon", 52, 48, 62, 62), "settings");
+
+    // The column on the right: the shop with its badge, then the end of the day.
+    ui.ProductsButton = SquareButton(screen, "ProductsButton", TopRight, -188, 268, 156, buttons::Teal, "shop", "Shop");
+    ui.EndDayButton = SquareButton(screen, "EndDayButton", TopRight, -188, 456, 156, buttons::Blue, "moon", "End day");
+    ui.EndDayButton->Owner().SetActive(false);
+    ui.shopNewLabel = NewBadge(*ui.ProductsButton->Owner().Get<RectTransform>(), -50, -30);
+
+    // The column on the left, under the task banner: restart and skip.
+    ui.RestartButton = SquareButton(screen, "RestartButton", TopLeft, 32, 430, 120, buttons::Teal, "restart", "");
+    ui.RestartButton->Owner().SetActive(false);
+    ui.SkipButton = SquareButton(screen, "SkipButton", TopLeft, 32, 580, 120, buttons::Orange, "skip", "");
+    ui.SkipButton->Owner().SetActive(false);
+
+    // The throw button, low on the right where a thumb rests.
+    ui.ThrowBoxButton =
+        SquareButton(screen, "ThrowBoxButton", BottomRight, -200, -690, 168, buttons::Orange, "throw", "Throw", true);
+    ui.ThrowBoxButton->Owner().SetActive(false);
+
+    ui.FollowTheObjectivesAnimator = FollowHint(screen);
+    ui.UIFinger = Fill(screen, "UIFinger");
+}
+
+void BuildProgression(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<ProgressionUI>();
+    RectTransform& badge = Place(screen, "Badge", TopLeft, 20, Top - 10, 246, 120);
+    RectTransform& pill = Place(badge, "Pill", 50, 24, 196, 68);
+    Plate(pill, colors::Panel, 34, colors::PanelLip);
+    RectTransform& track = Place(pill, "Track", 20, 9, 167, 50);
+    auto& trackBox = track.Owner().Add<engine::SoftBox>();
+    trackBox.SetColor(colors::Ink);
+    trackBox.SetRadius(25);
+    trackBox.raycastTarget = false;
+    RectTransform& fill = Place(track, "Fill", 0, 0, 167, 50);
+    auto& bar = fill.Owner().Add<engine::Image>();
+    bar.SetColor(colors::Confirm);
+    bar.SetType(engine::Image::Type::Filled);
+    bar.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar.SetFillOrigin(0);
+    bar.SetFillAmount(0);
+    bar.raycastTarget = false;
+    ui._progressBar = bar;
+    engine::Text& percent = Label(Place(track, "Percentage", 30, 0, 137, 50), "0%", 31, engine::Color::White);
+    percent.SetOutline(colors::Ink, 2.5f);
+    ui._percentage = percent;
+    Icon(Place(badge, "Star", 0, 0, 120, 120), "badge");
+    engine::Text& level = Label(Place(badge, "Level", 0, 4, 120, 112), "1", 56, engine::Color::White);
+    level.SetOutline(colors::WatchLip, 5);
+    ui._level = level;
+}
+
+void BuildWallet(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<WalletUI>();
+    ui._canvasGroup = root.Add<engine::CanvasGroup>();
+    RectTransform& pill = Place(screen, "Wallet", TopRight, -484, Top, 330, Pill);
+    Plate(pill, colors::Panel, Pill / 2, colors::PanelLip);
+    auto& master = pill.Owner().Add<WalletMasterUI>();
+    ui.Coins = master;
+    RectTransform& coin = Centered(pill, "Coin", 44, 50, 80, 80);
+    Icon(coin, "coin");
+    master._walletIcon = coin;
+    master._walletCountText = Label(Place(pill, "Count", 86, 0, 164, Pill), "$0.00", 39, colors::Ink);
+
+    // The "+" looks 66 across but takes touches over the pill's whole right end.
+    RectTransform& add = Place(pill, "AddButton", 234, 0, 96, Pill);
+    ui._addButton = HitArea(add);
+    RectTransform& plus = Centered(add, "Face", 53, 45, 66, 66);
+    auto& face = plus.Owner().Add<engine::SoftBox>();
+    face.SetColor(colors::Confirm);
+    face.SetRadius(33);
+    face.SetLip(colors::ConfirmLip, 6);
+    face.raycastTarget = false;
+    ui._addButton->targetGraphic = &face;
+    Icon(Centered(plus, "Plus", 33, 33, 46, 46), "plus");
+
+    // Floating amounts rise from under the counter into it; each is a copy of this template.
+    RectTransform& labels = Place(pill, "FloatingLabels", 168, 250, 0, 0);
+    const auto labelRecipe = std::make_shared<const engine::Recipe>([](SceneObject& o) {
+        auto& rt = o.Add<RectTransform>();
+        rt.SetSizeDelta({300, 60});
+        o.Add<engine::CanvasGroup>().alpha = 0;
+        engine::Text& amount = Label(rt, "$0.00", 44, colors::Confirm);
+        amount.SetOutline(engine::Color::White, 5);
+        auto& player = o.Add<engine::Animation>();
+        player.SetClip(ScreenClips::FloatingLabel());
+        player.playAutomatically = false;
+    });
+    SceneObject& label = engine::BuildTree("FloatingLabel", labelRecipe, &labels.GetTransform());
+    label.SetActive(false);
+    master._floatingWalletCountAnim = label.Get<engine::Animation>();
+    master.floatingCountColors = {colors::Tomato, colors::Confirm};
+
+    // Flying coins cross the whole screen above everything of the wallet; they share one picture.
+    RectTransform& flight = Fill(screen, "Coins");
+    const std::optional<engine::Sprite> coinPicture = LoadIcon("coin", {72, 72});
+    const auto coinRecipe = std::make_shared<const engine::Recipe>([coinPicture](SceneObject& o) {
+        auto& rt = o.Add<RectTransform>();
+        rt.SetSizeDelta({72, 72});
+        o.Add<engine::CanvasGroup>();
+        SpriteImage(rt, coinPicture);
+        o.Add<ObjectToBarUI>();
+    });
+    master._walletToBarMaster =
+        engine::BuildTree("FlyingCoin", coinRecipe, &flight.GetTransform()).Get<ObjectToBarUI>();
+    master._maxCoins = 12;
+}
+
+} // namespace
+
+engine::Template<GameUI> GameScreen() { return {"GameUI", BuildGame}; }
+engine::Template<ProgressionUI> ProgressionScreen() { return {"ProgressionUI", BuildProgression}; }
+engine::Template<WalletUI> WalletScreen() { return {"WalletUI", BuildWallet}; }
+
+} // namespace content

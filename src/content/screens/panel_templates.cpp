@@ -1,0 +1,265 @@
+#include "content/screens/screen_templates.h"
+#include "content/screens/ui_kit.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/soft_box.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/progression_ui.h"
+#include "game/screens/screen_clips.h"
+#include "game/screens/settings_ui.h"
+#include "game/screens/update_ui.h"
+#include "game/screens/victory_ui.h"
+#include "game/screens/wallet_ui.h"
+
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::TextAnchor;
+using engine::Vec2;
+using namespace content::kit;
+
+namespace content {
+
+namespace {
+
+constexpr float WindowWidth = 1080;
+
+RectTransform& ScreenRoot(SceneObject& root) {
+    auto& rt = root.Add<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.Stretch();
+    return rt;
+}
+
+/// The striped awning over a window: alternating stripes with scalloped lower edges.
+void Awning(RectTransform& window, engine::Color stripe, float y, int count) {
+    const float x0 = 32, width = 1016, height = 112;
+    const float s = width / static_cast<float>(count);
+    RectTransform& awning = Place(window, "Awning", x0, y, width, height + s * 0.4f);
+    RectTransform& band = Place(awning, "Shade", 0, height - 4, width, s * 0.4f + 18);
+    auto& shade = band.Owner().Add<engine::SoftBox>();
+    shade.SetColor(colors::Ink.WithAlpha(0.12f));
+    shade.SetRadius(s * 0.4f);
+    shade.raycastTarget = false;
+    for (int i = 0; i < count; ++i) {
+        const engine::Color c = i % 2 ? engine::Color::White : stripe;
+        const float x = static_cast<float>(i) * s;
+        RectTransform& body = Place(awning, "Stripe", x, 0, s + 0.5f, height);
+        auto& box = body.Owner().Add<engine::SoftBox>();
+        box.SetColor(c);
+        box.SetRadius(0);
+        box.raycastTarget = false;
+        RectTransform& scallop = Place(awning, "Scallop", x, height - s * 0.4f, s + 0.5f, s * 0.8f);
+        auto& round = scallop.Owner().Add<engine::SoftBox>();
+        round.SetColor(c);
+        round.SetRadius(s * 0.4f);
+        round.raycastTarget = false;
+    }
+}
+
+struct Window {
+    RectTransform* root = nullptr; ///< 1080 wide; y = 0 is the awning's top.
+    RectTransform* back = nullptr; ///< The veil behind the window.
+};
+
+/// A veiled window centred on the screen: plate, awning, title plate and an
+/// optional close button. It pops in when shown.
+Window MakeWindow(RectTransform& screen, std::string_view title, float height, engine::Color stripe,
+                  engine::Color titleFill, float titleWidth, engine::Button** close) {
+    Window w;
+    w.back = &Fill(screen, "Veil");
+    Veil(*w.back);
+    RectTransform& root = Place(screen, "Window", {0.5f, 0.5f}, -WindowWidth / 2, -height / 2, WindowWidth, height);
+    root.SetPivot({0.5f, 0.5f});
+    root.SetAnchoredPosition({0, 0});
+    w.root = &root;
+    root.Owner().Add<engine::CanvasGroup>();
+    auto& player = root.Owner().Add<engine::Animation>();
+    player.SetClip(ScreenClips::PanelOpen());
+
+    RectTransform& plate = Place(root, "Plate", 48, 20, 984, height - 20);
+    auto& box = plate.Owner().Add<engine::SoftBox>();
+    box.SetColor(colors::Panel);
+    box.SetRadius(64);
+    box.SetLip(colors::PanelLip, 18);
+    box.SetShadow(colors::WindowShadow, 16);
+    Awning(root, stripe, 0, 11);
+
+    RectTransform& titlePlate = Place(root, "TitlePlate", 540 - titleWidth / 2, -58, titleWidth, 144);
+    auto& tp = titlePlate.Owner().Add<engine::SoftBox>();
+    tp.SetColor(colors::Panel);
+    tp.SetRadius(52);
+    tp.SetLip(colors::PanelLip, 10);
+    tp.SetShadow(colors::Shadow, 10);
+    tp.raycastTarget = false;
+    RectTransform& inner = Place(titlePlate, "Inner", 10, 10, titleWidth - 20, 124);
+    auto& ib = inner.Owner().Add<engine::SoftBox>();
+    ib.SetColor(titleFill);
+    ib.SetRadius(43);
+    ib.raycastTarget = false;
+    Label(Fill(inner, "Title"), title, type::Title, engine::Color::White);
+
+    if (close) {
+        RectTransform& x = Place(root, "CloseButton", 932, -48, 112, 108);
+        *close = &ButtonFace(x, buttons::Cream, 38);
+        Icon(Centered(x, "Icon", 56, 54, 62, 62), "close");
+    }
+    return w;
+}
+
+/// A labelled button of the window: an icon (optional) and its text side by side, centred.
+engine::Button& TextButton(RectTransform& parent, std::string name, float x, float y, float w, float h,
+                           const ButtonColors& colors, std::string_view icon, std::string_view text, float size) {
+    RectTransform& rt = Place(parent, std::move(name), x, y, w, h);
+    engine::Button& button = ButtonFace(rt, colors, 40);
+    const bool cream = colors.lip == colors::PanelLip;
+    const engine::Color ink = cream ? colors::Ink : engine::Color::White;
+    RectTransform& row = Fill(rt, "Content");
+    auto& layout = row.Owner().Add<engine::HorizontalLayoutGroup>();
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    layout.spacing = 16;
+    layout.childControlWidth = true;
+    layout.childControlHeight = false;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    if (!icon.empty()) {
+        RectTransform& i = Place(row, "Icon", 0, 0, size * 1.3f, size * 1.3f);
+        auto& fixed = i.Owner().Add<engine::LayoutElement>();
+        fixed.preferredWidth = size * 1.3f;
+        Icon(i, icon);
+    }
+    // On a coloured face the words stand on a shadow of the lip's colour, 4 units below them.
+    RectTransform& words = Place(row, "Text", 0, 0, 10, h);
+    if (!cream) {
+        RectTransform& shadow = Fill(words, "Shadow");
+        shadow.SetAnchoredPosition({0, -4});
+        Label(shadow, text, size, colors.lip);
+    }
+    engine::Text& label = Label(Fill(words, "Face"), text, size, ink);
+    words.Owner().Add<engine::LayoutElement>().preferredWidth = label.PreferredWidth();
+    return button;
+}
+
+/// A settings row: coloured icon tile, label and an on/off switch.
+engine::Toggle& SwitchRow(RectTransform& window, std::string name, float y, std::string_view icon, engine::Color tile,
+                          std::string_view text) {
+    RectTransform& row = Place(window, std::move(name), 96, y, 888, 176);
+    Plate(row, engine::Color::White, 40, colors::RowLip);
+    RectTransform& t = Place(row, "Tile", 24, 24, 128, 128);
+    auto& tb = t.Owner().Add<engine::SoftBox>();
+    tb.SetColor(tile);
+    tb.SetRadius(34);
+    tb.raycastTarget = false;
+    Icon(Centered(t, "Icon", 64, 64, 84, 84), icon);
+    Label(Place(row, "Label", 184, 0, 440, 176), text, type::Label + 4, colors::Ink, TextAnchor::MiddleLeft);
+
+    RectTransform& track = Place(row, "Switch", 644, 36, 212, 104);
+    auto& trackBox = track.Owner().Add<engine::SoftBox>();
+    trackBox.SetColor(colors::Confirm);
+    trackBox.SetRadius(52);
+    auto& toggle = track.Owner().Add<engine::Toggle>();
+    toggle.track = &trackBox;
+    toggle.targetGraphic = &trackBox;
+    // Both words lie on the track; the knob covers the one that does not apply.
+    Label(Place(track, "On", 0, 0, 114, 104), "On", 34, engine::Color::White);
+    Label(Place(track, "Off", 98, 0, 114, 104), "Off", 34, engine::Color::Hex("#7A6875"));
+    RectTransform& knob = Place(track, "Knob", 0, 0, 86, 84);
+    knob.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    knob.SetPivot({0.5f, 0.5f});
+    auto& kb = knob.Owner().Add<engine::SoftBox>();
+    kb.SetColor(engine::Color::White);
+    kb.SetRadius(43);
+    kb.SetLip(colors::Ink.WithAlpha(0.25f), 6);
+    kb.raycastTarget = false;
+    toggle.knob = &knob;
+    toggle.knobGraphic = &kb;
+    toggle.knobOff = {-53, 0};
+    toggle.knobOn = {53, 0};
+    knob.SetAnchoredPosition(toggle.knobOn);
+    return toggle;
+}
+
+void BuildSettings(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<SettingsUI>();
+    engine::Button* close = nullptr;
+    const Window w = MakeWindow(screen, "Settings", 1440, colors::Teal, colors::Ink, 520, &close);
+    ui._closeButton = close;
+    ui._backTrigger = w.back->Owner().Add<engine::EventTrigger>();
+    RectTransform& win = *w.root;
+    ui.SoundToggle = SwitchRow(win, "Sound", 210, "sound", colors::Watch, "Sound");
+    ui.MusicToggle = SwitchRow(win, "Music", 414, "music", colors::Plum, "Music");
+    ui.HapticToggle = SwitchRow(win, "Haptics", 618, "haptics", colors::Teal, "Haptics");
+    ui.SupportButton = TextButton(win, "SupportButton", 96, 870, 430, 140, buttons::Blue, "mail", "Support", 50);
+    ui._followUsButton = TextButton(win, "FollowUsButton", 554, 870, 430, 140, buttons::Red, "heart", "Follow us", 50);
+    ui.WithdrawConcentButton =
+        TextButton(win, "WithdrawConsentButton", 96, 1080, 888, 130, buttons::Cream, "shield", "Withdraw consent", 48);
+    ui._versionText = Label(Place(win, "Version", 96, 1300, 888, 60), "v1.0.0", type::Body, colors::Muted);
+}
+
+/// A notice window: title, a line of text and one main button.
+engine::Button& Notice(RectTransform& screen, std::string_view title, std::string_view body, std::string_view button,
+                       float titleWidth) {
+    const Window w = MakeWindow(screen, title, 760, colors::Tomato, colors::DeepTeal, titleWidth, nullptr);
+    engine::Text& text = Label(Place(*w.root, "Body", 120, 170, 840, 300), body, type::Label, colors::Ink);
+    text.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+    return TextButton(*w.root, "NextButton", 240, 520, 600, 148, buttons::Green, "", button, type::MainButton);
+}
+
+void BuildVictory(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<VictoryUI>();
+    const Window w = MakeWindow(screen, "Well done!", 980, colors::Tomato, colors::DeepTeal, 560, nullptr);
+    Label(Place(*w.root, "Body", 120, 170, 840, 260), "The day is done.", type::Label, colors::Ink);
+    ui._nextButton =
+        TextButton(*w.root, "NextButton", 240, 480, 600, 148, buttons::Green, "", "Next", type::MainButton);
+    ui.RestartButton = TextButton(*w.root, "RestartButton", 96, 720, 430, 140, buttons::Teal, "restart", "Again", 50);
+    ui.SettingsButton =
+        TextButton(*w.root, "SettingsButton", 554, 720, 430, 140, buttons::Cream, "settings", "Settings", 50);
+}
+
+void BuildDefeat(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<DefeatUI>();
+    const Window w = MakeWindow(screen, "Try again", 820, colors::Tomato, colors::DeepTeal, 520, nullptr);
+    Label(Place(*w.root, "Body", 120, 170, 840, 260), "The day did not go well.", type::Label, colors::Ink);
+    ui.RestartButton = TextButton(*w.root, "RestartButton", 96, 560, 430, 148, buttons::Green, "restart", "Again", 56);
+    ui.NextButton = TextButton(*w.root, "NextButton", 554, 560, 430, 148, buttons::Cream, "skip", "Skip", 56);
+}
+
+void BuildUpdate(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<UpdateUI>();
+    ui._nextButton = Notice(screen, "Update", "A new version of the shop is ready.", "OK", 420);
+}
+
+void BuildStorage(SceneObject& root) {
+    RectTransform& screen = ScreenRoot(root);
+    auto& ui = root.Add<StorageUI>();
+    ui._nextButton =
+        Notice(screen, "Storage full", "Free some space on the device to keep your shop's progress.", "OK", 600);
+}
+
+} // namespace
+
+engine::Template<SettingsUI> SettingsScreen() { return {"SettingsUI", BuildSettings}; }
+engine::Template<VictoryUI> VictoryScreen() { return {"VictoryUI", BuildVictory}; }
+engine::Template<DefeatUI> DefeatScreen() { return {"DefeatUI", BuildDefeat}; }
+engine::Template<UpdateUI> UpdateScreen() { return {"UpdateUI", BuildUpdate}; }
+engine::Template<StorageUI> StorageScreen() { return {"StorageUI", BuildStorage}; }
+
+std::vector<ScreenTemplate> ScreenTemplates() {
+    return {ScreenTemplate::Of(GameScreen()),    ScreenTemplate::Of(ProgressionScreen()),
+            ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
+            ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
+            ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen())};
+}
+
+} // namespace content

@@ -1,0 +1,134 @@
+#include "content/screens/ui_kit.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/image_decoder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/soft_box.h"
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+using engine::RectTransform;
+using engine::Vec2;
+
+namespace content::kit {
+
+RectTransform& Place(RectTransform& parent, std::string name, Vec2 anchor, float x, float y, float w, float h) {
+    RectTransform& rt = engine::CreateUiObject(std::move(name), &parent.GetTransform());
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot({0, 1});
+    rt.SetSizeDelta({w, h});
+    rt.SetAnchoredPosition({x, -y});
+    return rt;
+}
+
+RectTransform& Place(RectTransform& parent, std::string name, float x, float y, float w, float h) {
+    return Place(parent, std::move(name), {0, 1}, x, y, w, h);
+}
+
+RectTransform& Fill(RectTransform& parent, std::string name) {
+    RectTransform& rt = engine::CreateUiObject(std::move(name), &parent.GetTransform());
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.Stretch();
+    return rt;
+}
+
+RectTransform& Centered(RectTransform& parent, std::string name, float cx, float cy, float w, float h) {
+    return Place(parent, std::move(name), cx - w / 2, cy - h / 2, w, h);
+}
+
+engine::SoftBox& Plate(RectTransform& rect, engine::Color fill, float radius, engine::Color lip, float lipHeight) {
+    auto& box = rect.Owner().Add<engine::SoftBox>();
+    box.SetColor(fill);
+    box.SetRadius(radius);
+    box.SetLip(lip, lipHeight);
+    box.SetShadow(colors::Shadow, 8);
+    box.raycastTarget = false;
+    return box;
+}
+
+engine::Button& ButtonFace(RectTransform& rect, const ButtonColors& c, float radius) {
+    auto& box = rect.Owner().Add<engine::SoftBox>();
+    box.SetColor(c.top);
+    box.SetBottomColor(c.bottom);
+    box.SetRadius(radius);
+    box.SetLip(c.lip, 12);
+    box.SetShadow(colors::Shadow, 8);
+    const Vec2 size = rect.SizeDelta();
+    if (radius < size.y / 2) {
+        RectTransform& shine =
+            Place(rect, "Shine", std::min(radius * 0.6f, 26.0f), 10, std::min(size.x * 0.22f, 70.0f), 10);
+        auto& stroke = shine.Owner().Add<engine::SoftBox>();
+        stroke.SetColor(engine::Color::White.WithAlpha(0.4f));
+        stroke.SetRadius(5);
+        stroke.raycastTarget = false;
+    }
+    auto& button = rect.Owner().Add<engine::Button>();
+    button.targetGraphic = &box;
+    return button;
+}
+
+engine::Button& HitArea(RectTransform& rect) {
+    auto& image = rect.Owner().Add<engine::Image>();
+    image.SetColor(engine::Color::White.WithAlpha(0));
+    auto& button = rect.Owner().Add<engine::Button>();
+    return button;
+}
+
+engine::Text& Label(RectTransform& rect, std::string_view text, float size, engine::Color color,
+                    engine::TextAnchor alignment) {
+    auto& label = rect.Owner().Add<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    label.SetVerticalOverflow(engine::Text::VerticalOverflow::Overflow);
+    label.raycastTarget = false;
+    return label;
+}
+
+std::optional<engine::Sprite> LoadIcon(std::string_view name, Vec2 size) {
+    const std::string file = "icons/" + std::string(name) + ".svg";
+    engine::ImageDecoder* decoder = engine::Application::Get().Device<engine::ImageDecoder>();
+    if (!decoder) {
+        engine::Log::Error("no image decoder to draw " + file);
+        return std::nullopt;
+    }
+    const int pixels = static_cast<int>(std::ceil(std::max(size.x, size.y)));
+    engine::TexturePtr texture = decoder->LoadSvg(engine::Assets::Resolve(file).string(), pixels, pixels);
+    if (!texture) return std::nullopt;
+    engine::Sprite sprite = engine::Sprite::Whole(texture);
+    sprite.pixelsPerUnit = static_cast<float>(pixels) / std::max(size.x, size.y);
+    return sprite;
+}
+
+engine::Image& SpriteImage(RectTransform& rect, const std::optional<engine::Sprite>& sprite) {
+    auto& image = rect.Owner().Add<engine::Image>();
+    image.raycastTarget = false;
+    image.SetPreserveAspect(true);
+    if (sprite) {
+        image.SetSprite(*sprite);
+    } else {
+        image.SetEnabled(false);
+    }
+    return image;
+}
+
+engine::Image& Icon(RectTransform& rect, std::string_view name) {
+    return SpriteImage(rect, LoadIcon(name, rect.SizeDelta()));
+}
+
+engine::Image& Veil(RectTransform& rect) {
+    auto& image = rect.Owner().Add<engine::Image>();
+    image.SetColor(colors::Dimmer);
+    return image;
+}
+
+} // namespace content::kit

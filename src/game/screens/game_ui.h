@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/screens/base_ui.h"
+
+#include <functional>
+
+namespace engine {
+class Animation;
+class Animator;
+class Button;
+class Image;
+class RectTransform;
+struct PointerEventData;
+} // namespace engine
+class TimeWidget;
+
+/// The HUD shown while a level is played: its buttons, the clock widget, and the places where the
+/// sticks and the tutorials' widgets sit.
+class GameUI final : public BaseUI {
+public:
+    engine::Ref<engine::Button> SettingsButton;
+    engine::Ref<engine::Button> SkipButton;
+    engine::Ref<engine::Button> EndDayButton;
+    engine::Ref<engine::Button> RestartButton;
+    /// Opens and closes the shop.
+    engine::Ref<engine::Button> ProductsButton;
+    engine::Ref<engine::Button> ThrowBoxButton;
+    engine::Ref<::TimeWidget> TimeWidget;
+    /// Where the twin sticks, the task banner, the goal marker and the tutorial finger are placed.
+    engine::Ref<engine::RectTransform> Joysticks;
+    engine::Ref<engine::RectTransform> TaskWidget;
+    engine::Ref<engine::RectTransform> GoalMarker;
+    engine::Ref<engine::RectTransform> UIFinger;
+    /// The movement tutorial's hint; its bool "isOpen" opens and closes it.
+    engine::Ref<engine::Animator> FollowTheObjectivesAnimator;
+    /// Seconds after which an opened hint closes itself; a tap on it closes it sooner.
+    float followObjectivesSeconds = 4;
+    /// The shop button's "new" badge, with the clips "NotifyNewShow" and "NotifyNewHide".
+    engine::Ref<engine::Image> shopNewLabel;
+
+    /// What the end-day button does (the working day sets it).
+    std::function<void()> OnEndDay;
+    /// What the products button does: opens the shop when it is closed and closes it when open.
+    std::function<void()> OnToggleShop;
+    /// Whether the throw button may show beside the caller's own reason: the product-buy tutorial
+    /// has been shown and the player carries a box. Unset, only the caller's reason counts.
+    std::function<bool()> ThrowAllowed;
+
+    void SetThrowButtonActive(bool status);
+    void ShowNewLabel(bool show);
+    void ShowFollowTheObjectives(bool show);
+    [[nodiscard]] bool IsFollowObjectivesActive() const;
+    /// A badge hiding is pending.
+    [[nodiscard]] bool IsHidingNew() const { return isHidingNew; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void EndDayPressed();
+    void ProductsPressed();
+    void ThrowPressed();
+    void HideNewLabel();
+    void CloseFollowTheObjectives() { ShowFollowTheObjectives(false); }
+    void HintTapped(engine::PointerEventData& /*event*/) { CloseFollowTheObjectives(); }
+    [[nodiscard]] engine::Animation* BadgePlayer() const;
+
+    bool isHidingNew = false;
+};

@@ -1,0 +1,265 @@
+#include "screens_fixture.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/framework/configs/clock_config.h"
+#include "game/framework/services/clock_service.h"
+#include "game/screens/experience_progress.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/progression_ui.h"
+#include "game/screens/settings_ui.h"
+#include "game/screens/time_widget.h"
+#include "game/screens/update_ui.h"
+#include "game/screens/victory_ui.h"
+
+namespace {
+
+class Hud : public testing_support::Screens {
+protected:
+    Hud() {
+        GameEvents::OnUIOpened.SubscribeFull(this, 1, [this](BaseUI& ui) { opened.push_back(&ui); });
+        GameEvents::OnUIClosed.SubscribeFull(this, 2, [this](BaseUI& ui) { closed.push_back(&ui); });
+        GameEvents::OnThrowButtonClicked.Subscribe(this, 3, [this] { ++thrown; });
+    }
+    ~Hud() override {
+        GameEvents::OnUIOpened.UnsubscribeFull(this, 1);
+        GameEvents::OnUIClosed.UnsubscribeFull(this, 2);
+        GameEvents::OnThrowButtonClicked.Unsubscribe(this, 3);
+    }
+
+    std::vector<BaseUI*> opened, closed;
+    int thrown = 0;
+};
+
+TEST_F(Hud, EveryButtonReachesWhatItShouldThroughATouch) {
+    GameUI& hud = Screen<GameUI>();
+    int shop = 0, endDay = 0, settings = 0, restart = 0, skip = 0;
+    hud.OnToggleShop = [&] { ++shop; };
+    hud.OnEndDay = [&] { ++endDay; };
+    hud.SettingsButton->onClick.Add([&] { ++settings; });
+    hud.RestartButton->onClick.Add([&] { ++restart; });
+    hud.SkipButton->onClick.Add([&] { ++skip; });
+    hud.SetActive(true);
+    for (engine::Button* b : {hud.EndDayButton.Get(), hud.RestartButton.Get(), hud.SkipButton.Get()})
+        b->Owner().SetActive(true);
+    hud.SetThrowButtonActive(true);
+    Step();
+    const struct {
+        engine::Button* button;
+        const int* count;
+    } cases[] = {{hud.ProductsButton.Get(), &shop},     {hud.EndDayButton.Get(), &endDay},
+                 {hud.SettingsButton.Get(), &settings}, {hud.RestartButton.Get(), &restart},
+                 {hud.SkipButton.Get(), &skip},         {hud.ThrowBoxButton.Get(), &thrown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->Owner().Name());
+        const int before = *c.count;
+        TapOn(*c.button);
+        EXPECT_EQ(*c.count, before + 1);
+    }
+    EXPECT_EQ(shop + endDay + settings + restart + skip + thrown, 6) << "each touch reached one button only";
+
+    hud.SetActive(false);
+    hud.SetActive(true);
+    Step();
+    TapOn(*hud.ProductsButton);
+    EXPECT_EQ(shop, 2) << "showing the HUD again does not add a second listener";
+}
+
+TEST_F(Hud, ThrowButtonShowsOnlyWhenAllowed) {
+    GameUI& hud = Screen<GameUI>();
+    bool allowed = false;
+    hud.ThrowAllowed = [&] { return allowed; };
+    hud.SetThrowButtonActive(true);
+    EXPECT_FALSE(hud.ThrowBoxButton->Owner().ActiveSelf()) << "before the product-buy tutorial";
+    allowed = true;
+    hud.SetThrowButtonActive(true);
+    EXPECT_TRUE(hud.ThrowBoxButton->Owner().ActiveSelf());
+    hud.SetThrowButtonActive(false);
+    EXPECT_FALSE(hud.ThrowBoxButton->Owner().ActiveSelf());
+}
+
+TEST_F(Hud, HidingTheNewBadgeTwiceRestartsTheDelay) {
+    GameUI& hud = Screen<GameUI>();
+    hud.SetActive(true);
+    hud.ShowNewLabel(true);
+    EXPECT_TRUE(hud.shopNewLabel->Owner().ActiveSelf());
+    const float clip = hud.shopNewLabel->Owner().Get<engine::Animation>()->State("NotifyNewHide")->Length();
+    hud.ShowNewLabel(false);
+    StepSeconds(clip * 0.6f);
+    hud.ShowNewLabel(false);
+    StepSeconds(clip * 0.6f);
+    EXPECT_TRUE(hud.shopNewLabel->Owner().ActiveSelf()) << "the first hiding was cancelled";
+    EXPECT_TRUE(hud.IsHidingNew());
+    StepSeconds(clip * 0.6f);
+    EXPECT_FALSE(hud.shopNewLabel->Owner().ActiveSelf());
+    EXPECT_FALSE(hud.IsHidingNew());
+
+    hud.ShowNewLabel(true);
+    hud.ShowNewLabel(false);
+    hud.SetActive(false);
+    EXPECT_FALSE(hud.shopNewLabel->Owner().ActiveSelf()) << "disabling the HUD completes a pending hiding";
+    EXPECT_FALSE(hud.IsHidingNew());
+}
+
+TEST_F(Hud, FollowTheObjectivesOpensAndCloses) {
+    GameUI& hud = Screen<GameUI>();
+    hud.SetActive(true);
+    hud.ShowFollowTheObjectives(true);
+    EXPECT_TRUE(hud.FollowTheObjectivesAnimator->Owner().ActiveSelf());
+    EXPECT_TRUE(hud.IsFollowObjectivesActive());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hud.FollowTheObjectivesAnimator->IsInState("Open"));
+    StepSeconds(hud.followObjectivesSeconds - 1);
+    EXPECT_TRUE(hud.IsFollowObjectivesActive()) << "open until its time is up";
+    hud.ShowFollowTheObjectives(false);
+    EXPECT_FALSE(hud.IsFollowObjectivesActive());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hud.FollowTheObjectivesAnimator->IsInState("Closed"));
+
+    hud.ShowFollowTheObjectives(true);
+    StepSeconds(0.5f);
+    TapOn(*hud.FollowTheObjectivesAnimator);
+    EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "a tap closes the hint";
+    hud.ShowFollowTheObjectives(true);
+    StepSeconds(hud.followObjectivesSeconds + 0.1f);
+    EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "the hint closes itself";
+}
+
+TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
+    SettingsUI& settings = Screen<SettingsUI>();
+    int onClose = 0;
+    settings.OnClose = [&] { ++onClose; };
+    opened.clear();
+    closed.clear();
+    settings.Open();
+    Step();
+    EXPECT_TRUE(settings.ActiveSelf());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Find<engine::Text>(settings, "Version").GetText(), "v1.0.0");
+
+    const bool sound = settings.SoundToggle->IsOn();
+    TapOn(*settings.SoundToggle);
+    EXPECT_NE(settings.SoundToggle->IsOn(), sound) << "a tap flips a switch";
+
+    TapOn(*settings._closeButton);
+    Step();
+    EXPECT_FALSE(settings.ActiveSelf());
+    EXPECT_EQ(onClose, 1);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], &settings);
+
+    settings.Open();
+    Step();
+    Tap({540, 60}); // the veil below the window
+    Step();
+    EXPECT_FALSE(settings.ActiveSelf()) << "a touch beside the window closes it";
+    EXPECT_EQ(onClose, 2);
+}
+
+TEST_F(Hud, UpdateNoticeWaitsForItsOwnButton) {
+    UpdateUI& update = Screen<UpdateUI>();
+    int earlier = 0, done = 0;
+    update._nextButton->onClick.Add([&] { ++earlier; });
+    opened.clear();
+    update.ShowUpdatePanel([&] { ++done; });
+    StepSeconds(1);
+    EXPECT_TRUE(update.ActiveSelf());
+    EXPECT_EQ(done, 0);
+    TapOn(*update._nextButton);
+    Step(2);
+    EXPECT_FALSE(update.ActiveSelf());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(earlier, 0) << "earlier listeners were removed";
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Hud, VictoryNextWorksOncePerShowing) {
+    VictoryUI& victory = Screen<VictoryUI>();
+    int next = 0;
+    victory.OnNextButton = [&] { ++next; };
+    victory.SetActive(true);
+    Step();
+    TapOn(*victory._nextButton);
+    TapOn(*victory._nextButton);
+    EXPECT_EQ(next, 1);
+    victory.SetActive(false);
+    victory.SetActive(true);
+    Step();
+    TapOn(*victory._nextButton);
+    EXPECT_EQ(next, 2);
+}
+
+TEST_F(Hud, ClockWidgetFollowsTheClock) {
+    auto config = std::make_unique<ClockConfig>();
+    config->TimeScale = 60;
+    Drovi::Configs::Configs::Set(std::move(config));
+    auto& clock = engine::SceneObject::Create("Clock").Add<ClockService>();
+    GameUI& hud = Screen<GameUI>();
+    hud.SetActive(true);
+    Step();
+    TimeWidget& widget = *hud.TimeWidget;
+    widget.Init(3, 14, 30);
+    EXPECT_EQ(widget._dayText->GetText(), "3");
+    EXPECT_EQ(widget._timeText->GetText(), "14:30");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "PM") << "the label follows the time given";
+    clock.TimeStart(11, 59, 30);
+    EXPECT_EQ(widget._timeText->GetText(), "11:59");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "AM");
+    StepSeconds(1.05f);
+    EXPECT_EQ(widget._timeText->GetText(), "12:00");
+    EXPECT_EQ(widget._dayTimeText->GetText(), "PM");
+    EXPECT_EQ(widget._dayText->GetText(), "3");
+    clock.TimeStop();
+}
+
+/// Experience as the badge reads it, set by the test.
+class Experience final : public IExperienceProgress {
+public:
+    int level = 1;
+    float progress = 0;
+    [[nodiscard]] int CurrentLevel() const override { return level; }
+    [[nodiscard]] float CurrentProgress() const override { return progress; }
+};
+
+TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
+    ProgressionUI& badge = Screen<ProgressionUI>();
+    badge.SetActive(true);
+    auto model = std::make_shared<Experience>();
+    model->level = 3;
+    model->progress = 0.125f;
+    badge.Construct(model);
+    badge.UpdateInfo();
+    EXPECT_EQ(badge._level->GetText(), "3");
+    EXPECT_EQ(badge._percentage->GetText(), "12%");
+
+    model->progress = 0.5f;
+    model->OnExperienceAdded.Invoke(1);
+    Step(3);
+    const float between = badge._progressBar->FillAmount();
+    EXPECT_GT(between, 0.125f);
+    EXPECT_LT(between, 0.5f);
+    EXPECT_EQ(badge._percentage->GetText(), "12%") << "the percentage changes at the end of the slide";
+    model->progress = 0.25f;
+    model->OnExperienceAdded.Invoke(1);
+    Step();
+    EXPECT_LT(badge._progressBar->FillAmount(), between) << "the second slide starts from the fill reached";
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(badge._progressBar->FillAmount(), 0.25f);
+    EXPECT_EQ(badge._percentage->GetText(), "25%");
+
+    model->level = 4;
+    model->progress = 0.135f;
+    model->OnLevelUp.Invoke();
+    StepSeconds(0.2f);
+    EXPECT_EQ(badge._level->GetText(), "4");
+    EXPECT_EQ(badge._percentage->GetText(), "14%");
+
+    auto next = std::make_shared<Experience>();
+    badge.Construct(next);
+    EXPECT_TRUE(model->OnLevelUp.Empty()) << "binding another model leaves the first";
+}
+
+} // namespace
