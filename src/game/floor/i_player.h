@@ -11,10 +11,11 @@ class Transform;
 class BoxContainer;
 
 /// What the shop floor needs of the player character: the box in its hands and the moves that
-/// take, put back and drop a box or walk to a stand point. The character sets `Instance`.
+/// take, put back and drop a box or walk to a stand point.
 class IPlayer {
 public:
-    static inline IPlayer* Instance = nullptr;
+    /// By default the player character of the level, through `PlayerFloorAdapter`.
+    static IPlayer* Instance;
 
     virtual ~IPlayer() = default;
     [[nodiscard]] virtual engine::Transform& PlayerTransform() const = 0;

@@ -64,10 +64,13 @@ struct TestPlayer final : engine::Component, IPlayer {
     void MoveAndRotateTo(Vec3, Vec3, float) override { ++moves; }
 
 protected:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { _previous = std::exchange(Instance, this); }
     void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
+        if (Instance == this) Instance = _previous;
     }
+
+private:
+    IPlayer* _previous = nullptr;
 };
 
 /// The shop floor's pieces on the real engine: input, a camera in the player's head, the tap
