@@ -2,6 +2,7 @@
 
 #include "game/floor/physics_box_storage.h"
 #include "game/framework/events/game_events.h"
+#include "game/player/player.h"
 
 using floor_testing::FloorRig;
 using Box = GameStorage::BoxData;
@@ -96,6 +97,45 @@ TEST_F(FloorRig, TheDropPointStorageRestoresSavedBoxesOneByOneAndKeepsTheRestInT
     EXPECT_TRUE(storage.HasFreeSpaces());
     storage.SpawnContainer(ProductType::Banana, true);
     EXPECT_EQ(Saved().PurchasedBoxesData.size(), 4u);
+}
+
+TEST_F(FloorRig, ThePlayerCharacterTakesAStoredBoxAndPutsItBackThroughTheFloor) {
+    engine::DestroyImmediate(player->Owner());
+    player = nullptr;
+    auto& body = engine::SceneObject::Create("character");
+    body.SetTag("Player");
+    auto& character = body.Add<Player>();
+    body.GetTransform().SetPosition({0, 0, 0});
+    auto& pivot = engine::SceneObject::Create("cameraPlace", &body.GetTransform());
+    pivot.GetTransform().SetLocalPosition({0, 1.6f, 0});
+    auto& eye = engine::SceneObject::Create("eye", &pivot.GetTransform());
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    auto& hands = engine::SceneObject::Create("hands", &eye.GetTransform());
+    hands.GetTransform().SetLocalPosition({0, -0.6f, 1});
+    character.CameraPlace = &pivot.GetTransform();
+    character.Camera = &eye.GetTransform();
+    character._hands = &hands.GetTransform();
+    body.Add<engine::BoxCollider>().SetSize({0.5f, 1.8f, 0.5f});
+
+    BoxStorage& storage = MakeStorage();
+    StepSeconds(1.1f); // past the take/throw delay of a new player
+    storage.SpawnContainer(ProductType::Apple, false);
+    Step(3);
+    const auto& place = storage.SpawnPlaces()[0];
+    ASSERT_TRUE(place->IsBusy());
+    EXPECT_TRUE(IPlayer::Instance->CanTakeContainer());
+    Tap(ScreenOf(place->Position()));
+    ASSERT_TRUE(IPlayer::Instance->HasContainer());
+    EXPECT_TRUE(IPlayer::Instance->IsContainerMoving());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IPlayer::Instance->IsContainerMoving());
+    EXPECT_EQ(Saved().PurchasedBoxesData, (std::vector<Box>{{ProductType::Apple, kCapacity}}));
+    Tap(ScreenOf(place->Position()));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IPlayer::Instance->HasContainer());
+    EXPECT_TRUE(place->IsBusy());
+    EXPECT_EQ(storage.GetContainers().size(), 1u);
 }
 
 } // namespace
