@@ -1,8 +1,11 @@
 #include "floor_rig.h"
 
 #include "game/floor/i_price_screen.h"
+#include "game/floor/i_store_control.h"
 #include "game/floor/i_tutorials.h"
+#include "game/floor/sign_board.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/clock_service.h"
 #include "game/screens/base_ui.h"
 
 using floor_testing::FloorRig;
@@ -148,6 +151,79 @@ TEST_F(FloorRig, FillingAShelfWithANewProductBindsThePriceScreenAndShowsItHalfAS
         Step();
     }
     IPriceScreen::Instance = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+struct Store final : IStoreControl, IGoalMarker {
+    std::vector<std::string> calls;
+    engine::Transform* marker = nullptr;
+    void Open() override { calls.emplace_back("open"); }
+    void Close() override { calls.emplace_back("close"); }
+    void SetObject(engine::Transform* target) override { marker = target; }
+};
+
+struct Tutorials final : ITutorials {
+    bool active = false;
+    [[nodiscard]] bool HasActiveTutorial() const override { return active; }
+    [[nodiscard]] bool IsTutorialShowed(int) const override { return true; }
+};
+
+struct Clicks {
+    int count = 0;
+    void OnClicked() { ++count; }
+};
+
+TEST_F(FloorRig, TheSignOpensAndClosesTheStoreAndLocksWhenTheClockStops) {
+    Store store;
+    Tutorials tutorials;
+    IStoreControl::Instance = &store;
+    IGoalMarker::Instance = &store;
+    ITutorials::Instance = &tutorials;
+    Clicks clicks;
+    GameEvents::OnSignBoardClicked.Subscribe(&clicks, &Clicks::OnClicked);
+    auto* clock = &engine::SceneObject::Create("clock").Add<ClockService>();
+    auto& o = engine::SceneObject::Create("sign");
+    o.SetLayer(engine::Layers::Interactive);
+    o.GetTransform().SetPosition({0, 1.6f, 1.2f});
+    auto& receiver = o.Add<engine::BoxCollider>();
+    receiver.SetSize({0.4f, 0.4f, 0.1f});
+    auto& zone = engine::SceneObject::Create("zone", &o.GetTransform());
+    auto& trigger = zone.Add<engine::BoxCollider>();
+    trigger.SetSize({2, 2, 3});
+    trigger.SetTrigger(true);
+    o.Add<engine::Rigidbody>().SetKinematic(true);
+    auto& sign = o.Add<SignBoard>();
+    sign.SetTapReceiver(&receiver);
+    Step(3);
+    EXPECT_EQ(store.marker, &sign.GetTransform()); // closed: the goal is the sign
+
+    const engine::Vec2 at = ScreenOf(sign.GetTransform().Position());
+    Tap(at);
+    EXPECT_TRUE(sign.IsOpen());
+    EXPECT_EQ(store.marker, nullptr);
+    tutorials.active = true;
+    Tap(at); // open, with a tutorial running: nothing at all
+    EXPECT_TRUE(sign.IsOpen());
+    EXPECT_EQ(clicks.count, 1);
+    tutorials.active = false;
+    Tap(at);
+    EXPECT_FALSE(sign.IsOpen());
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(clicks.count, 2);
+
+    clock->TimeStart(17, 59, 0);
+    clock->TimeStop();
+    EXPECT_FALSE(sign.IsInteractable());
+    Tap(at);
+    EXPECT_EQ(clicks.count, 2);
+
+    GameEvents::OnSignBoardClicked.Unsubscribe(&clicks, &Clicks::OnClicked);
+    IStoreControl::Instance = nullptr;
+    IGoalMarker::Instance = nullptr;
+    ITutorials::Instance = nullptr;
 }
 
 } // namespace
