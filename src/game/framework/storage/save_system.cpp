@@ -1,5 +1,8 @@
 #include "game/framework/storage/save_system.h"
 
+#include "engine/scene/scene_object.h"
+#include "game/floor/box_container.h"
+#include "game/floor/item_storage.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
@@ -31,6 +34,28 @@ void SaveSystem::SaveLevel(int level) {
 void SaveSystem::SaveExp(float exp) {
     Data().LevelClockTime = ClockTime();
     Data().CurrentExp = exp;
+}
+
+void SaveSystem::SaveContainers(const std::vector<engine::Ref<BoxContainer>>& containers) {
+    std::vector<GameStorage::BoxData> boxes;
+    for (const auto& box : containers) {
+        if (box) boxes.push_back(box->GetData());
+    }
+    SaveContainers(std::move(boxes));
+}
+
+void SaveSystem::SaveContainers(std::vector<GameStorage::BoxData> boxes) {
+    Data().LevelClockTime = ClockTime();
+    Data().PurchasedBoxesData = std::move(boxes);
+}
+
+void SaveSystem::SaveProductPoints(const std::vector<engine::Ref<ItemStorage>>& points) {
+    std::vector<GameStorage::ProductStorageData> states;
+    for (const auto& unit : points) {
+        if (unit && unit->Owner().ActiveInHierarchy()) states.push_back(unit->GenerateData());
+    }
+    Data().LevelClockTime = ClockTime();
+    Data().ProductPointsStates = std::move(states);
 }
 
 void SaveSystem::SaveTime() { Data().LevelClockTime = ClockTime(); }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/ref.h"
 #include "game/framework/storage/game_storage.h"
+
+#include <vector>
+
+class BoxContainer;
+class ItemStorage;
 
 namespace Core::Systems::SaveSystem {
 
@@ -17,6 +23,11 @@ public:
     bool Save();
     void SaveLevel(int level);
     void SaveExp(float exp);
+    /// Replaces the saved boxes by (product, products left) of each box, in list order.
+    void SaveContainers(const std::vector<engine::Ref<BoxContainer>>& containers);
+    void SaveContainers(std::vector<GameStorage::BoxData> boxes);
+    /// Replaces the saved shelf units by the state of each unlocked unit, in list order.
+    void SaveProductPoints(const std::vector<engine::Ref<ItemStorage>>& points);
     void SaveTime();
     void SaveTime(int time);
     void RecordTime(int time);

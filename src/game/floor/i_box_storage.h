@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/framework/storage/game_storage.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+namespace Core::Factories {
+class BoxContainerFactory;
+}
+namespace Core::Systems::SaveSystem {
+class SaveSystem;
+}
+class BoxContainer;
+
+/// The area where bought boxes appear and the list of every box that belongs to the shop.
+class IBoxStorage {
+public:
+    virtual ~IBoxStorage() = default;
+    [[nodiscard]] virtual engine::Transform& GetTransform() const = 0;
+    [[nodiscard]] virtual const std::vector<engine::Ref<BoxContainer>>& GetContainers() const = 0;
+    /// A new full box; the list is recorded only when `save` is set.
+    virtual void SpawnContainer(ProductType type, bool save) = 0;
+    virtual void OnBoxTaken(BoxContainer& box) = 0;
+    virtual void OnBoxPlacedBack(BoxContainer& box) = 0;
+    virtual void OnBoxThrown(BoxContainer& box) = 0;
+    /// A bought box can be placed.
+    [[nodiscard]] virtual bool HasFreeSpaces() const = 0;
+    /// Both must outlive the storage (they live with the level).
+    virtual void Construct(Core::Factories::BoxContainerFactory* boxFactory,
+                           Core::Systems::SaveSystem::SaveSystem* saveSystem) = 0;
+    /// A box from its saved form (the load path).
+    virtual void SpawnContainer(const GameStorage::BoxData& boxData) = 0;
+    /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
+    /// player's hands and saved ones still waiting for a place.
+    virtual void RecordContainers() = 0;
+};

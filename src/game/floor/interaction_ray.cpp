@@ -1,0 +1,16 @@
+#include "game/floor/interaction_ray.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+
+engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range, std::uint32_t layerMask) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+    const auto hit = engine::PhysicsWorld::Get().Raycast(ray.origin, ray.direction, range, layerMask);
+    if (!hit || !hit->collider) return nullptr;
+    if (const auto body = hit->AttachedRigidbody()) return &body->Owner();
+    return &hit->collider->Owner();
+}

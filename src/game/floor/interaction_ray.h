@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
+
+#include <cstdint>
+
+/// The object a touch at a screen point lands on: a ray from the main camera, its first hit
+/// within `range` on `layerMask`; the hit's body's object when the collider has one.
+engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);
+
+/// The first live component of `object` that is a `T` (not on parents or children), or null.
+template <class T> T* FindOn(const engine::SceneObject* object) {
+    if (!object) return nullptr;
+    for (const auto& c : object->Components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !engine::Hooks::Destroying(*c)) return t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,117 @@
+#include "game/floor/physics_box_storage.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "game/floor/box_container_factory.h"
+#include "game/floor/product_points.h"
+#include "game/floor/saved_box.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/storage/save_system.h"
+
+void PhysicsBoxStorage::Subscribe() {
+    if (_subscribed) return;
+    _subscribed = true;
+    GameEvents::OnBoxTaken.Subscribe(this, &PhysicsBoxStorage::OnBoxTaken);
+    GameEvents::OnBoxPlacedBack.Subscribe(this, &PhysicsBoxStorage::OnBoxPlacedBack);
+    GameEvents::OnBoxThrown.Subscribe(this, &PhysicsBoxStorage::OnBoxThrown);
+}
+
+void PhysicsBoxStorage::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    GameEvents::OnBoxTaken.Unsubscribe(this, &PhysicsBoxStorage::OnBoxTaken);
+    GameEvents::OnBoxPlacedBack.Unsubscribe(this, &PhysicsBoxStorage::OnBoxPlacedBack);
+    GameEvents::OnBoxThrown.Unsubscribe(this, &PhysicsBoxStorage::OnBoxThrown);
+}
+
+void PhysicsBoxStorage::Construct(Core::Factories::BoxContainerFactory* boxFactory,
+                                  Core::Systems::SaveSystem::SaveSystem* saveSystem) {
+    _boxFactory = boxFactory;
+    _saveSystem = saveSystem;
+}
+
+void PhysicsBoxStorage::OnFirstFrame() {
+    if (!_saveSystem) return;
+    // A copy: recording the list while the restore runs replaces the saved one.
+    for (const auto& entry : _saveSystem->Data().PurchasedBoxesData) {
+        if (const auto data = UsableSavedBox(entry)) _waiting.push_back(*data);
+    }
+    StartRoutine(Restore());
+}
+
+engine::Routine PhysicsBoxStorage::Restore() {
+    while (!_waiting.empty()) {
+        const GameStorage::BoxData data = _waiting.front();
+        _waiting.pop_front();
+        SpawnContainer(data);
+        co_await engine::Seconds(RESTORE_INTERVAL);
+    }
+}
+
+void PhysicsBoxStorage::OnFocus(bool hasFocus) {
+    if (!hasFocus) Record();
+}
+
+engine::Vec3 PhysicsBoxStorage::SpawnPosition() const {
+    return _spawnPlace ? _spawnPlace->GetTransform().Position() : GetTransform().Position();
+}
+
+engine::Quat PhysicsBoxStorage::SpawnRotation() const {
+    return _spawnPlace ? _spawnPlace->GetTransform().Rotation() : GetTransform().Rotation();
+}
+
+void PhysicsBoxStorage::SpawnContainer(ProductType type, bool save) {
+    if (!_boxFactory) return;
+    _containers.push_back(_boxFactory->Create(type, SpawnPosition(), SpawnRotation(), &GetTransform()));
+    if (save) {
+        Record();
+        // A bought box reaches the disk with the coins that paid for it.
+        if (_saveSystem) _saveSystem->Save();
+    }
+}
+
+void PhysicsBoxStorage::SpawnContainer(const GameStorage::BoxData& boxData) {
+    if (!_boxFactory) return;
+    _containers.push_back(_boxFactory->Create(boxData, SpawnPosition(), SpawnRotation(), &GetTransform()));
+}
+
+void PhysicsBoxStorage::OnBoxTaken(BoxContainer& box) {
+    std::erase_if(_containers, [&](const auto& b) { return !b || b.Get() == &box; });
+    if (const auto body = box.Get<engine::Rigidbody>()) body->SetConstraints(engine::RigidbodyConstraints::None);
+    _carried = &box;
+    for (const auto& b : _containers) {
+        if (b) b->InteractionFinish();
+    }
+    Record();
+}
+
+void PhysicsBoxStorage::OnBoxPlacedBack(BoxContainer& box) {
+    if (_carried.Get() == &box) _carried = nullptr;
+    _containers.emplace_back(&box);
+    Record();
+}
+
+void PhysicsBoxStorage::OnBoxThrown(BoxContainer& box) {
+    if (_carried.Get() == &box) _carried = nullptr;
+    _containers.emplace_back(&box);
+    for (const auto& b : _containers) {
+        if (b) b->InteractionStart();
+    }
+    Record();
+}
+
+void PhysicsBoxStorage::RecordContainers() {
+    if (!_saveSystem) return;
+    std::vector<GameStorage::BoxData> boxes;
+    for (const auto& box : _containers) {
+        if (box) boxes.push_back(box->GetData());
+    }
+    if (_carried && _carried->HasItems()) boxes.push_back(_carried->GetData());
+    boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
+    _saveSystem->SaveContainers(std::move(boxes));
+}
+
+void PhysicsBoxStorage::Record() {
+    RecordContainers();
+    if (_productPoints) _productPoints->RecordUnits();
+}

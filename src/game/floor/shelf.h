@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "game/economy/price_model.h"
+#include "game/floor/base_interactable.h"
+#include "game/floor/box_container.h"
+#include "game/floor/container_product.h"
+#include "game/floor/positions_preset.h"
+#include "game/floor/price_view.h"
+#include "game/framework/storage/game_storage.h"
+
+#include <memory>
+#include <vector>
+
+class EconomicsSystem;
+
+/// One shelf of a unit: the items of one product at the places of that product's preset. It is
+/// stocked by a hold while the player carries a box, gives items to shoppers one at a time and
+/// is saved as (product, amount).
+class Shelf final : public BaseInteractable, public IHoldable {
+public:
+    static constexpr float HOLD_DELAY = 0.15f;     ///< Seconds between two items stocked by a hold.
+    static constexpr float ITEM_FLIGHT = 0.25f;    ///< Seconds.
+    static constexpr float ITEM_ARC_HEIGHT = 1.2f; ///< Metres.
+
+    /// Editor data: the places in use before the first product, the tag and the presets.
+    void Setup(std::vector<engine::Ref<engine::SceneObject>> places, engine::Ref<PriceView> priceView,
+               std::vector<engine::Ref<PositionsPreset>> presets);
+    /// The economy whose price models the tag follows; it lives with the level.
+    void SetEconomics(const EconomicsSystem* economics) { _economics = economics; }
+
+    [[nodiscard]] int ItemsCount() const { return static_cast<int>(_items.size()); }
+    [[nodiscard]] int PlacesCount() const { return static_cast<int>(_places.size()); }
+    [[nodiscard]] bool HasFreePlaces() const { return ItemsCount() < PlacesCount(); }
+    [[nodiscard]] ProductType Type() const { return productType; }
+    [[nodiscard]] engine::Ref<PriceView> GetPriceView() const { return _priceView; }
+    [[nodiscard]] const std::vector<engine::Ref<ContainerProduct>>& Items() const { return _items; }
+
+    [[nodiscard]] bool HasFreePlacesForType(ProductType type) const;
+    [[nodiscard]] bool HasAppropriatePlaces(const BoxContainer& box) const;
+    [[nodiscard]] bool InvalidContainer(const BoxContainer& box) const;
+    [[nodiscard]] bool IsEmptyShelf() const { return _items.empty(); }
+    void HoldInteract() override;
+    bool TryTakeItem(engine::Ref<ContainerProduct>& item);
+    void Clear();
+    [[nodiscard]] GameStorage::ShelfData GenerateData() const { return {productType, ItemsCount()}; }
+    void ApplyData(const GameStorage::ShelfData& shelfState);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void OnInteractionStart() override;
+    void OnInteractionFinish() override;
+
+private:
+    [[nodiscard]] const PositionsPreset* FindPreset(ProductType type) const;
+    /// False (and nothing changed) when the shelf has no preset for `type`.
+    bool Bind(ProductType type);
+    void Unbind();
+    void MoveItem(BoxContainer& box);
+    void PriceChanged(float price);
+    void CostChanged();
+
+    ProductType productType = ProductType::NoType;
+    std::vector<engine::Ref<engine::SceneObject>> _places;
+    engine::Ref<PriceView> _priceView;
+    std::vector<engine::Ref<PositionsPreset>> _positionsPresets;
+    std::vector<engine::Ref<ContainerProduct>> _items;
+    std::shared_ptr<PriceModel> _priceModel;
+    engine::Ref<engine::Collider> _interactionCollider;
+    float _holdDelayTimer = 0; ///< Seconds until the next item may be stocked.
+    const EconomicsSystem* _economics = nullptr;
+};
