@@ -30,7 +30,7 @@ engine::Ref<BoxContainer> BoxContainerFactory::Create(ProductType type, engine::
     if (!entry || !entry->recipe) throw std::runtime_error(engine::Format("No box template for {0}", ToString(type)));
     engine::SceneObject& root = engine::BuildTree(entry->name, entry->recipe, container);
     root.GetTransform().SetPositionAndRotation(position, rotation);
-    const auto box = root.Get<BoxContainer>();
+    auto box = root.Get<BoxContainer>();
     if (!box) throw std::runtime_error(engine::Format("Box template {0} has no box", name));
     if (const auto body = root.Get<engine::Rigidbody>())
         body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);

@@ -101,8 +101,7 @@ void Shelf::MoveItem(BoxContainer& box) {
     const auto& place = _places[static_cast<std::size_t>(ItemsCount() - 1)];
     const engine::Vec3 position = place ? place->GetTransform().Position() : GetTransform().Position();
     const engine::Quat rotation = place ? place->GetTransform().Rotation() : GetTransform().Rotation();
-    engine::Ref<ContainerProduct> landed = item;
-    item->MoveToPlace(position, rotation, ITEM_FLIGHT, ITEM_ARC_HEIGHT, [landed] {
+    item->MoveToPlace(position, rotation, ITEM_FLIGHT, ITEM_ARC_HEIGHT, [landed = item] {
         if (landed)
             ExtensionMethods::SetGameLayerRecursive(landed->Owner(), engine::Layers::Bit(engine::Layers::Default));
     });
