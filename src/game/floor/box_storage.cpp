@@ -24,17 +24,13 @@ void BoxStorage::OnCreate() {
 void BoxStorage::Subscribe() {
     if (_subscribed) return;
     _subscribed = true;
-    GameEvents::OnBoxTaken.Subscribe(this, &BoxStorage::OnBoxTaken);
-    GameEvents::OnBoxPlacedBack.Subscribe(this, &BoxStorage::OnBoxPlacedBack);
-    GameEvents::OnBoxThrown.Subscribe(this, &BoxStorage::OnBoxThrown);
+    SubscribeBoxEvents();
 }
 
 void BoxStorage::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    GameEvents::OnBoxTaken.Unsubscribe(this, &BoxStorage::OnBoxTaken);
-    GameEvents::OnBoxPlacedBack.Unsubscribe(this, &BoxStorage::OnBoxPlacedBack);
-    GameEvents::OnBoxThrown.Unsubscribe(this, &BoxStorage::OnBoxThrown);
+    UnsubscribeBoxEvents();
 }
 
 void BoxStorage::Construct(Core::Factories::BoxContainerFactory* boxFactory,

@@ -37,4 +37,9 @@ public:
     /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
     /// player's hands and saved ones still waiting for a place.
     virtual void RecordContainers() = 0;
+
+protected:
+    /// Both storages hear the player's box events the same way: taken, placed back, thrown.
+    void SubscribeBoxEvents();
+    void UnsubscribeBoxEvents();
 };

@@ -11,17 +11,13 @@
 void PhysicsBoxStorage::Subscribe() {
     if (_subscribed) return;
     _subscribed = true;
-    GameEvents::OnBoxTaken.Subscribe(this, &PhysicsBoxStorage::OnBoxTaken);
-    GameEvents::OnBoxPlacedBack.Subscribe(this, &PhysicsBoxStorage::OnBoxPlacedBack);
-    GameEvents::OnBoxThrown.Subscribe(this, &PhysicsBoxStorage::OnBoxThrown);
+    SubscribeBoxEvents();
 }
 
 void PhysicsBoxStorage::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
-    GameEvents::OnBoxTaken.Unsubscribe(this, &PhysicsBoxStorage::OnBoxTaken);
-    GameEvents::OnBoxPlacedBack.Unsubscribe(this, &PhysicsBoxStorage::OnBoxPlacedBack);
-    GameEvents::OnBoxThrown.Unsubscribe(this, &PhysicsBoxStorage::OnBoxThrown);
+    UnsubscribeBoxEvents();
 }
 
 void PhysicsBoxStorage::Construct(Core::Factories::BoxContainerFactory* boxFactory,
