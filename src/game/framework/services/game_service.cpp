@@ -13,6 +13,7 @@
 #include "game/framework/services/wallet_service.h"
 #include "game/framework/storage/storages.h"
 #include "game/framework/utils/debug.h"
+#include "game/publisher/ad_manager.h"
 #include "game/publisher/remote_service.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
@@ -118,6 +119,9 @@ void GameService::OnSettingsButton() {
 
 void GameService::OnSkipButton() {
     if (GameUI* hud = Screen<GameUI>(); hud && hud->SkipButton) hud->SkipButton->Owner().SetActive(false);
+    Drovi::Managers::AdManager::ShowSkipForReward([this](bool rewarded) {
+        if (rewarded) Victory();
+    });
 }
 
 engine::Routine GameService::OnNextButton() {

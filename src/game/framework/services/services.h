@@ -10,6 +10,7 @@
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
+#include "game/publisher/i_ads_service.h"
 #include "game/publisher/remote_service.h"
 
 /// Read-only access to the game-wide services, each typed by its interface; nullptr before the
@@ -22,6 +23,7 @@ struct Services {
     static IUIController* UI() { return UIService::Instance(); }
     static ILevelsService* Levels() { return LevelsService::Instance; }
     static Drovi::Remote::IRemoteService* Remote() { return Drovi::Remote::RemoteService::Instance; }
+    static IAdsService* Ads() { return IAdsService::Instance; }
     static IClockService* Clock() { return ClockService::Instance; }
     static IEventsService* Events() { return EventsService::Instance; }
     static IPoolService* Pools() { return PoolService::Instance; }

@@ -1,0 +1,84 @@
+#include "game/framework/services/systems_scope.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene_object.h"
+#include "game/customers/customer_system.h"
+#include "game/day/working_day_system.h"
+#include "game/economy/economics_system.h"
+#include "game/economy/progression_system.h"
+#include "game/floor/box_container_factory.h"
+#include "game/floor/i_box_storage.h"
+#include "game/floor/product_points.h"
+#include "game/framework/storage/save_system.h"
+#include "game/framework/storage/storages.h"
+#include "game/framework/utils/debug.h"
+#include "game/till/cash_desk_system.h"
+
+namespace SystemLocator {
+
+using Core::Factories::BoxContainerFactory;
+using Core::Systems::SaveSystem::SaveSystem;
+
+SystemsScope::Registry::Registry() = default;
+SystemsScope::Registry::~Registry() = default;
+
+/// The first component of type T, or implementing T, on the scope's object or its active children.
+template <class T> T* SystemsScope::FindInScope() const {
+    for (const engine::Ref<engine::Component>& component : Owner().GetAllInChildren<engine::Component>()) {
+        if (auto* found = dynamic_cast<T*>(component.Get())) return found;
+    }
+    return nullptr;
+}
+
+void SystemsScope::OnCreate() {
+    if (!_registry) engine::Application::AtEnd(Reset);
+    _registry = std::make_unique<Registry>();
+    Registry& r = *_registry;
+    ServiceLocator& locator = r.locator;
+
+    r.saveSystem = std::make_unique<SaveSystem>();
+    locator.RegisterService<SaveSystem>(r.saveSystem.get());
+    locator.RegisterService<ProgressionSystem>(FindInScope<ProgressionSystem>());
+    locator.RegisterService<CustomerSystem>(FindInScope<CustomerSystem>());
+    locator.RegisterService<WorkingDaySystem>(FindInScope<WorkingDaySystem>());
+    locator.RegisterService<CashDeskSystem>(FindInScope<CashDeskSystem>());
+    locator.RegisterService<IBoxStorage>(FindInScope<IBoxStorage>());
+    locator.RegisterService<ProductPoints>(FindInScope<ProductPoints>());
+    auto* boxStorage = locator.GetService<IBoxStorage>();
+    auto* points = locator.GetService<ProductPoints>();
+    r.economics = std::make_unique<EconomicsSystem>(engine::Ref<ProductPoints>(points), boxStorage,
+                                                    Drovi::Storages::Storages::Get<GameStorage>().Data.ProductPrices);
+    locator.RegisterService<EconomicsSystem>(r.economics.get());
+    r.boxFactory = std::make_unique<BoxContainerFactory>();
+    locator.RegisterService<BoxContainerFactory>(r.boxFactory.get());
+
+    auto* economics = r.economics.get();
+    auto* cashDesk = locator.GetService<CashDeskSystem>();
+    auto* progression = locator.GetService<ProgressionSystem>();
+    auto* customers = locator.GetService<CustomerSystem>();
+    if (progression) progression->Construct(economics, cashDesk, points, r.saveSystem.get());
+    if (customers) customers->Construct(progression, cashDesk, points, economics);
+    if (auto* day = locator.GetService<WorkingDaySystem>()) day->Construct(customers, r.saveSystem.get());
+    if (cashDesk) cashDesk->Construct(economics);
+    if (boxStorage) boxStorage->Construct(r.boxFactory.get(), r.saveSystem.get());
+
+    r.saveSystem->NotifyDefaultProducts();
+    _isInitialied = true;
+}
+
+void SystemsScope::OnFocus(bool focused) {
+    if (focused || !_registry) return;
+    if (auto* save = _registry->locator.GetService<SaveSystem>()) save->Save();
+}
+
+void SystemsScope::LogFailure(std::string_view type, std::string_view message) {
+    Debug::LogError(engine::Format("Failed to get system of type {0}: {1}", type, message));
+}
+
+void SystemsScope::Reset() {
+    _registry.reset();
+    _isInitialied = false;
+}
+
+} // namespace SystemLocator
