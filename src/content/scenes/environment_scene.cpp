@@ -1,6 +1,6 @@
 #include "content/models/shop_room.h"
 #include "content/scenes/scene_builders.h"
-#include "content/scenes/scenery.h"
+#include "content/templates/scenery.h"
 #include "engine/scene/scene.h"
 
 namespace content {

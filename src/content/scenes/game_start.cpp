@@ -1,5 +1,7 @@
 #include "content/scenes/game_start.h"
 
+#include "content/templates/floor_templates.h"
+
 #include "content/scenes/scene_list.h"
 #include "engine/scene/application.h"
 #include "game/framework/configs/config.h"
@@ -28,6 +30,7 @@ void StartGame(engine::Application& app) {
     engine::Application::AtEnd(ResetRunWideState);
     EventsService::CollectEvents();
     RuntimeInit::Install();
+    RegisterFloorTemplates();
     InstallScenes(app.Scenes());
     app.Scenes().Load(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
 }

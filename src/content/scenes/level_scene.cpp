@@ -2,11 +2,27 @@
 #include "content/models/shop_props.h"
 #include "content/models/shop_room.h"
 #include "content/scenes/scene_builders.h"
-#include "content/scenes/scenery.h"
+#include "content/templates/floor_templates.h"
+#include "content/templates/player_template.h"
+#include "content/templates/scenery.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_brain.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "game/customers/customer_system.h"
+#include "game/day/working_day_system.h"
+#include "game/economy/progression_system.h"
+#include "game/floor/box_storage.h"
+#include "game/floor/hold_interactor.h"
+#include "game/floor/item_storage.h"
+#include "game/floor/product_points.h"
+#include "game/floor/tap_interactor.h"
+#include "game/framework/services/systems_scope.h"
+#include "game/player/game_cameras.h"
+#include "game/till/cash_desk_system.h"
 
 #include <string>
 
@@ -18,30 +34,37 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float EYE_HEIGHT = 1.6f;  ///< Metres above the floor.
-constexpr float EYE_PITCH = 10;     ///< Degrees down, so the floor and the shelves share the view.
-constexpr float FIELD_OF_VIEW = 70; ///< Vertical, degrees.
-constexpr float WALL = 0.2f;        ///< Thickness of the walls' colliders, metres, outside the room.
-constexpr float DOOR_WIDTH = 1.3f;  ///< The opening in the glass front, metres, centred on the entrance.
+constexpr float REACH = 3.2f;      ///< Metres a tap or a hold reaches from the eye.
+constexpr float WALL = 0.2f;       ///< Thickness of the walls' colliders, metres, outside the room.
+constexpr float DOOR_WIDTH = 1.3f; ///< The opening in the glass front, metres, centred on the entrance.
 const engine::Color BehindTheStreet = engine::Color::Hex("#9ADBFF");
 
 void DayLight() {
     if (engine::GraphicsModule* graphics = engine::GraphicsModule::Current()) graphics->light = engine::Lighting::Day();
 }
 
-/// The player's eye where the player starts, looking into the shop towards the glass front.
-void PlayerEye(engine::Scene& scene, const Model& room) {
-    SceneObject& eye = scene.CreateRoot("Main Camera");
-    eye.SetTag("MainCamera");
-    const Place start = room.At("player");
-    eye.GetTransform().SetPosition(start.position + Vec3(0, EYE_HEIGHT, 0));
-    eye.GetTransform().SetEulerAngles({EYE_PITCH, start.eulerDegrees.y, 0});
-    auto& camera = eye.Add<engine::Camera>();
-    camera.fieldOfView = FIELD_OF_VIEW;
-    camera.nearClip = 0.05f;
-    camera.farClip = 120;
+/// The real camera, which follows whichever virtual camera is live, and the player whose eye is
+/// the game's camera; the taps and holds reach from that eye.
+void PlayerAndCameras(engine::Scene& scene, const Model& room) {
+    SceneObject& rig = scene.CreateRoot("Main Camera");
+    rig.SetTag("MainCamera");
+    auto& camera = rig.Add<engine::Camera>();
     camera.clearMode = engine::ClearMode::SolidColor;
     camera.backgroundColor = BehindTheStreet;
+    auto& brain = rig.Add<engine::CameraBrain>();
+
+    SceneObject& player = BuildPlayer(scene, room.At("player"));
+    SceneObject& cameras = scene.CreateRoot("Cameras");
+    cameras.SetActive(false);
+    auto& gameCameras = cameras.Add<GameCameras>();
+    gameCameras._gameCamera = player.GetTransform().Find("CameraPlace/Camera")->Owner().Get<engine::VirtualCamera>();
+    gameCameras._cameraRig = &brain;
+    cameras.SetActive(true);
+
+    SceneObject& interactors = scene.CreateRoot("Interactors");
+    const std::uint32_t mask = engine::Layers::Bit(engine::Layers::Interactive);
+    interactors.Add<TapInteractor>().Configure(mask, REACH);
+    interactors.Add<HoldInteractor>().Configure(mask, REACH);
 }
 
 /// The floor and the walls as solids; the glass front leaves the doorway open.
@@ -67,20 +90,36 @@ SceneObject& Shop(engine::Scene& scene, const Model& room) {
     return shop;
 }
 
-/// The nine shelf units at their places, all inactive until bought, each a solid the size of its model.
-void ShelfUnits(Transform& shop, const Model& room) {
+/// The nine shelf units at their places, all inactive until bought, listed by the product points.
+void ShelfUnits(Transform& shop, const Model& room, ProductPoints& points) {
     SceneObject& units = SceneObject::Create("Units", &shop);
     const std::pair<UnitKind, const char*> kinds[] = {
         {UnitKind::Fruits, "fruits"}, {UnitKind::Staple, "staple"}, {UnitKind::Freezer, "freezer"}};
+    std::vector<engine::Ref<ItemStorage>> list;
     for (const auto& [kind, name] : kinds) {
-        const Model model = ShelfUnit(kind);
         for (int i = 0; i < 3; ++i) {
             const std::string place = std::string("unit.") + name + "." + std::to_string(i);
-            SceneObject& unit = scenery::Put(place, units.GetTransform(), model, room.At(place));
-            scenery::SolidBounds(unit, model);
-            unit.SetActive(false);
+            ItemStorage& unit = BuildShelfUnit(place, units.GetTransform(), kind, room.At(place));
+            unit.Owner().SetActive(false);
+            list.emplace_back(&unit);
         }
     }
+    points.SetPoints(std::move(list));
+}
+
+/// The game systems of the level under their registry. The working day comes before the box
+/// storage, whose restore must not overwrite the saved clock time.
+SceneObject& Systems(engine::Scene& scene, const Model& room) {
+    SceneObject& root = scene.CreateRoot("Systems");
+    root.SetActive(false);
+    root.Add<SystemLocator::SystemsScope>();
+    SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
+    SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>();
+    SceneObject::Create("Customers", &root.GetTransform()).Add<CustomerSystem>();
+    SceneObject::Create("Cash desk", &root.GetTransform()).Add<CashDeskSystem>();
+    BuildBoxStorage(root.GetTransform(), room.At("storage"));
+    SceneObject::Create("Product points", &root.GetTransform()).Add<ProductPoints>();
+    return root;
 }
 
 /// The till counter with its register and card terminal, by the glass front.
@@ -93,11 +132,8 @@ void Till(Transform& shop, const Model& room) {
 }
 
 void Props(Transform& shop, const Model& room) {
-    const Model storage = BoxStorage();
-    scenery::SolidBounds(scenery::Put("Box storage", shop, storage, room.At("storage")), storage);
-    const Model bin = Bin();
-    scenery::SolidBounds(scenery::Put("Bin", shop, bin, room.At("bin")), bin);
-    scenery::Put("Open sign", shop, OpenSign(), room.At("openSign"));
+    BuildBin(shop, room.At("bin"));
+    BuildSignBoard(shop, room.At("openSign"));
 }
 
 /// One bake over the shop and the pavement, with every unit's footprint in it, grown from the door.
@@ -112,12 +148,15 @@ void Walkways(engine::Scene& scene, const Model& room) {
 void BuildLevelScene(engine::Scene& scene) {
     const Model room = ShopRoom();
     DayLight();
-    PlayerEye(scene, room);
+    PlayerAndCameras(scene, room);
     SceneObject& shop = Shop(scene, room);
-    ShelfUnits(shop.GetTransform(), room);
+    SceneObject& systems = Systems(scene, room);
+    ShelfUnits(shop.GetTransform(), room, *systems.GetTransform().Find("Product points")->Owner().Get<ProductPoints>());
     Till(shop.GetTransform(), room);
     Props(shop.GetTransform(), room);
     Walkways(scene, room);
+    // The registry is built when the systems wake, once everything they find is in place.
+    systems.SetActive(true);
 }
 
 } // namespace content

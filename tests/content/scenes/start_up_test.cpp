@@ -69,10 +69,11 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
     const Camera* eye = Camera::Main();
     ASSERT_NE(eye, nullptr);
     EXPECT_NEAR(eye->GetTransform().Position().y, 1.6f, 1e-4f);
-    EXPECT_FLOAT_EQ(eye->fieldOfView, 70);
+    EXPECT_GE(eye->fieldOfView, 42); // fitted to the screen's shape
+    EXPECT_LE(eye->fieldOfView, 55);
 
-    // Every unit is placed but inactive, and the one bake walks around all of them from the door
-    // to the back of the shop and out onto the pavement.
+    // Every unit is placed, and only the first fruit stand is open on a new game; the one bake
+    // walks around all of them from the door to the back of the shop and out onto the pavement.
     std::vector<Ref<NavMeshSurface>> surfaces;
     Level()->FindComponents(surfaces);
     ASSERT_EQ(surfaces.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(units->Children().size(), 9u);
     for (const auto& unit : units->Children()) {
-        EXPECT_FALSE(unit->ActiveSelf()) << unit->Name();
+        EXPECT_EQ(unit->ActiveSelf(), unit->Name() == "unit.fruits.0") << unit->Name();
         const Vec3 at = unit->GetTransform().Position();
         EXPECT_FALSE(navigation.SamplePosition(at + Vec3(0, 0.1f, 0), 0.1f)) << unit->Name() << " is walked through";
     }
@@ -95,13 +96,14 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
         {room.At("player").position + Vec3(0, 1.6f, 0), {0, -1, 0}, "Floor"},
         {{0, 1, 0}, {-1, 0, 0}, "Left wall"},
         {{0, 1, 0}, {1, 0, 0}, "Right wall"},
-        {{0, 1, -4}, {0, 0, -1}, "Back wall"},
+        {{1.5f, 1, -4}, {0, 0, -1}, "Back wall"},
         {{3, 1, 4.5f}, {0, 0, 1}, "Front right"},
         {{2.8f, 0.5f, 2}, {0, 0, 1}, "Till"},
         {room.At("entrance").position + Vec3(0, 1, 0), {0, 0, 1}, nullptr},
     };
     for (const auto& ray : rays) {
-        const auto hit = physics.Raycast(ray.from, ray.direction, ray.hit ? 12.0f : 3.0f);
+        const auto hit = physics.Raycast(ray.from, ray.direction, ray.hit ? 12.0f : 3.0f, engine::Layers::All,
+                                         engine::QueryTriggers::Ignore);
         if (!ray.hit) {
             EXPECT_FALSE(hit) << "the doorway is blocked by " << hit->collider->Owner().Name();
             continue;

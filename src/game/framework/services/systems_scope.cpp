@@ -7,7 +7,9 @@
 #include "game/day/working_day_system.h"
 #include "game/economy/economics_system.h"
 #include "game/economy/progression_system.h"
+#include "game/economy/wallet_adapter.h"
 #include "game/floor/box_container_factory.h"
+#include "game/floor/box_storage.h"
 #include "game/floor/i_box_storage.h"
 #include "game/floor/product_points.h"
 #include "game/framework/storage/save_system.h"
@@ -49,6 +51,8 @@ void SystemsScope::OnCreate() {
     auto* points = locator.GetService<ProductPoints>();
     r.economics = std::make_unique<EconomicsSystem>(engine::Ref<ProductPoints>(points), boxStorage,
                                                     Drovi::Storages::Storages::Get<GameStorage>().Data.ProductPrices);
+    r.wallet = std::make_unique<WalletAdapter>();
+    r.economics->SetWallet(r.wallet.get());
     locator.RegisterService<EconomicsSystem>(r.economics.get());
     r.boxFactory = std::make_unique<BoxContainerFactory>();
     locator.RegisterService<BoxContainerFactory>(r.boxFactory.get());
@@ -62,6 +66,12 @@ void SystemsScope::OnCreate() {
     if (auto* day = locator.GetService<WorkingDaySystem>()) day->Construct(customers, r.saveSystem.get());
     if (cashDesk) cashDesk->Construct(economics);
     if (boxStorage) boxStorage->Construct(r.boxFactory.get(), r.saveSystem.get());
+    // The floor's pieces take their collaborators here rather than looking them up later.
+    if (points) {
+        points->Construct(r.saveSystem.get(), boxStorage);
+        points->SetEconomics(economics);
+    }
+    if (auto* storage = dynamic_cast<BoxStorage*>(boxStorage)) storage->SetProductPoints(points);
 
     r.saveSystem->NotifyDefaultProducts();
     _isInitialied = true;

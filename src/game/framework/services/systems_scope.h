@@ -13,6 +13,7 @@ namespace Core::Factories {
 class BoxContainerFactory;
 }
 class EconomicsSystem;
+class WalletAdapter;
 
 namespace SystemLocator {
 
@@ -55,6 +56,7 @@ private:
         std::unique_ptr<Core::Systems::SaveSystem::SaveSystem> saveSystem;
         std::unique_ptr<EconomicsSystem> economics;
         std::unique_ptr<Core::Factories::BoxContainerFactory> boxFactory;
+        std::unique_ptr<WalletAdapter> wallet;
         Registry();
         ~Registry();
     };

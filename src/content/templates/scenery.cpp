@@ -1,4 +1,4 @@
-#include "content/scenes/scenery.h"
+#include "content/templates/scenery.h"
 
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/mesh_renderer.h"

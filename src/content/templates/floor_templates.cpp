@@ -1,0 +1,501 @@
+#include "content/templates/floor_templates.h"
+
+#include "content/models/carton.h"
+#include "content/models/shelf_units.h"
+#include "content/models/shop_props.h"
+#include "content/screens/ui_kit.h"
+#include "content/templates/scenery.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/graphics/blob_shadow.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/outline.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/floor/arrow_indicator.h"
+#include "game/floor/available_shelf_indicator.h"
+#include "game/floor/box_container.h"
+#include "game/floor/box_storage.h"
+#include "game/floor/container_product.h"
+#include "game/floor/container_spawn_place.h"
+#include "game/floor/item_storage.h"
+#include "game/floor/move_point.h"
+#include "game/floor/positions_preset.h"
+#include "game/floor/price_view.h"
+#include "game/floor/raise_marker.h"
+#include "game/floor/shelf.h"
+#include "game/floor/sign_board.h"
+#include "game/floor/trash_can.h"
+#include "game/framework/utils/resources.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float TAG_UNITS = 1000;       ///< Canvas units per metre on the world canvases of tags and signs.
+constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
+constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
+constexpr float SHELF_HEIGHT = 0.34f;   ///< Height of a shelf's hold target above its floor, metres.
+constexpr float ARROW_CLEARANCE = .35f; ///< Metres above a unit's top where its arrow bobs.
+const engine::Color TagInk = engine::Color::Hex("#3B3054");
+const engine::Color PriceInk = engine::Color::Hex("#FFFFFF");
+const engine::Color SignInk = engine::Color::Hex("#FFFFFF");
+
+/// The models that repeat, built once per run and shared by every copy.
+struct ModelCache {
+    std::map<Grocery, Model> closed, open, single;
+    Model arrow;
+    Model tag;
+
+    static ModelCache& Get() {
+        static ModelCache cache;
+        return cache;
+    }
+    const Model& Closed(Grocery g) { return Lookup(closed, g, ClosedBox); }
+    const Model& Open(Grocery g) { return Lookup(open, g, OpenBox); }
+    const Model& Single(Grocery g) { return Lookup(single, g, GroceryModel); }
+
+private:
+    static const Model& Lookup(std::map<Grocery, Model>& map, Grocery g, Model (*make)(Grocery)) {
+        auto it = map.find(g);
+        if (it == map.end()) it = map.emplace(g, make(g)).first;
+        return it->second;
+    }
+};
+
+/// An outline on `object`, off until an interaction lights it.
+engine::Outline& AddOutline(SceneObject& object) {
+    auto& outline = object.Add<engine::Outline>();
+    outline.SetEnabled(false);
+    return outline;
+}
+
+engine::BoxCollider& AddBox(SceneObject& object, Vec3 centre, Vec3 size, bool trigger = false) {
+    auto& box = object.Add<engine::BoxCollider>();
+    box.SetCenter(centre);
+    box.SetSize(size);
+    box.SetTrigger(trigger);
+    return box;
+}
+
+/// A trigger zone child on the Default layer, so tap rays pass through it.
+SceneObject& Zone(std::string name, Transform& parent, Vec3 centre, Vec3 size) {
+    SceneObject& zone = SceneObject::Create(std::move(name), &parent);
+    AddBox(zone, centre, size, true);
+    return zone;
+}
+
+void Local(Transform& t, const Place& place) {
+    t.SetLocalPosition(place.position);
+    t.SetLocalEulerAngles(place.eulerDegrees);
+}
+
+/// A world canvas at a place, `size` metres, drawing its children `TAG_UNITS` per metre.
+engine::RectTransform& WorldCanvas(std::string name, Transform& parent, const Place& place, Vec2 size) {
+    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &parent);
+    auto& canvas = rect.Owner().Add<engine::Canvas>();
+    canvas.mode = engine::Canvas::Mode::World;
+    rect.SetSizeDelta(size * TAG_UNITS);
+    Local(rect.GetTransform(), place);
+    rect.GetTransform().SetLocalScale(Vec3(1 / TAG_UNITS, 1 / TAG_UNITS, 1 / TAG_UNITS));
+    return rect;
+}
+
+engine::Text& WorldLabel(engine::RectTransform& canvas, std::string name, Vec2 at, Vec2 size, float fontSize,
+                         engine::Color color, engine::TextAnchor alignment) {
+    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &canvas.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return kit::Label(rect, "", fontSize, color, alignment);
+}
+
+// ---- Boxes and items ---------------------------------------------------------------------
+
+engine::ClipPtr ShowClip(bool open) {
+    auto clip = std::make_shared<engine::AnimationClip>(open ? "Opened" : "Closed");
+    clip->SetCurve("Closed", engine::ClipProperty::Active, engine::Curve::Constant(open ? 0.0f : 1.0f));
+    clip->SetCurve("Open", engine::ClipProperty::Active, engine::Curve::Constant(open ? 1.0f : 0.0f));
+    return clip;
+}
+
+std::shared_ptr<const engine::AnimatorController> BoxController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddTrigger("Open");
+        c->AddState("Closed", ShowClip(false));
+        c->AddState("Opened", ShowClip(true));
+        c->AddTransition("Closed", "Opened").When("Open").Duration(0);
+        return c;
+    }();
+    return controller;
+}
+
+/// One grocery that can be carried, shelved, taken and bought. Its model is a child, which is
+/// also what the belt outlines.
+void BuildItem(SceneObject& root, Grocery g) {
+    const Model& model = ModelCache::Get().Single(g);
+    SceneObject& body = scenery::Put("Model", root.GetTransform(), model);
+    auto& item = root.Add<ContainerProduct>();
+    item.SetItemType(ProductOf(g));
+    item.SetOutlineTarget(&body);
+}
+
+void BuildBox(SceneObject& root, Grocery g) {
+    ModelCache& cache = ModelCache::Get();
+    root.SetLayer(engine::Layers::Interactive);
+    AddBox(root, {0, BoxSize.y / 2, 0}, BoxSize);
+    root.Add<engine::Rigidbody>().SetKinematic(true);
+    scenery::Put("Closed", root.GetTransform(), cache.Closed(g));
+    scenery::Put("Open", root.GetTransform(), cache.Open(g)).SetActive(false);
+    auto& shadow = root.Add<engine::BlobShadow>();
+    shadow.size = {BoxSize.x, BoxSize.z};
+    shadow.softness = .18f;
+    shadow.opacity = .3f;
+    shadow.onGround = true;
+    SceneObject& zone = Zone("Zone", root.GetTransform(), {0, .4f, 0}, {1.8f, 2, 1.8f});
+    std::vector<engine::Ref<ContainerProduct>> items;
+    for (const Place& place : cache.Closed(g).All("items")) {
+        SceneObject& o = SceneObject::Create(std::string(GroceryName(g)), &root.GetTransform());
+        Local(o.GetTransform(), place);
+        o.GetTransform().SetLocalScale(Vec3(place.scale));
+        BuildItem(o, g);
+        items.emplace_back(o.Get<ContainerProduct>());
+    }
+    root.Add<engine::Animator>(BoxController());
+    auto& box = root.Add<BoxContainer>();
+    box.Setup(ProductOf(g), &zone, std::move(items));
+    box.SetOutline(&AddOutline(root));
+}
+
+void BuildArrow(SceneObject& root) {
+    ModelCache& cache = ModelCache::Get();
+    if (!cache.arrow.opaque) cache.arrow = ArrowMarker();
+    SceneObject& mesh = scenery::Put("Arrow", root.GetTransform(), cache.arrow);
+    root.Add<ArrowIndicator>().SetMesh(&mesh);
+}
+
+// ---- Shelf units ---------------------------------------------------------------------------
+
+const char* SignText(UnitKind kind) {
+    switch (kind) {
+    case UnitKind::Fruits:
+        return "Fresh";
+    case UnitKind::Staple:
+        return "Pantry";
+    case UnitKind::Freezer:
+        return "Chilled";
+    }
+    return "";
+}
+
+/// The tag of one shelf: the plate that lights up, its two texts and the cost-change marker,
+/// tappable to set the price.
+engine::Ref<PriceView> BuildTag(Transform& unit, const Model& model, int shelf) {
+    ModelCache& cache = ModelCache::Get();
+    if (!cache.tag.opaque) {
+        engine::MeshBuilder m;
+        BuildPriceTag(m, 1);
+        cache.tag = Finish(m);
+    }
+    const std::string n = std::to_string(shelf);
+    const Place& face = model.At("tag" + n);
+    SceneObject& tag = SceneObject::Create("Tag " + n, &unit);
+    tag.SetLayer(engine::Layers::Interactive);
+    Local(tag.GetTransform(), face);
+    // The plate is baked into the shelf; this copy a millimetre in front is what the outline traces.
+    SceneObject& plate = scenery::Put("Plate", tag.GetTransform(), cache.tag, {{0, 0, -.001f}, Vec3(0)});
+    auto& outline = AddOutline(plate);
+    const engine::Bounds bounds = cache.tag.opaque->GetBounds();
+    AddBox(tag, bounds.Center(), glm::max(bounds.Size(), Vec3(.05f)));
+
+    engine::RectTransform& canvas = WorldCanvas("Texts", tag.GetTransform(), {{0, 0, -.004f}, Vec3(0)}, {.4f, .1f});
+    const Place& name = model.At("tag" + n + ".name");
+    const Place& price = model.At("tag" + n + ".price");
+    const auto toCanvas = [&](const Place& p) {
+        const Vec3 local = glm::inverse(engine::FromEuler(face.eulerDegrees)) * (p.position - face.position);
+        return Vec2(local.x, local.y) * TAG_UNITS;
+    };
+    engine::Text& label =
+        WorldLabel(canvas, "Name", toCanvas(name), {200, 70}, 40, TagInk, engine::TextAnchor::MiddleCenter);
+    engine::Text& value =
+        WorldLabel(canvas, "Price", toCanvas(price), {150, 70}, 40, PriceInk, engine::TextAnchor::MiddleCenter);
+    engine::RectTransform& markerRect = engine::CreateUiObject("Cost change", &canvas.GetTransform());
+    markerRect.SetSizeDelta({56, 56});
+    markerRect.SetAnchoredPosition(toCanvas(price) + Vec2(0, 78));
+    auto& marker = markerRect.Owner().Add<RaiseMarker>();
+    auto& image = markerRect.Owner().Add<engine::Image>();
+    marker.Setup(&image, kit::LoadIcon("cost_up", {56, 56}), kit::LoadIcon("cost_down", {56, 56}));
+    markerRect.Owner().SetActive(false);
+
+    auto& view = tag.Add<PriceView>();
+    view.Setup(&label, &value, &marker, &outline);
+    return &view;
+}
+
+/// One shelf: its hold target, a preset of places for each grocery of the unit, and its tag.
+engine::Ref<Shelf> BuildShelf(Transform& unit, const Model& model, UnitKind kind, int index, Vec3 size) {
+    const std::string n = std::to_string(index);
+    SceneObject& o = SceneObject::Create("Shelf " + n, &unit);
+    o.SetLayer(engine::Layers::Interactive);
+    const Place& floor = model.At("shelf" + n);
+    Local(o.GetTransform(), floor);
+    AddBox(o, {0, SHELF_HEIGHT / 2, 0}, {size.x, SHELF_HEIGHT, size.z});
+    const engine::Quat toShelf = glm::inverse(engine::FromEuler(floor.eulerDegrees));
+    std::vector<engine::Ref<PositionsPreset>> presets;
+    std::vector<engine::Ref<SceneObject>> first;
+    for (Grocery g : UnitGroceries(kind)) {
+        SceneObject& p = SceneObject::Create(std::string(GroceryName(g)), &o.GetTransform());
+        std::vector<engine::Ref<SceneObject>> places;
+        for (const Place& place : model.All(ShelfPlaces(index, g))) {
+            SceneObject& spot = SceneObject::Create("Place", &p.GetTransform());
+            spot.GetTransform().SetLocalPosition(toShelf * (place.position - floor.position));
+            spot.GetTransform().SetLocalRotation(toShelf * engine::FromEuler(place.eulerDegrees));
+            spot.GetTransform().SetLocalScale(Vec3(place.scale));
+            places.emplace_back(&spot);
+        }
+        if (first.empty()) first = places;
+        auto& preset = p.Add<PositionsPreset>();
+        preset.Setup(ProductOf(g), std::move(places));
+        presets.emplace_back(&preset);
+    }
+    auto& shelf = o.Add<Shelf>();
+    shelf.Setup(std::move(first), BuildTag(unit, model, index), std::move(presets));
+    return &shelf;
+}
+
+const Model& PlaceMat() {
+    static const Model mat = [] {
+        engine::MeshBuilder m;
+        m.At({0, .006f, 0}, Vec3(0), [&] {
+            m.RoundedBox({BoxSize.x + .04f, .012f, BoxSize.z + .04f}, .02f, engine::Color::Hex("#FFF04D"));
+        });
+        return Finish(m);
+    }();
+    return mat;
+}
+
+struct UnitModels {
+    std::map<UnitKind, Model> models;
+    const Model& Of(UnitKind kind) {
+        auto it = models.find(kind);
+        if (it == models.end()) it = models.emplace(kind, ShelfUnit(kind)).first;
+        return it->second;
+    }
+    static UnitModels& Get() {
+        static UnitModels cache;
+        return cache;
+    }
+};
+
+} // namespace
+
+std::optional<Grocery> GroceryOf(ProductType product) {
+    for (Grocery g : AllGroceries) {
+        if (ProductOf(g) == product) return g;
+    }
+    return std::nullopt;
+}
+
+ProductType ProductOf(Grocery grocery) {
+    switch (grocery) {
+    case Grocery::Apple:
+        return ProductType::Apple;
+    case Grocery::Banana:
+        return ProductType::Banana;
+    case Grocery::Broccoli:
+        return ProductType::Broccoli;
+    case Grocery::Cereal:
+        return ProductType::Cereal;
+    case Grocery::Bread:
+        return ProductType::Bread;
+    case Grocery::Pasta:
+        return ProductType::Pasta;
+    case Grocery::Milk:
+        return ProductType::Milk;
+    case Grocery::Eggs:
+        return ProductType::Eggs;
+    case Grocery::Water:
+        return ProductType::Water;
+    case Grocery::Melon:
+        return ProductType::Melon;
+    case Grocery::Flour:
+        return ProductType::Flour;
+    case Grocery::Tea:
+        return ProductType::Tea;
+    case Grocery::Cheese:
+        return ProductType::Cheese;
+    case Grocery::Coffee:
+        return ProductType::Coffee;
+    }
+    return ProductType::NoType;
+}
+
+ShelfType ShelfTypeOf(UnitKind kind) {
+    switch (kind) {
+    case UnitKind::Fruits:
+        return ShelfType::Fruits;
+    case UnitKind::Staple:
+        return ShelfType::Staple;
+    case UnitKind::Freezer:
+        return ShelfType::Freezer;
+    }
+    return ShelfType::NoType;
+}
+
+void RegisterFloorTemplates() {
+    for (Grocery g : AllGroceries) {
+        const std::string name(GroceryName(g));
+        Resources::AddTemplate("Boxes",
+                               engine::Template<BoxContainer>(name + "Box", [g](SceneObject& o) { BuildBox(o, g); }),
+                               "BoxContainer");
+        Resources::AddTemplate("Items",
+                               engine::Template<ContainerProduct>(name, [g](SceneObject& o) { BuildItem(o, g); }),
+                               "ContainerProduct");
+    }
+    Resources::AddTemplate("Poolable/", engine::Template<ArrowIndicator>("ArrowIndicator", BuildArrow),
+                           "ArrowIndicator");
+}
+
+ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, const Place& place) {
+    const Model& model = UnitModels::Get().Of(kind);
+    SceneObject& root = SceneObject::Create(std::move(name), &parent);
+    Local(root.GetTransform(), place);
+    Transform& unit = root.GetTransform();
+    SceneObject& body = scenery::Put("Model", unit, model);
+    scenery::SolidBounds(body, model);
+
+    const engine::Bounds bounds = model.opaque->GetBounds();
+    const Vec3 size = bounds.Size();
+    // The zone lies in front of the unit (its front faces -z), as wide as the unit and a little more.
+    AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - ZONE_DEPTH / 2 + .2f},
+           {std::max(size.x + .3f, 1.6f), ZONE_HEIGHT, ZONE_DEPTH}, true);
+
+    std::vector<engine::Ref<Shelf>> shelves;
+    const Vec3 shelfSize{size.x * .86f, SHELF_HEIGHT, std::min(size.z * .8f, .5f)};
+    for (int i = 0; i < ShelfCount; ++i)
+        shelves.push_back(BuildShelf(unit, model, kind, i, shelfSize));
+
+    const Place& stand = model.At("stand");
+    SceneObject& standObject = SceneObject::Create("Stand", &unit);
+    Local(standObject.GetTransform(), stand);
+    auto& point = standObject.Add<MovePoint>();
+    point.SetMarkerOffset({0, 0, 0});
+    SceneObject& area = Zone("Customer area", unit, stand.position + Vec3(0, .5f, 0), {1.0f, 1, .6f});
+
+    const Place& signPlace = model.At("sign");
+    engine::RectTransform& sign = WorldCanvas("Sign", unit, signPlace, {.6f, .16f});
+    WorldLabel(sign, "Text", Vec2(0), {600, 160}, 104, SignInk, engine::TextAnchor::MiddleCenter)
+        .SetText(SignText(kind));
+
+    SceneObject& arrow = SceneObject::Create("Arrow place", &unit);
+    arrow.GetTransform().SetLocalPosition({0, bounds.max.y + ARROW_CLEARANCE, 0});
+    arrow.Add<AvailableShelfIndicator>();
+
+    auto& storage = root.Add<ItemStorage>();
+    storage.Setup(ShelfTypeOf(kind), area.Get<engine::BoxCollider>(), &point, std::move(shelves));
+    return storage;
+}
+
+::BoxStorage& BuildBoxStorage(Transform& parent, const Place& place) {
+    const Model model = ::content::BoxStorage();
+    SceneObject& root = SceneObject::Create("Box storage", &parent);
+    Local(root.GetTransform(), place);
+    SceneObject& body = scenery::Put("Pallet", root.GetTransform(), model);
+    scenery::SolidBounds(body, model);
+    int i = 0;
+    for (const Place& spawn : model.All("spawn")) {
+        SceneObject& o = SceneObject::Create("Place " + std::to_string(i++), &root.GetTransform());
+        o.SetLayer(engine::Layers::Interactive);
+        Local(o.GetTransform(), spawn);
+        AddBox(o, {0, BoxSize.y / 2, 0}, BoxSize + Vec3(.04f));
+        // The free place lights up as a soft mat where the box will stand.
+        SceneObject& mat = scenery::Put("Highlight", o.GetTransform(), PlaceMat());
+        auto& outline = mat.Add<engine::Outline>();
+        mat.SetActive(false);
+        o.Add<ContainerSpawnPlace>().SetOutline(&outline, {}, false);
+    }
+    const engine::Bounds bounds = model.opaque->GetBounds();
+    AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - .4f},
+           {bounds.Size().x + 1.2f, ZONE_HEIGHT, bounds.Size().z + 2.2f}, true);
+    return root.Add<::BoxStorage>();
+}
+
+TrashCan& BuildBin(Transform& parent, const Place& place) {
+    const Model model = Bin();
+    SceneObject& root = SceneObject::Create("Bin", &parent);
+    root.SetLayer(engine::Layers::Interactive);
+    Local(root.GetTransform(), place);
+    scenery::Put("Model", root.GetTransform(), model);
+    const engine::Bounds bounds = model.opaque->GetBounds();
+    auto& receiver = AddBox(root, bounds.Center(), bounds.Size());
+    root.Add<engine::Rigidbody>().SetKinematic(true);
+    Zone("Zone", root.GetTransform(), {0, 1, -1.0f}, {2.2f, 2, 2.6f});
+    SceneObject& drop = SceneObject::Create("Drop", &root.GetTransform());
+    Local(drop.GetTransform(), model.At("drop"));
+    auto& bin = root.Add<TrashCan>();
+    bin.SetTapReceiver(&receiver);
+    bin.SetContainersTarget(&drop);
+    bin.SetOutline(&AddOutline(root));
+    return bin;
+}
+
+namespace {
+
+engine::ClipPtr SignClip(float yaw) {
+    auto clip = std::make_shared<engine::AnimationClip>(yaw > 0 ? "Close" : "Open");
+    clip->SetCurve("Board", engine::ClipProperty::EulerY, engine::Curve::Constant(yaw));
+    return clip;
+}
+
+std::shared_ptr<const engine::AnimatorController> SignController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Close", SignClip(180));
+        c->AddState("Open", SignClip(0));
+        return c;
+    }();
+    return controller;
+}
+
+} // namespace
+
+SignBoard& BuildSignBoard(Transform& parent, const Place& place) {
+    const Model model = OpenSign();
+    SceneObject& root = SceneObject::Create("Sign board", &parent);
+    root.SetLayer(engine::Layers::Interactive);
+    Local(root.GetTransform(), place);
+    SceneObject& board = scenery::Put("Board", root.GetTransform(), model);
+    board.SetLayer(engine::Layers::Interactive);
+    const engine::Bounds bounds = model.opaque->GetBounds();
+    auto& receiver = AddBox(root, bounds.Center(), glm::max(bounds.Size() + Vec3(.1f, .1f, 0), Vec3(.1f)));
+    root.Add<engine::Rigidbody>().SetKinematic(true);
+    Zone("Zone", root.GetTransform(), {0, -1.0f, -1.8f}, {3.0f, 2.4f, 3.2f});
+    for (const auto& [placeName, text] : {std::pair{"text.open", "OPEN"}, std::pair{"text.closed", "CLOSED"}}) {
+        engine::RectTransform& canvas = WorldCanvas(placeName, board.GetTransform(), model.At(placeName), {.4f, .12f});
+        WorldLabel(canvas, "Text", Vec2(0), {400, 120}, 72, TagInk, engine::TextAnchor::MiddleCenter).SetText(text);
+    }
+    root.Add<engine::Animator>(SignController()).Play("Close");
+    auto& sign = root.Add<SignBoard>();
+    sign.SetTapReceiver(&receiver);
+    sign.SetAnimator(root.Get<engine::Animator>());
+    sign.SetOutline(&AddOutline(board));
+    return sign;
+}
+
+} // namespace content

@@ -1,0 +1,68 @@
+#include "content/templates/player_template.h"
+
+#include "content/models/shop_props.h"
+#include "content/templates/scenery.h"
+#include "engine/graphics/virtual_camera.h"
+#include "engine/physics/character_controller.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/adaptive_camera_fov.h"
+#include "game/player/dualstick_controller.h"
+#include "game/player/hands_controller.h"
+#include "game/player/player.h"
+
+namespace content {
+
+namespace {
+
+constexpr float EYE_HEIGHT = 1.6f;       ///< Metres above the floor.
+constexpr float RADIUS = 0.3f;           ///< The body's, metres.
+constexpr float WALK_SPEED = 2.4f;       ///< Metres per second with the stick pushed fully.
+constexpr float TURN_SPEED = 0.22f;      ///< Degrees per screen pixel of the right stick.
+constexpr float TURN_SMOOTHING = 14;     ///< Per second: how fast the view catches up with the stick.
+constexpr float START_PITCH = 12;        ///< Degrees down at the start, so floor and shelves share the view.
+constexpr float HIDDEN_HANDS_DROP = .6f; ///< Metres the hands slide down when put away.
+
+} // namespace
+
+engine::SceneObject& BuildPlayer(engine::Scene& scene, const Place& start) {
+    engine::SceneObject& body = scene.CreateRoot("Player");
+    body.SetTag("Player");
+    body.GetTransform().SetPosition(start.position);
+    body.GetTransform().SetEulerAngles({0, start.eulerDegrees.y, 0});
+    auto& player = body.Add<Player>();
+    auto& hands = body.Add<HandsController>();
+    auto& sticks = body.Add<DualstickController>();
+    auto& capsule = body.Add<engine::CharacterController>();
+    capsule.SetRadius(RADIUS);
+
+    engine::SceneObject& pivot = engine::SceneObject::Create("CameraPlace", &body.GetTransform());
+    pivot.GetTransform().SetLocalPosition({0, EYE_HEIGHT, 0});
+    pivot.GetTransform().SetLocalEulerAngles({START_PITCH, 0, 0});
+    engine::SceneObject& eye = engine::SceneObject::Create("Camera", &pivot.GetTransform());
+    auto& lens = eye.Add<engine::VirtualCamera>();
+    lens.lens.nearClip = 0.05f;
+    lens.lens.farClip = 120;
+    eye.Add<AdaptiveCameraFOV>();
+
+    const Model handsModel = PlayerHands();
+    engine::SceneObject& handsObject = scenery::Put("Hands", eye.GetTransform(), handsModel);
+    engine::SceneObject& boxPlace = engine::SceneObject::Create("Box place", &handsObject.GetTransform());
+    boxPlace.GetTransform().SetLocalPosition(handsModel.At("box").position);
+    boxPlace.GetTransform().SetLocalEulerAngles(handsModel.At("box").eulerDegrees);
+    engine::SceneObject& hidden = engine::SceneObject::Create("Hands hidden", &eye.GetTransform());
+    hidden.GetTransform().SetLocalPosition({0, -HIDDEN_HANDS_DROP, 0});
+
+    player.CameraPlace = &pivot.GetTransform();
+    player.Camera = &eye.GetTransform();
+    player._hands = &boxPlace.GetTransform();
+    hands._hands = &handsObject.GetTransform();
+    hands._hiddenPose = &hidden.GetTransform();
+    sticks._cameraPlace = &pivot.GetTransform();
+    sticks._moveSpeed = WALK_SPEED;
+    sticks._angularSpeed = TURN_SPEED;
+    sticks._rotationLerpSpeed = TURN_SMOOTHING;
+    return body;
+}
+
+} // namespace content
