@@ -7,9 +7,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/player/joystick_area.h"
+#include "game/player/joysticks.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/progression_ui.h"
@@ -115,10 +118,50 @@ engine::Animator& FollowHint(RectTransform& parent) {
     return animator;
 }
 
+/// One stick over a touch area: a floating ring that appears under the finger, and its knob.
+engine::Joystick& Stick(RectTransform& holder, std::string name, float x, bool arrowKeys) {
+    constexpr float AREA_HEIGHT = 1100; ///< Reference units from the bottom: the sticks take the lower screen.
+    constexpr float RING = 300;         ///< Diameter, reference units.
+    constexpr float KNOB = 132;
+    RectTransform& area = engine::CreateUiObject(std::move(name), &holder.GetTransform());
+    area.SetAnchors({x, 0}, {x + 0.5f, 0});
+    area.SetPivot({0, 0});
+    area.SetSizeDelta({0, AREA_HEIGHT});
+    area.SetAnchoredPosition({0, 0});
+    area.Owner().Add<engine::Image>().SetColor(engine::Color::Clear);
+    RectTransform& ring = Centered(area, "Ring", 270, AREA_HEIGHT - 330, RING, RING);
+    auto& ringLook = ring.Owner().Add<engine::SoftBox>();
+    ringLook.SetColor(engine::Color::White.WithAlpha(0.45f));
+    ringLook.SetRadius(RING / 2);
+    ringLook.SetShadow(colors::Ink.WithAlpha(0.12f), 6);
+    ringLook.raycastTarget = false;
+    RectTransform& knob = Centered(ring, "Knob", RING / 2, RING / 2, KNOB, KNOB);
+    auto& knobLook = knob.Owner().Add<engine::SoftBox>();
+    knobLook.SetColor(engine::Color::White);
+    knobLook.SetRadius(KNOB / 2);
+    knobLook.SetShadow(colors::Ink.WithAlpha(0.2f), 6);
+    knobLook.raycastTarget = false;
+    auto& stick = area.Owner().Add<engine::Joystick>();
+    stick.background = &ring;
+    stick.handle = &knob;
+    stick.steeredByArrowKeys = arrowKeys;
+    return stick;
+}
+
+/// The two sticks: the left half walks, the right half turns the view.
+void Sticks(RectTransform& holder) {
+    auto& sticks = holder.Owner().Add<Joysticks>();
+    sticks._leftJoystick = &Stick(holder, "Left stick", 0, true);
+    engine::Joystick& right = Stick(holder, "Right stick", 0.5f, false);
+    sticks._rightJoystick = &right;
+    sticks._rightJoystickArea = &right.Owner().Add<JoystickArea>();
+}
+
 void BuildGame(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<GameUI>();
     ui.Joysticks = Fill(screen, "Joysticks");
+    Sticks(*ui.Joysticks);
     ui.GoalMarker = Fill(screen, "GoalMarker");
     ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
 
