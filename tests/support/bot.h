@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/transform.h"
+#include "game/player/player.h"
+
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <optional>
+
+namespace testing_support {
+
+/// A player made of code. It may read the scene to decide what to do, but it acts only as a
+/// player's fingers would: it pushes the left stick to walk, drags on the right stick to turn
+/// and look, and taps and holds what it sees on the screen.
+class Bot {
+public:
+    /// `step` runs one frame; `screen` is the screen size in pixels.
+    Bot(engine::Input& input, std::function<void()> step, engine::Vec2 screen)
+        : _input(input)
+        , _step(std::move(step))
+        , _screen(screen) {}
+
+    /// Degrees of yaw for one pixel of right-stick drag: the player's own setting.
+    float turnPerPixel = 0.22f;
+
+    [[nodiscard]] static engine::Transform& Body() { return Player::Instance->GetTransform(); }
+    [[nodiscard]] static engine::Vec3 Position() { return Body().Position(); }
+
+    /// The signed yaw, in degrees, from where the player faces to `target` (positive: to the right).
+    [[nodiscard]] static float YawTo(engine::Vec3 target) {
+        const engine::Vec3 to = target - Position();
+        const float wanted = glm::degrees(std::atan2(to.x, to.z));
+        float diff = wanted - Body().EulerAngles().y;
+        while (diff > 180)
+            diff -= 360;
+        while (diff < -180)
+            diff += 360;
+        return diff;
+    }
+
+    /// Turns until the player faces `target` within `tolerance` degrees; false when it cannot.
+    bool Face(engine::Vec3 target, float tolerance = 4) {
+        for (int attempt = 0; attempt < 14; ++attempt) {
+            const float diff = YawTo(target);
+            if (std::abs(diff) <= tolerance) return true;
+            DragRight({std::clamp(diff / turnPerPixel, -140.0f, 140.0f), 0});
+        }
+        return std::abs(YawTo(target)) <= tolerance;
+    }
+
+    /// Pitches the view by dragging the right stick up or down (`pixels` positive looks up).
+    void Look(float pixels) { DragRight({0, pixels}); }
+
+    /// Walks to within `stop` metres of `target` (ignoring height), steering on the way; false
+    /// when it does not get there in `seconds`.
+    bool WalkTo(engine::Vec3 target, float stop = 0.4f, float seconds = 20) {
+        if (!Face(target)) return false;
+        const engine::Vec2 centre = LeftStick();
+        _input.FingerDown(kLeftFinger, centre);
+        _step();
+        const int frames = static_cast<int>(seconds * 60);
+        bool arrived = false;
+        for (int i = 0; i < frames; ++i) {
+            const float distance = Flat(target - Position());
+            if (distance <= stop) {
+                arrived = true;
+                break;
+            }
+            // Push along where the target lies from the current heading: up walks forward.
+            const float yaw = glm::radians(YawTo(target));
+            const float push = std::clamp(distance / 0.8f, 0.35f, 1.0f) * kStickReach;
+            _input.FingerMove(kLeftFinger, centre + engine::Vec2(std::sin(yaw), std::cos(yaw)) * push);
+            _step();
+        }
+        _input.FingerUp(kLeftFinger, centre);
+        _step();
+        return arrived;
+    }
+
+    /// Where a world point shows on the screen, when it is in front of the camera and on screen.
+    [[nodiscard]] std::optional<engine::Vec2> OnScreen(engine::Vec3 world) const {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return std::nullopt;
+        const engine::Vec3 p = camera->WorldToScreenPoint(world);
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > _screen.x || p.y > _screen.y) return std::nullopt;
+        return engine::Vec2(p.x, p.y);
+    }
+
+    /// Taps a world point; false when it is not on the screen.
+    bool TapAt(engine::Vec3 world) {
+        const auto at = OnScreen(world);
+        if (!at) return false;
+        Tap(*at);
+        return true;
+    }
+    void Tap(engine::Vec2 at) {
+        _input.FingerDown(kTapFinger, at);
+        _step();
+        _input.FingerUp(kTapFinger, at);
+        _step();
+    }
+
+    /// Holds a finger on a world point for `frames` frames, then lifts it.
+    bool HoldAt(engine::Vec3 world, int frames) {
+        const auto at = OnScreen(world);
+        if (!at) return false;
+        _input.FingerDown(kTapFinger, *at);
+        for (int i = 0; i < frames; ++i)
+            _step();
+        _input.FingerUp(kTapFinger, *at);
+        _step();
+        return true;
+    }
+
+private:
+    static constexpr int kLeftFinger = 1;
+    static constexpr int kRightFinger = 2;
+    static constexpr int kTapFinger = 3;
+    static constexpr float kStickReach = 160; ///< Pixels: beyond the ring's radius, a full push.
+
+    [[nodiscard]] static float Flat(engine::Vec3 v) { return std::hypot(v.x, v.z); }
+    [[nodiscard]] engine::Vec2 LeftStick() const { return {_screen.x * 0.25f, _screen.y * 0.18f}; }
+    [[nodiscard]] engine::Vec2 RightStick() const { return {_screen.x * 0.75f, _screen.y * 0.18f}; }
+
+    /// A drag on the right stick's area by `delta` pixels over a few frames.
+    void DragRight(engine::Vec2 delta) {
+        const engine::Vec2 from = RightStick();
+        _input.FingerDown(kRightFinger, from);
+        _step();
+        constexpr int kFrames = 12;
+        for (int i = 1; i <= kFrames; ++i) {
+            _input.FingerMove(kRightFinger, from + delta * (static_cast<float>(i) / kFrames));
+            _step();
+        }
+        for (int i = 0; i < 20; ++i)
+            _step(); // the view catches up with the stick
+        _input.FingerUp(kRightFinger, from + delta);
+        _step();
+    }
+
+    engine::Input& _input;
+    std::function<void()> _step;
+    engine::Vec2 _screen;
+};
+
+} // namespace testing_support
