@@ -387,6 +387,7 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
            {std::max(size.x + .3f, 1.6f), ZONE_HEIGHT, ZONE_DEPTH}, true);
 
     std::vector<engine::Ref<Shelf>> shelves;
+    shelves.reserve(ShelfCount);
     const Vec3 shelfSize{size.x * .86f, SHELF_HEIGHT, std::min(size.z * .8f, .5f)};
     for (int i = 0; i < ShelfCount; ++i)
         shelves.push_back(BuildShelf(unit, model, kind, i, shelfSize));
