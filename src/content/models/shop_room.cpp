@@ -363,7 +363,7 @@ Model ShopRoom() {
     places["till"] = {{Vec3(2.8f, 0, 3.6f), Vec3(0, 180, 0)}};
     places["storage"] = {{Vec3(-2.5f, 0, Z0 + .62f), Vec3(0, 0, 0)}};
     places["bin"] = {{Vec3(X1 - .5f, 0, -3.6f), Vec3(0)}};
-    places["player"] = {{Vec3(.3f, 0, Z0 + .6f), Vec3(0, 0, 0)}};
+    places["player"] = {{Vec3(.3f, 0, Z0 + .6f), Vec3(0, 10, 0)}}; // turned towards the first fruit stand
     return Finish(m, std::move(places));
 }
 
