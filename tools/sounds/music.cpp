@@ -243,7 +243,7 @@ struct Song {
             chords.push_back(ParseChord(s));
     }
     static std::size_t Frames(float tempo, std::size_t bars) {
-        return static_cast<std::size_t>(static_cast<float>(bars) * 4 * 60 / tempo * kMusicRate + 0.5f);
+        return static_cast<std::size_t>(std::lround(static_cast<float>(bars) * 4 * 60 / tempo * kMusicRate));
     }
     [[nodiscard]] int Bars() const { return static_cast<int>(chords.size()); }
     /// Seconds from the top of the loop to an eighth.

@@ -77,6 +77,8 @@ void AddReverb(const Buffer& send, Buffer& out, float wet, float roomSize, float
     for (int side = 0; side < out.channels; ++side) {
         std::vector<Comb> comb;
         std::vector<AllPass> pass;
+        comb.reserve(combs.size());
+        pass.reserve(allPasses.size());
         for (int d : combs)
             comb.emplace_back(static_cast<std::size_t>(static_cast<float>(d + side * spread) * scale));
         for (int d : allPasses)
