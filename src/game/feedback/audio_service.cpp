@@ -77,11 +77,16 @@ void AudioService::ReloadAudioObject() {
 
     _extraMusicSource = MakeSource(EXTRA_MUSIC_SOURCE_NAME, _musicGroup.Get());
     _extraMusicSource->loop = true;
-    // The extra theme always runs and is only faded in and out.
-    if (const AudioConfig* config = Configs::Get<AudioConfig>(); config && !config->ExtraTheme.clips.empty()) {
-        _extraMusicSource->clip = Clip(config->ExtraTheme.clips.data());
-        _extraMusicSource->volume = 0;
-        _extraMusicSource->Play();
+    if (const AudioConfig* config = Configs::Get<AudioConfig>()) {
+        // The extra theme always runs and is only faded in and out.
+        if (!config->ExtraTheme.clips.empty()) {
+            _extraMusicSource->clip = Clip(config->ExtraTheme.clips.data());
+            _extraMusicSource->volume = 0;
+            _extraMusicSource->Play();
+        }
+        // Decoding a theme takes a good part of a second: do it now, not when a later day changes it.
+        for (const std::string& file : config->MainTheme.clips)
+            (void)Clip(&file);
     }
 
     _sfxSource = MakeSource(SFX_SOURCE_NAME, _sfxGroup.Get());
