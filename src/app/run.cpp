@@ -17,6 +17,7 @@
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/utils/debug.h"
+#include "platform/audio/ogg_decoder.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/sdl_haptics.h"
 #include "platform/gl/gl_render_device.h"
@@ -78,6 +79,7 @@ int Run(const Options& options, const std::string& executable) {
     application.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
     std::shared_ptr<engine::AudioDevice> audio = engine::SdlAudioDevice::Open();
     if (audio) application.SetDevice<engine::AudioDevice>(audio);
+    application.SetDevice<engine::AudioDecoder>(std::make_shared<engine::OggDecoder>());
     application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
     application.SetDevice<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
     application.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(files));

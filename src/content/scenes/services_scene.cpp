@@ -1,5 +1,6 @@
 #include "content/scenes/scene_builders.h"
 #include "engine/scene/scene.h"
+#include "game/feedback/audio_service.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/pools/pool_service.h"
@@ -41,6 +42,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<WalletService>(services, "WalletService");
     Service<StorageService>(services, "StorageService");
     Service<FeedbackService>(services, "FeedbackService");
+    Service<AudioService>(services, "AudioService");
 }
 
 } // namespace content

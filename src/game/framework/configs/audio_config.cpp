@@ -1,8 +1,34 @@
 #include "game/framework/configs/audio_config.h"
 
+#include "engine/core/random.h"
 #include "game/framework/configs/config_reader.h"
 
 using Drovi::Configs::ConfigReader;
+
+const std::string* AudioServiceData::GetClip() {
+    const int count = static_cast<int>(clips.size());
+    if (count == 0) return nullptr;
+    int index = 0;
+    switch (Playback) {
+    case PlaybackMethod::DontRepeatLastClip:
+        if (count > 1) {
+            do {
+                index = engine::Random::Range(0, count);
+            } while (index == _lastClip);
+        }
+        _lastClip = index;
+        break;
+    case PlaybackMethod::OneAfterAnother:
+        // A set whose clips were changed under it starts again from the first.
+        index = _lastClip >= 0 && _lastClip < count ? _lastClip : 0;
+        _lastClip = index + 1 < count ? index + 1 : 0;
+        break;
+    case PlaybackMethod::Default:
+        index = engine::Random::Range(0, count);
+        break;
+    }
+    return &clips[static_cast<std::size_t>(index)];
+}
 
 void AudioServiceData::Read(const ConfigReader& r) {
     enabled = r.Bool("enabled", enabled);

@@ -19,6 +19,8 @@ struct AudioServiceData {
     PlaybackMethod Playback = PlaybackMethod::Default;
     int _lastClip = 0; ///< The index chosen last.
 
+    /// The clip to play next in the set's order, or null when the set has none.
+    [[nodiscard]] const std::string* GetClip();
     void Read(const Drovi::Configs::ConfigReader& reader);
 };
 

@@ -1,5 +1,6 @@
 #include "game/framework/events/events_service.h"
 
+#include "game/feedback/listener_assets.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
 
@@ -117,8 +118,25 @@ void EventsService::Reset() {
     Instance = nullptr;
 }
 
-void EventsService::OnCreate() { Instance = this; }
+EventsService::EventsService() = default;
+EventsService::~EventsService() = default;
+
+void EventsService::OnCreate() {
+    Instance = this;
+    InitListeners();
+}
+
+void EventsService::InitListeners() {
+    for (auto& listener : Drovi::Events::ListenerAssets::LoadAll()) {
+        // Kept before binding: a binding that stops half-way is still taken back at the end.
+        _listeners.push_back(std::move(listener));
+        _listeners.back()->Subscribe();
+    }
+}
 
 void EventsService::OnDestroy() {
+    for (const auto& listener : _listeners)
+        listener->Unsubscribe();
+    _listeners.clear();
     if (Instance == this) Instance = nullptr;
 }

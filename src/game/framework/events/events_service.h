@@ -3,11 +3,16 @@
 #include "engine/scene/component.h"
 #include "game/framework/events/devent.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace Drovi::Events {
+class IListener;
+}
 
 /// Finds an event by its name.
 class IEventsService {
@@ -34,7 +39,17 @@ public:
 
     [[nodiscard]] Drovi::Events::DEventBase* GetEventByName(std::string_view name) const override { return Find(name); }
 
+    EventsService();
+    ~EventsService() override;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    /// Loads the listener assets and binds each to its events.
+    void InitListeners();
+
+    /// The bound listener assets, kept for the run.
+    std::vector<std::unique_ptr<Drovi::Events::IListener>> _listeners;
 };

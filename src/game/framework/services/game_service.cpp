@@ -1,6 +1,7 @@
 #include "game/framework/services/game_service.h"
 
 #include "engine/scene/application.h"
+#include "game/feedback/audio_service.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
@@ -49,6 +50,7 @@ engine::Routine GameService::Wire() {
     if (IFeedbackService* feedback = FeedbackService::Instance) {
         feedback->SetEnabled(Storages::Get<GameStorage>().Data.HapticEnabled);
     }
+    if (IAudioService* audio = AudioService::Instance) audio->SetMute(!Storages::Get<GameStorage>().Data.SoundEnabled);
     if (!Bootstrap::Instance) {
         co_await engine::NextFrame();
         Init();
@@ -97,11 +99,13 @@ void GameService::WireScreens() {
 void GameService::SetSound(bool on) {
     Storages::Get<GameStorage>().Data.SoundEnabled = on;
     Storages::Save<GameStorage>();
+    if (IAudioService* audio = AudioService::Instance) audio->SetMute(!on);
 }
 
 void GameService::SetMusic(bool on) {
     Storages::Get<GameStorage>().Data.MusicEnabled = on;
     Storages::Save<GameStorage>();
+    if (IAudioService* audio = AudioService::Instance) audio->UpdateMainMusicState();
 }
 
 void GameService::SetHaptic(bool on) {
@@ -164,6 +168,7 @@ engine::Routine GameService::DelayedInit() {
     if (_levelEvent.Type == EventData::EventType::Default) {
         if (IVersionService* version = VersionService::Instance) version->CheckUpdates();
     }
+    if (IAudioService* audio = AudioService::Instance) audio->InitLevelMusic(_levelEvent);
 }
 
 engine::Routine GameService::StartRoutine2() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/feedback/audio_service.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/bootstrap.h"
@@ -28,4 +29,5 @@ struct Services {
     static IEventsService* Events() { return EventsService::Instance; }
     static IPoolService* Pools() { return PoolService::Instance; }
     static IVersionService* Updates() { return VersionService::Instance; }
+    static IAudioService* Audio() { return AudioService::Instance; }
 };
