@@ -120,6 +120,7 @@ void BuildGame(SceneObject& root) {
     auto& ui = root.Add<GameUI>();
     ui.Joysticks = Fill(screen, "Joysticks");
     ui.GoalMarker = Fill(screen, "GoalMarker");
+    GoalMarkerWidget(*ui.GoalMarker);
     ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
 
     // The clock pill: a sun, "Day n" above the time and its AM/PM label.

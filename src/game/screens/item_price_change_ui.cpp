@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -138,14 +139,19 @@ void ItemPriceChangeUI::SliderChanged(float value) {
 
 void ItemPriceChangeUI::UpdateHint() {
     if (hintHandle) {
-        engine::Color c = hintHandle->GetColor();
+        float alpha = 0;
         if (!ITutorials::Showed(ITutorials::FIRST_PRODUCT_TUTORIAL) && _hintSlider && _slider) {
             const engine::Vec2 d = CentreOf(_hintSlider->handleRect) - CentreOf(_slider->handleRect);
-            c.a = 0.01f * glm::length(d);
-        } else {
-            c.a = 0;
+            alpha = std::min(1.0f, 0.01f * glm::length(d));
         }
-        hintHandle->SetColor(c);
+        // A marker made of several graphics fades as a whole through its group.
+        if (const auto group = hintHandle->Owner().Get<engine::CanvasGroup>()) {
+            group->alpha = alpha;
+        } else {
+            engine::Color c = hintHandle->GetColor();
+            c.a = alpha;
+            hintHandle->SetColor(c);
+        }
     }
     if (!_slider) return;
     const float max = _slider->MaxValue();
