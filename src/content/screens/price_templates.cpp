@@ -26,6 +26,21 @@ namespace content {
 
 namespace {
 
+/// A step button that also tells when a finger goes down on it and when it lifts.
+class StepButtonControl final : public engine::Button {
+public:
+    engine::CallbackList<> onDown, onUp;
+
+    void OnPointerDown(engine::PointerEventData& event) override {
+        engine::Button::OnPointerDown(event);
+        if (IsInteractable()) onDown.Invoke();
+    }
+    void OnPointerUp(engine::PointerEventData& event) override {
+        engine::Button::OnPointerUp(event);
+        onUp.Invoke();
+    }
+};
+
 /// The window's top lies this far below the screen's, leaving room for the wallet above it.
 constexpr float WindowTop = 350;
 constexpr float WindowHeight = 1790;
@@ -53,11 +68,23 @@ engine::Animator& PressAnimator(RectTransform& icon) {
 engine::Button& StepButton(RectTransform& window, std::string name, float x, const ButtonColors& colors,
                            std::string_view icon, engine::Ref<engine::Animator>& animator) {
     RectTransform& rt = Place(window, std::move(name), x, 950, 124, 120);
-    engine::Button& button = ButtonFace(rt, colors, 36);
+    // The kit's button face, drawn here so that the step control takes the place of a plain one.
+    auto& face = rt.Owner().Add<engine::SoftBox>();
+    face.SetColor(colors.top);
+    face.SetBottomColor(colors.bottom);
+    face.SetRadius(36);
+    face.SetLip(colors.lip, 12);
+    face.SetShadow(colors::Shadow, 8);
+    RectTransform& shine = Place(rt, "Shine", 22, 10, 27, 10);
+    auto& stroke = shine.Owner().Add<engine::SoftBox>();
+    stroke.SetColor(engine::Color::White.WithAlpha(0.4f));
+    stroke.SetRadius(5);
+    stroke.raycastTarget = false;
+    auto& button = rt.Owner().Add<StepButtonControl>();
+    button.targetGraphic = face;
     RectTransform& i = Centered(rt, "Icon", 62, 60, 70, 70);
     Icon(i, icon);
     animator = PressAnimator(i);
-    rt.Owner().Add<engine::EventTrigger>();
     return button;
 }
 
@@ -92,14 +119,13 @@ engine::Text& Figure(RectTransform& window, std::string name, float x, float w, 
 void BindStepButtons(ItemPriceChangeUI& ui) {
     const auto bind = [&ui](const engine::Ref<engine::Button>& button, void (ItemPriceChangeUI::*press)(),
                             void (ItemPriceChangeUI::*release)()) {
-        if (!button) return;
-        const auto trigger = button->Owner().Get<engine::EventTrigger>();
-        if (!trigger) return;
+        auto* control = dynamic_cast<StepButtonControl*>(button.Get());
+        if (!control) return;
         const engine::Ref<ItemPriceChangeUI> screen(&ui);
-        trigger->onPointerDown.Add([screen, press](engine::PointerEventData&) {
+        control->onDown.Add([screen, press] {
             if (screen) ((*screen).*press)();
         });
-        trigger->onPointerUp.Add([screen, release](engine::PointerEventData&) {
+        control->onUp.Add([screen, release] {
             if (screen) ((*screen).*release)();
         });
     };

@@ -2,6 +2,7 @@
 #include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -146,10 +147,14 @@ void BuildLevelUp(SceneObject& root) {
     layout.childAlignment = TextAnchor::UpperCenter;
     ui._layout = layout;
     // The template row lies outside the grid so that it never takes a cell.
-    RectTransform& row = Place(card, "RewardTemplate", 0, 0, 288, 430);
-    auto& reward = row.Owner().Add<RewardRow>();
-    BuildRewardTile(row, reward);
-    ui._element = reward;
+    const auto rowRecipe = std::make_shared<const engine::Recipe>([](SceneObject& o) {
+        auto& rt = o.Add<RectTransform>();
+        rt.SetAnchors({0, 1}, {0, 1});
+        rt.SetPivot({0, 1});
+        rt.SetSizeDelta({288, 430});
+        BuildRewardTile(rt, o.Add<RewardRow>());
+    });
+    ui._element = engine::BuildTree("RewardTemplate", rowRecipe, &card.GetTransform()).Get<RewardRow>();
 
     ui._okButton = TextButton(screen, "OkButton", 280, 1920, 520, 148, buttons::Green, "", "OK", 76);
 }

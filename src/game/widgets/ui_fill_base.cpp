@@ -1,6 +1,7 @@
 #include "game/widgets/ui_fill_base.h"
 
 #include "engine/core/format.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
