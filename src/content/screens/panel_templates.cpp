@@ -253,11 +253,12 @@ engine::Template<UpdateUI> UpdateScreen() { return {"UpdateUI", BuildUpdate}; }
 engine::Template<StorageUI> StorageScreen() { return {"StorageUI", BuildStorage}; }
 
 std::vector<ScreenTemplate> ScreenTemplates() {
-    return {ScreenTemplate::Of(GameScreen()),    ScreenTemplate::Of(ProgressionScreen()),
-            ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
-            ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
-            ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen()),
-            ScreenTemplate::Of(PriceScreen()),   ScreenTemplate::Of(DayEndScreen()),
+    // The price screen lies below the wallet, which stays in sight over its veil.
+    return {ScreenTemplate::Of(GameScreen()),     ScreenTemplate::Of(ProgressionScreen()),
+            ScreenTemplate::Of(PriceScreen()),    ScreenTemplate::Of(WalletScreen()),
+            ScreenTemplate::Of(SettingsScreen()), ScreenTemplate::Of(VictoryScreen()),
+            ScreenTemplate::Of(DefeatScreen()),   ScreenTemplate::Of(UpdateScreen()),
+            ScreenTemplate::Of(StorageScreen()),  ScreenTemplate::Of(DayEndScreen()),
             ScreenTemplate::Of(LevelUpScreen())};
 }
 

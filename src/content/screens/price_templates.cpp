@@ -109,10 +109,11 @@ std::vector<engine::Ref<engine::Image>> IconRow(RectTransform& window, std::stri
 /// A coloured figure plate: a caption over a big amount.
 engine::Text& Figure(RectTransform& window, std::string name, float x, float w, engine::Color fill, engine::Color lip,
                      std::string_view caption, engine::Color ink, float size) {
+    const bool price = name == "Price";
     RectTransform& plate = Place(window, std::move(name), x, 610, w, 220);
     Plate(plate, fill, 40, lip);
     Label(Place(plate, "Caption", 0, 28, w, 48), caption, type::Body, ink);
-    return Label(Place(plate, "Amount", 0, 92, w, 110), "", size, name == "Price" ? colors::Ink : ink);
+    return Label(Place(plate, "Amount", 0, 92, w, 110), "", size, price ? colors::Ink : ink);
 }
 
 /// Presses and releases of the step buttons reach the screen.

@@ -89,8 +89,9 @@ void Rays(RectTransform& screen, float cx, float cy) {
         ray.SetPivot({0.5f, 0});
         ray.SetAnchoredPosition({0, 0});
         ray.GetTransform().SetLocalEulerAngles({0, 0, 360.0f * static_cast<float>(i) / 14});
-        auto& box = Flat(ray, Color::Hex("#FFD86B").WithAlpha(0.22f), 0);
-        box.SetBottomColor(Color::Hex("#FFD86B").WithAlpha(0.5f));
+        // Bright at the badge, gone at the far end.
+        auto& box = Flat(ray, Color::Hex("#FFD86B").WithAlpha(0), 0);
+        box.SetBottomColor(Color::Hex("#FFD86B").WithAlpha(0.55f));
     }
 }
 
@@ -138,7 +139,10 @@ void BuildLevelUp(SceneObject& root) {
     pillBox.SetLip(colors::DeepTeal, 10);
     Label(Fill(pill, "Text"), "Unlocked", 56, Color::White);
 
-    RectTransform& grid = Place(card, "Rewards", 36, 116, 912, 430);
+    // Centred in the card: the grid shrinks to its columns around its middle.
+    RectTransform& grid = Place(card, "Rewards", {0.5f, 1}, -456, 116, 912, 430);
+    grid.SetPivot({0.5f, 1});
+    grid.SetAnchoredPosition({0, -116});
     auto& layout = grid.Owner().Add<ItemsGridLayoutGroup>();
     layout.cellSize = {288, 430};
     layout.spacing = {24, 24};
@@ -221,7 +225,7 @@ void BuildDayEnd(SceneObject& root) {
                             Color::Hex("#0F6468"), 12, 8);
 
     ui._nextLevelButton =
-        TextButton(win, "NextLevelButton", 114, 1120, 660, 148, buttons::Green, "", "Next day", type::MainButton);
+        TextButton(win, "NextLevelButton", 210, 1120, 660, 148, buttons::Green, "", "Next day", type::MainButton);
 }
 
 } // namespace
