@@ -240,8 +240,11 @@ void BuildWallet(SceneObject& root) {
         auto& rt = o.Add<RectTransform>();
         rt.SetSizeDelta({72, 72});
         o.Add<engine::CanvasGroup>();
-        SpriteImage(rt, coinPicture);
-        o.Add<ObjectToBarUI>();
+        engine::Image& picture = SpriteImage(rt, coinPicture);
+        auto& flight = o.Add<ObjectToBarUI>();
+        flight._graphic = picture;
+        // A quick hop: at least 0.6 s, a little longer from far away.
+        flight._time = 0.6f;
     });
     master._walletToBarMaster =
         engine::BuildTree("FlyingCoin", coinRecipe, &flight.GetTransform()).Get<ObjectToBarUI>();

@@ -1,5 +1,6 @@
 #include "screens_rig.h"
 
+#include "content/screens/product_icon_studio.h"
 #include "engine/graphics/camera.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/screens/day_end_ui.h"
@@ -35,6 +36,7 @@ protected:
         auto& camera = SceneObject::Create("camera").Add<Camera>();
         camera.clearMode = ClearMode::SolidColor;
         camera.backgroundColor = Color::Hex("#FFE9BE");
+        SceneObject::Create("icons").Add<content::ProductIconStudio>();
     }
 
     /// The colour at a point given in reference units from the upper left.
@@ -73,10 +75,12 @@ TEST_F(ResultShots, PriceScreen) {
 
 TEST_F(ResultShots, LevelUpScreen) {
     auto cheese = std::make_shared<ProductViewConfig>();
+    cheese->Icon = "cheese";
     cheese->Label = "Cheese";
     cheese->Type = "Chilled";
     cheese->IconBG = "freezer";
     auto melon = std::make_shared<ProductViewConfig>();
+    melon->Icon = "melon";
     melon->Label = "Melon";
     melon->Type = "Fruit";
     melon->IconBG = "fruits";

@@ -10,6 +10,7 @@
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/game_storage.h"
 #include "game/framework/storage/storages.h"
+#include "game/framework/utils/resources.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,7 @@ protected:
         auto view = std::make_shared<ProductViewConfig>();
         view->Label = "Apple";
         view->Type = "Fruit";
+        view->Icon = "apple";
         apple.ViewConfig = view;
         products->Products.push_back(apple);
         Drovi::Configs::Configs::Set(std::move(products));
@@ -60,7 +62,10 @@ protected:
         GameService::Instance = &game;
         Step();
     }
-    ~ScreensRig() override { GameService::Instance = nullptr; }
+    ~ScreensRig() override {
+        GameService::Instance = nullptr;
+        Resources::Clear();
+    }
 
     [[nodiscard]] static EconomicsSystem& Economy() { return *SystemLocator::SystemsScope::Get<EconomicsSystem>(); }
     [[nodiscard]] static PriceModel& Apple() { return *Economy().GetPriceModel(ProductType::Apple); }

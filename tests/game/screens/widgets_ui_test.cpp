@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/services_events.h"
+#include "game/screens/object_to_bar_ui.h"
 #include "game/widgets/animated_button.h"
 #include "game/widgets/d_button.h"
 #include "game/widgets/goal_marker.h"
@@ -213,6 +214,31 @@ TEST_F(Widgets, MarkersTakeTheSmallestFreeIdAndClearAtLevelEnd) {
     EXPECT_FALSE(hidden->Owner().ActiveSelf());
     ServicesEvents::DeInit();
     EXPECT_EQ(markers.Count(), 0u);
+}
+
+TEST_F(Widgets, AFlightLastsAtLeastItsTimeAndSwingsToTheEndsSide) {
+    RectTransform& coin = Element("coin", {0, 0}, {50, 50});
+    auto& image = coin.Owner().Add<Image>();
+    auto& flight = coin.Owner().Add<ObjectToBarUI>();
+    flight._graphic = image;
+    EXPECT_FLOAT_EQ(flight.Duration(0, 2340, 0), 1) << "no distance still takes `_time`";
+    EXPECT_FLOAT_EQ(flight.Duration(2340, 2340, 0.5f), 3) << "across the screen: (1 + 0.5) x 2340 / 1170";
+
+    int landed = 0;
+    float widest = 0;
+    flight.Init(
+        {300, 500}, Color::White.WithAlpha(0.5f), {300, 500, 0}, [&] { ++landed; }, true, 0);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.5f);
+    int frames = 0;
+    while (landed == 0 && frames < 200) {
+        Step();
+        ++frames;
+        widest = std::max(widest, coin.GetTransform().Position().x - 300);
+    }
+    EXPECT_EQ(landed, 1);
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, 1.0f, 2 * kFrame) << "a flight on the spot lasts `_time`";
+    EXPECT_NEAR(widest, 0.1f * 1080, 2) << "with no sideways way to go it swings to the right";
+    EXPECT_NEAR(coin.GetTransform().Position().x, 300, 1e-3f);
 }
 
 } // namespace
