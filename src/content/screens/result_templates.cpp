@@ -1,9 +1,11 @@
 #include "content/screens/screen_templates.h"
 #include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
+#include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
@@ -11,6 +13,7 @@
 #include "game/screens/day_end_ui.h"
 #include "game/screens/level_up_ui.h"
 #include "game/screens/reward_row.h"
+#include "game/screens/screen_clips.h"
 #include "game/widgets/items_grid_layout_group.h"
 
 #include <array>
@@ -27,20 +30,18 @@ namespace content {
 
 namespace {
 
-/// A celebration text: an outline of `outline` colour around the face and a drop below it.
+/// A celebration text: an outline of `outline` colour around the face and, for a text fixed here,
+/// a drop of the same colour below it.
 engine::Text& Outlined(RectTransform& rect, std::string_view text, float size, Color face, Color outline, float width,
                        float drop) {
-    RectTransform& under = Fill(rect, "Drop");
-    under.SetAnchoredPosition({0, -drop});
-    Label(under, text, size, outline);
-    constexpr int Steps = 12;
-    for (int i = 0; i < Steps; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / Steps;
-        RectTransform& ring = Fill(rect, "Outline");
-        ring.SetAnchoredPosition({width * std::cos(a), width * std::sin(a)});
-        Label(ring, text, size, outline);
+    if (!text.empty()) {
+        RectTransform& under = Fill(rect, "Drop");
+        under.SetAnchoredPosition({0, -drop});
+        Label(under, text, size, outline).SetOutline(outline, width);
     }
-    return Label(Fill(rect, "Face"), text, size, face);
+    engine::Text& label = Label(Fill(rect, "Face"), text, size, face);
+    label.SetOutline(outline, width);
+    return label;
 }
 
 /// A rounded plate without lip or shadow.
@@ -113,12 +114,16 @@ void BuildLevelUp(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<LevelUpUI>();
     Veil(Fill(screen, "Veil"));
-    Rays(screen, 540, 740);
-    Confetti(screen);
-    Outlined(Place(screen, "Title", 0, 270, 1080, 170), "Level up!", 156, Color::White, colors::Tomato, 17, 14);
+    // Everything over the veil pops in together when the screen is shown.
+    RectTransform& body = Fill(screen, "Body");
+    body.Owner().Add<engine::CanvasGroup>();
+    body.Owner().Add<engine::Animation>().SetClip(ScreenClips::PanelOpen());
+    Rays(body, 540, 740);
+    Confetti(body);
+    Outlined(Place(body, "Title", 0, 270, 1080, 170), "Level up!", 156, Color::White, colors::Tomato, 17, 14);
 
     // The badge: a sunflower rosette with two ribbon tails and the level on it.
-    RectTransform& badge = Place(screen, "Badge", 280, 490, 520, 520);
+    RectTransform& badge = Place(body, "Badge", 280, 490, 520, 520);
     for (int side = 0; side < 2; ++side) {
         RectTransform& tail = Place(badge, "Ribbon", side ? 280 : 110, 330, 130, 230);
         tail.GetTransform().SetLocalEulerAngles({0, 0, side ? 16.0f : -16.0f});
@@ -127,14 +132,14 @@ void BuildLevelUp(SceneObject& root) {
     Icon(Fill(badge, "Rosette"), "badge");
     ui._level = &Outlined(Place(badge, "Level", 0, 130, 520, 240), "", 230, Color::White, colors::WatchLip, 17, 10);
 
-    RectTransform& card = Place(screen, "Card", 48, 1200, 984, 600);
+    RectTransform& card = Place(body, "Card", 48, 1200, 984, 600);
     auto& cardBox = card.Owner().Add<engine::SoftBox>();
     cardBox.SetColor(colors::Panel);
     cardBox.SetRadius(64);
     cardBox.SetLip(colors::PanelLip, 18);
     cardBox.SetShadow(colors::WindowShadow, 16);
     cardBox.raycastTarget = false;
-    RectTransform& pill = Place(screen, "Unlocked", 300, 1150, 480, 104);
+    RectTransform& pill = Place(body, "Unlocked", 300, 1150, 480, 104);
     auto& pillBox = Flat(pill, colors::Teal, 40);
     pillBox.SetLip(colors::DeepTeal, 10);
     Label(Fill(pill, "Text"), "Unlocked", 56, Color::White);
@@ -160,7 +165,7 @@ void BuildLevelUp(SceneObject& root) {
     });
     ui._element = engine::BuildTree("RewardTemplate", rowRecipe, &card.GetTransform()).Get<RewardRow>();
 
-    ui._okButton = TextButton(screen, "OkButton", 280, 1920, 520, 148, buttons::Green, "", "OK", 76);
+    ui._okButton = TextButton(body, "OkButton", 280, 1920, 520, 148, buttons::Green, "", "OK", 76);
 }
 
 /// A figure of the summary: an icon tile, a caption over the number, and the up or down pill.
