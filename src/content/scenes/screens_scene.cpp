@@ -1,4 +1,5 @@
 #include "content/scenes/scene_builders.h"
+#include "content/screens/product_icon_studio.h"
 #include "content/screens/screen_templates.h"
 #include "content/templates/loading_bar.h"
 #include "content/templates/transition_ui_template.h"
@@ -42,6 +43,8 @@ void BuildScreensScene(engine::Scene& scene) {
     engine::RectTransform& screens = ui::Stretched("Screens", root.GetTransform());
     TransitionController& transition = LoadingCover(root.GetTransform());
 
+    // The groceries' pictures for the screens, drawn once from their models.
+    scene.CreateRoot("ProductIcons").Add<ProductIconStudio>();
     auto& controller = root.Add<UIController>();
     controller._container = &screens.GetTransform();
     controller._canvas = canvas;

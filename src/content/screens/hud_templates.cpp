@@ -163,6 +163,7 @@ void BuildGame(SceneObject& root) {
     ui.Joysticks = Fill(screen, "Joysticks");
     Sticks(*ui.Joysticks);
     ui.GoalMarker = Fill(screen, "GoalMarker");
+    GoalMarkerWidget(*ui.GoalMarker);
     ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
 
     // The clock pill: a sun, "Day n" above the time and its AM/PM label.
@@ -282,8 +283,11 @@ void BuildWallet(SceneObject& root) {
         auto& rt = o.Add<RectTransform>();
         rt.SetSizeDelta({72, 72});
         o.Add<engine::CanvasGroup>();
-        SpriteImage(rt, coinPicture);
-        o.Add<ObjectToBarUI>();
+        engine::Image& picture = SpriteImage(rt, coinPicture);
+        auto& flight = o.Add<ObjectToBarUI>();
+        flight._graphic = picture;
+        // A quick hop: at least 0.6 s, a little longer from far away.
+        flight._time = 0.6f;
     });
     master._walletToBarMaster =
         engine::BuildTree("FlyingCoin", coinRecipe, &flight.GetTransform()).Get<ObjectToBarUI>();

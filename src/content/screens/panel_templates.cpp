@@ -1,5 +1,6 @@
 #include "content/screens/screen_templates.h"
 #include "content/screens/ui_kit.h"
+#include "content/screens/window_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,10 @@
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/item_price_change_ui.h"
+#include "game/screens/level_up_ui.h"
 #include "game/screens/progression_ui.h"
 #include "game/screens/screen_clips.h"
 #include "game/screens/settings_ui.h"
@@ -26,9 +30,7 @@ using namespace content::kit;
 
 namespace content {
 
-namespace {
-
-constexpr float WindowWidth = 1080;
+namespace kit {
 
 RectTransform& ScreenRoot(SceneObject& root) {
     auto& rt = root.Add<RectTransform>();
@@ -38,7 +40,6 @@ RectTransform& ScreenRoot(SceneObject& root) {
     return rt;
 }
 
-/// The striped awning over a window: alternating stripes with scalloped lower edges.
 void Awning(RectTransform& window, engine::Color stripe, float y, int count) {
     const float x0 = 32, width = 1016, height = 112;
     const float s = width / static_cast<float>(count);
@@ -64,13 +65,6 @@ void Awning(RectTransform& window, engine::Color stripe, float y, int count) {
     }
 }
 
-struct Window {
-    RectTransform* root = nullptr; ///< 1080 wide; y = 0 is the awning's top.
-    RectTransform* back = nullptr; ///< The veil behind the window.
-};
-
-/// A veiled window centred on the screen: plate, awning, title plate and an
-/// optional close button. It pops in when shown.
 Window MakeWindow(RectTransform& screen, std::string_view title, float height, engine::Color stripe,
                   engine::Color titleFill, float titleWidth, engine::Button** close) {
     Window w;
@@ -114,7 +108,6 @@ Window MakeWindow(RectTransform& screen, std::string_view title, float height, e
     return w;
 }
 
-/// A labelled button of the window: an icon (optional) and its text side by side, centred.
 engine::Button& TextButton(RectTransform& parent, std::string name, float x, float y, float w, float h,
                            const ButtonColors& colors, std::string_view icon, std::string_view text, float size) {
     RectTransform& rt = Place(parent, std::move(name), x, y, w, h);
@@ -146,6 +139,10 @@ engine::Button& TextButton(RectTransform& parent, std::string name, float x, flo
     words.Owner().Add<engine::LayoutElement>().preferredWidth = label.PreferredWidth();
     return button;
 }
+
+} // namespace kit
+
+namespace {
 
 /// A settings row: coloured icon tile, label and an on/off switch.
 engine::Toggle& SwitchRow(RectTransform& window, std::string name, float y, std::string_view icon, engine::Color tile,
@@ -256,10 +253,13 @@ engine::Template<UpdateUI> UpdateScreen() { return {"UpdateUI", BuildUpdate}; }
 engine::Template<StorageUI> StorageScreen() { return {"StorageUI", BuildStorage}; }
 
 std::vector<ScreenTemplate> ScreenTemplates() {
-    return {ScreenTemplate::Of(GameScreen()),    ScreenTemplate::Of(ProgressionScreen()),
-            ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
-            ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
-            ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen())};
+    // The price screen lies below the wallet, which stays in sight over its veil.
+    return {ScreenTemplate::Of(GameScreen()),     ScreenTemplate::Of(ProgressionScreen()),
+            ScreenTemplate::Of(PriceScreen()),    ScreenTemplate::Of(WalletScreen()),
+            ScreenTemplate::Of(SettingsScreen()), ScreenTemplate::Of(VictoryScreen()),
+            ScreenTemplate::Of(DefeatScreen()),   ScreenTemplate::Of(UpdateScreen()),
+            ScreenTemplate::Of(StorageScreen()),  ScreenTemplate::Of(DayEndScreen()),
+            ScreenTemplate::Of(LevelUpScreen())};
 }
 
 } // namespace content

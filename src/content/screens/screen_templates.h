@@ -13,6 +13,12 @@ class VictoryUI;
 class DefeatUI;
 class UpdateUI;
 class StorageUI;
+class ItemPriceChangeUI;
+class LevelUpUI;
+class DayEndUI;
+namespace engine {
+class RectTransform;
+}
 
 namespace content {
 
@@ -28,6 +34,15 @@ engine::Template<VictoryUI> VictoryScreen();
 engine::Template<DefeatUI> DefeatScreen();
 engine::Template<UpdateUI> UpdateScreen();
 engine::Template<StorageUI> StorageScreen();
+/// The price screen: the product card, price and profit, the slider with its market-price marker,
+/// the step buttons, the customers' and earnings' icon rows and the apply button.
+engine::Template<ItemPriceChangeUI> PriceScreen();
+/// The level-up card with the level on its rosette and the unlocked items.
+engine::Template<LevelUpUI> LevelUpScreen();
+/// The day's summary with the next-day button.
+engine::Template<DayEndUI> DayEndScreen();
+/// Fills a HUD place with the goal marker's arrow.
+void GoalMarkerWidget(engine::RectTransform& place);
 
 /// Every screen template of this folder for the screens scene, in drawing order (the HUD first).
 std::vector<ScreenTemplate> ScreenTemplates();

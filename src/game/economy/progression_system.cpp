@@ -14,6 +14,7 @@
 #include "game/framework/storage/save_system.h"
 #include "game/framework/utils/debug.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/level_up_ui.h"
 #include "game/screens/progression_ui.h"
 #include "game/screens/ui_controller.h"
 #include "game/till/cash_desk_system.h"
@@ -102,6 +103,13 @@ void ProgressionSystem::OnExpAdd(float /*exp*/) {
 void ProgressionSystem::OnLevelUp() {
     const int level = _experienceModel->Level();
     if (_saveSystem) _saveSystem->SaveLevel(level);
+    if (IUIController* ui = UIService::Instance()) {
+        if (const LevelUpData* data = _experienceModel->GetCurrentLevelData()) {
+            LevelUpUI& screen = ui->Get<LevelUpUI>();
+            screen.GenerateReward(*data, level);
+            screen.SetActive(true);
+        }
+    }
     GameEvents::OnLevelUp.Invoke(level);
     UpdateShopBadge();
 }

@@ -1,42 +1,57 @@
 #include "game/screens/object_to_bar_ui.h"
 
 #include "engine/core/time.h"
+#include "engine/graphics/graphics_module.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "game/screens/ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
-using engine::Vec2;
+namespace {
+/// 1 for zero and above, -1 below.
+float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+} // namespace
 
-void ObjectToBarUI::Init(Vec2 start, engine::Color color, engine::Vec3 end, bool offsetByTarget, float timeOffset,
-                         std::function<void()> onArrived) {
-    // The coin keeps its own colours; the colour given only says how visible it is.
-    if (const auto group = Get<engine::CanvasGroup>()) group->alpha = color.a;
-    GetTransform().SetPosition({start.x, start.y, 0});
-    StopAllRoutines();
-    StartRoutine(Fly(start, {end.x, end.y}, offsetByTarget, timeOffset, std::move(onArrived)));
+void ObjectToBarUI::Init(engine::Vec2 position, engine::Color color, engine::Vec3 endPosition,
+                         std::function<void()> OnCheck, bool offsetByEndTarget, float timeOffset) {
+    GetTransform().SetPosition({position.x, position.y, 0});
+    if (_graphic) _graphic->SetColor(color);
+    StartRoutine(Fly(endPosition, std::move(OnCheck), offsetByEndTarget, timeOffset));
 }
 
-engine::Routine ObjectToBarUI::Fly(Vec2 start, Vec2 end, bool offsetByTarget, float timeOffset,
-                                   std::function<void()> onArrived) {
-    const Vec2 path = end - start;
-    Vec2 side{-path.y, path.x};
-    if (offsetByTarget && side.x * (end.x - start.x) > 0) side = -side;
-    const Vec2 control = start + path * 0.5f + side * arc;
-    float t = std::max(0.0f, timeOffset);
-    for (;;) {
-        const float u = duration > 0 ? std::clamp(t / duration, 0.0f, 1.0f) : 1.0f;
-        const float e = u * u * (3 - 2 * u);
-        const Vec2 a = start + (control - start) * e;
-        const Vec2 b = control + (end - control) * e;
-        const Vec2 p = a + (b - a) * e;
-        GetTransform().SetPosition({p.x, p.y, 0});
-        const float pop = 1 + 0.25f * std::sin(u * 3.14159265f);
-        GetTransform().SetLocalScale(engine::Vec3(pop));
-        if (u >= 1) break;
-        co_await engine::NextFrame();
-        t += GetTime().deltaTime;
+float ObjectToBarUI::Duration(float distance, float screenHeight, float timeOffset) const {
+    const int halfHeight = static_cast<int>(screenHeight) / 2;
+    const float scaled = halfHeight > 0 ? (_time + timeOffset) * distance / static_cast<float>(halfHeight) : _time;
+    return std::max(scaled, _time);
+}
+
+engine::Routine ObjectToBarUI::Fly(engine::Vec3 end, std::function<void()> onCheck, bool offsetByEndTarget,
+                                   float timeOffset) {
+    const engine::Vec3 start = GetTransform().Position();
+    const engine::Vec2 screen = engine::GraphicsModule::CurrentScreenSize();
+    float side = 0;
+    if (offsetByEndTarget) {
+        side = Sign(end.x - start.x);
+    } else {
+        const engine::Canvas* canvas = UIController::Instance ? UIController::Instance->Canvas() : nullptr;
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        side = scale * Sign(static_cast<float>(static_cast<int>(screen.x) / 2) - start.x);
     }
-    if (onArrived) onArrived();
+    const float amplitude = _maxOffset * screen.x * side;
+    const float distance = glm::length(engine::Vec2(end.x - start.x, end.y - start.y));
+    const float duration = Duration(distance, screen.y, timeOffset);
+    float progress = 0;
+    do {
+        progress += GetTime().deltaTime / duration;
+        const float m = std::clamp(_moveCurve.Evaluate(progress), 0.0f, 1.0f);
+        const float o = _offsetCurve.Evaluate(progress);
+        GetTransform().SetPosition({start.x + (end.x - start.x) * m + o * amplitude, start.y + (end.y - start.y) * m,
+                                    start.z + (end.z - start.z) * m});
+        GetTransform().SetLocalScale(engine::Vec3(1 + _scaleCurve.Evaluate(progress) * (_maxScale - 1)));
+        co_await engine::NextFrame();
+    } while (progress < 1);
+    if (onCheck) onCheck();
 }

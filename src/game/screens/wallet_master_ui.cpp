@@ -122,15 +122,17 @@ engine::Routine WalletMasterUI::AddRoutine(float startCount, float count, engine
         engine::Vec2 start = screenPosition;
         if (withOffset) start += engine::Random::InsideUnitCircle() * radius * scale;
         const engine::Ref<ObjectToBarUI> flying(coin);
-        coin.Init(start, visible ? engine::Color::White : engine::Color::White.WithAlpha(0), end,
-                  _walletToBarOffsetByTarget, 0, [self, flying, landed, startCount, count, addByUnit, spawnCount] {
-                      if (!self) return;
-                      *landed += 1;
-                      // The last coin lands on the exact total, free of the rounding of the steps.
-                      self->UpdateCount(*landed == spawnCount ? startCount + count
-                                                              : startCount + addByUnit * static_cast<float>(*landed));
-                      if (flying) flying->Owner().SetActive(false);
-                  });
+        coin.Init(
+            start, visible ? engine::Color::White : engine::Color::White.WithAlpha(0), end,
+            [self, flying, landed, startCount, count, addByUnit, spawnCount] {
+                if (!self) return;
+                *landed += 1;
+                // The last coin lands on the exact total, free of the rounding of the steps.
+                self->UpdateCount(*landed == spawnCount ? startCount + count
+                                                        : startCount + addByUnit * static_cast<float>(*landed));
+                if (flying) flying->Owner().SetActive(false);
+            },
+            _walletToBarOffsetByTarget, 0);
         if (i % 3 == 0) co_await engine::NextFrame();
     }
     const auto allLanded = [landed, spawnCount] { return *landed >= spawnCount; };

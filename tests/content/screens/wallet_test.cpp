@@ -132,7 +132,7 @@ TEST_F(Wallet, CoinsFlyUnseenWhenTheGameSaysSo) {
     ASSERT_EQ(CoinsInFlight(), 1);
     for (const auto& coin : Screen<WalletUI>().Coins->Pool()) {
         if (coin->ActiveSelf()) {
-            EXPECT_EQ(coin->Owner().Get<engine::CanvasGroup>()->alpha, 0);
+            EXPECT_EQ(coin->_graphic->GetColor().a, 0) << "the coin is coloured unseen";
         }
     }
     ASSERT_TRUE(RunUntil([&] { return CoinsInFlight() == 0; }, 3));
