@@ -19,9 +19,16 @@ public:
         _economicsSystem = economicsSystem;
     }
 
+    /// Shoppers spawned today.
+    [[nodiscard]] int IDCustomerCounter() const { return _idCustomerCounter; }
+    /// Shoppers who paid today.
+    [[nodiscard]] int IDPayedCounter() const { return _idPayedCounter; }
+
 private:
     ProgressionSystem* _progressionSystem = nullptr;
     CashDeskSystem* _cashDeskSystem = nullptr;
     ProductPoints* _productPoints = nullptr;
     EconomicsSystem* _economicsSystem = nullptr;
+    int _idCustomerCounter = 0;
+    int _idPayedCounter = 0;
 };
