@@ -113,6 +113,10 @@ void AdsService::UnSubscribeOnAdsUpdateStatus(AdsPlaces place, const engine::Cal
 }
 
 engine::Routine AdsService::CheckAdsReachability() {
+    // The first check waits a frame: run at once, it would tell a new subscriber of a known
+    // placement the fresh value before its subscription returns the stored one, and the
+    // subscriber would keep the stale value.
+    co_await engine::NextFrame();
     for (;;) {
         for (auto& [name, state] : _currentAdsReachabilityStates) {
             const bool now = GetAdsReachability(name);

@@ -45,7 +45,11 @@ int Whole(double value) {
 
 template <class T> engine::Ref<T> FromScope() {
     if (!SystemsScope::IsInitialied()) return {};
-    return engine::Ref<T>(SystemsScope::Get<T>());
+    try {
+        return engine::Ref<T>(SystemsScope::Get<T>());
+    } catch (const std::logic_error&) {
+        return {}; // the level's registry is gone
+    }
 }
 
 std::string Name(std::string_view name) { return std::string(name); }
