@@ -8,6 +8,7 @@
 #include "game/publisher/ad_manager.h"
 #include "game/publisher/analytics_manager.h"
 #include "game/publisher/recording_publisher.h"
+#include "game/screens/game_ui.h"
 #include "game/screens/settings_ui.h"
 #include "game/screens/ui_controller.h"
 #include "game/tutorials/tutorial_base.h"
@@ -148,4 +149,23 @@ TEST_F(PlayedDay, ReportsTheDayInOrderWithItsParametersAndContext) {
                       }));
     EXPECT_FLOAT_EQ(AnalyticsManager::LevelProfit(), 33.25f);
     EXPECT_FLOAT_EQ(AnalyticsManager::LevelSpending(), 10);
+}
+
+TEST_F(PlayedDay, TheSettingsWithdrawConsentAndTheSkipButtonPlaysTheSkipOffer) {
+    ASSERT_TRUE(started);
+    Take();
+    SettingsUI& settings = UIController::Instance->Get<SettingsUI>();
+    settings.Open();
+    StepSeconds(0.5f);
+    settings.WithdrawConcentButton->Press();
+    EXPECT_EQ(Take(), std::vector<std::string>{"WithdrawConsent"});
+
+    GameUI& hud = UIController::Instance->Get<GameUI>();
+    hud.SkipButton->Owner().SetActive(true);
+    hud.SkipButton->Press();
+    StepSeconds(0.2f);
+    EXPECT_EQ(Take(), std::vector<std::string>{"ShowRewarded|ad_rewarded_skip"});
+    // The reward ends the day as a victory: the banner goes and the level is reported complete.
+    publisher->openRewarded(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"HideBanner", "LevelCompleted||1|0||0"}));
 }
