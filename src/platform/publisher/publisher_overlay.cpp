@@ -163,7 +163,7 @@ void PublisherOverlay::Build() {
     RectTransform& screen = *Owner().Get<RectTransform>();
 
     // The banner: a plate along the bottom edge with a badge, a line of text and a close button.
-    RectTransform& banner = Place(screen, "Banner", {0, 0}, 0, -BANNER_HEIGHT - 24, WINDOW_WIDTH, BANNER_HEIGHT);
+    RectTransform& banner = Place(screen, "Banner", {0, 0}, 16, -BANNER_HEIGHT - 24, WINDOW_WIDTH - 32, BANNER_HEIGHT);
     _bannerRoot = &banner.Owner();
     auto& plate = banner.Owner().Add<engine::SoftBox>();
     plate.SetColor(Panel);
@@ -176,7 +176,7 @@ void PublisherOverlay::Build() {
         .SetAlignment(engine::TextAnchor::MiddleLeft);
     Label(Place(banner, "Sponsor", 180, 92, 640, 50), "Sponsored", 32, Muted)
         .SetAlignment(engine::TextAnchor::MiddleLeft);
-    _bannerClose = CloseButton(banner, "CloseButton", 940, 40, 96);
+    _bannerClose = CloseButton(banner, "CloseButton", 912, 36, 96);
     _bannerClose->onClick += [this] { SetBanner(false); };
     banner.Owner().SetActive(false);
 
