@@ -13,6 +13,7 @@
 #include "game/framework/services/version_service.h"
 #include "game/framework/services/wallet_service.h"
 #include "game/framework/storage/storage_service.h"
+#include "game/publisher/ads_service.h"
 #include "game/publisher/remote_service.h"
 
 #include <string>
@@ -38,6 +39,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<LevelsService>(services, "LevelsService");
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");
+    Service<AdsService>(services, "AdsService");
     Service<UIService>(services, "UIService");
     Service<WalletService>(services, "WalletService");
     Service<StorageService>(services, "StorageService");

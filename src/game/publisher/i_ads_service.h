@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/callback.h"
+
 #include <functional>
 #include <string>
 
@@ -26,15 +28,18 @@ public:
     /// `onCloseCallback` receives whether the reward was earned; it is not called when nothing
     /// could be shown.
     virtual void ShowRewarded(const std::string& place, std::function<void(bool)> onCloseCallback) = 0;
-    /// Returns the availability known now.
-    virtual bool SubscribeOnAdsUpdateStatus(AdsPlaces place, std::function<void(bool)> callback) = 0;
-    virtual void UnSubscribeOnAdsUpdateStatus(AdsPlaces place, const std::function<void(bool)>& callback) = 0;
+    /// Follows a rewarded placement's availability: `callback` hears each change. Returns the
+    /// availability known now.
+    virtual bool SubscribeOnAdsUpdateStatus(AdsPlaces place, engine::Callback<bool> callback) = 0;
+    /// Removes a callback equal to one subscribed (same target and function).
+    virtual void UnSubscribeOnAdsUpdateStatus(AdsPlaces place, const engine::Callback<bool>& callback) = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     [[nodiscard]] virtual std::string AdsPlace(AdsPlaces place) const = 0;
     /// Asks the publisher now whether a rewarded advertisement can be shown for that name.
     [[nodiscard]] virtual bool GetAdsReachability(const std::string& adPlace) const = 0;
 
+    /// Hooks called just before the publisher is asked to show.
     std::function<void(const std::string&)> OnShowInterstitial;
     std::function<void(const std::string&)> OnShowRewarded;
     std::function<void(bool)> OnShowBanner;

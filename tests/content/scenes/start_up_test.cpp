@@ -220,6 +220,9 @@ TEST_F(StartUpPictures, TheSplashThenTheLitShop) {
     EXPECT_LT(Distance(AtReference({360, -980}), Color::Hex("#3B3054")), 0.12f);
 
     ASSERT_TRUE(RunUntil([&] { return InTheShop() && !SplashShown(); }, 5));
+    // The day opens under its "DAY 1" fade; the shop shows once it has cleared.
+    const TransitionUI& transition = UIController::Instance->Get<TransitionUI>();
+    ASSERT_TRUE(RunUntil([&] { return !transition.IsFading(); }, 6));
     Step(2);
     Shoot("start_shop.png");
     // The floor in front of the player shows its tiles in the day light, neither dark nor covered.

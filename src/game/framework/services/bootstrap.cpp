@@ -5,6 +5,7 @@
 #include "game/framework/services/engine_constants.h"
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/scene_service.h"
+#include "game/publisher/managers_controller.h"
 #include "game/publisher/remote_service.h"
 
 void Bootstrap::OnCreate() {
@@ -36,6 +37,7 @@ void RuntimeInit::Install() {
         if (*done) return;
         *done = true;
         Init();
+        Drovi::Managers::ManagersController::LoadMethod();
     };
 }
 

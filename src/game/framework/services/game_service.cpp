@@ -15,6 +15,7 @@
 #include "game/framework/storage/storages.h"
 #include "game/framework/utils/debug.h"
 #include "game/publisher/ad_manager.h"
+#include "game/publisher/i_ads_service.h"
 #include "game/publisher/remote_service.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
@@ -187,6 +188,7 @@ void GameService::StartGame() {
     ServicesEvents::StartGame(_levelEvent, !_levelStarted);
     _levelStarted = true;
     GameEvents::OnStartLevel.Invoke();
+    if (IAdsService* ads = IAdsService::Instance) ads->ShowBanner();
 }
 
 void GameService::DeInit() {
@@ -199,6 +201,7 @@ void GameService::GameOver() {
     _gameOver = true;
     if (GameUI* hud = Screen<GameUI>()) hud->SetActive(false);
     if (IInputService* input = InputService::Instance) input->SetEnabled(false);
+    if (IAdsService* ads = IAdsService::Instance) ads->HideBanner();
     ServicesEvents::GameOver();
 }
 
