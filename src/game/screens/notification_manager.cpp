@@ -21,7 +21,11 @@ void NotificationManager::Initialize() {
     GameEvents::OnLevelUp.Subscribe(&subscriber, 1, [] { OnLevelUp(); });
     GameEvents::OnShopGroceriesPageClosed.Subscribe(&subscriber, 2, [] { OnGroceriesClosed(); });
     GameEvents::OnShopShelvesPageClosed.Subscribe(&subscriber, 3, [] { OnShelvesClosed(); });
+    // Nothing unsubscribes while the game runs; a run that ends leaves nothing behind for the next.
     engine::Application::AtEnd([] {
+        GameEvents::OnLevelUp.Unsubscribe(&subscriber, 1);
+        GameEvents::OnShopGroceriesPageClosed.Unsubscribe(&subscriber, 2);
+        GameEvents::OnShopShelvesPageClosed.Unsubscribe(&subscriber, 3);
         newProducts.clear();
         newShelves.clear();
     });
@@ -46,6 +50,7 @@ void NotificationManager::NewProductShowed(ProductType product) {
 
 void NotificationManager::OnLevelUp() {
     const ProgressionConfig* progression = progressionsConfig();
+    if (!SystemLocator::SystemsScope::IsInitialied()) return;
     const ProgressionSystem* system = SystemLocator::SystemsScope::Get<ProgressionSystem>();
     if (!progression || !system) return;
     const int level = system->CurrentLevel();
