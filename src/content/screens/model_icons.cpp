@@ -67,7 +67,7 @@ Cache& Icons() {
 }
 
 void AddModel(engine::SceneObject& parent, const Model& model, const Place& at = {}) {
-    auto& o = engine::SceneObject::Create("Part", &parent.GetTransform());
+    auto& o = engine::SceneObject::Create("Mesh", &parent.GetTransform());
     o.GetTransform().SetLocalPosition(at.position);
     o.GetTransform().SetLocalEulerAngles(at.eulerDegrees);
     o.GetTransform().SetLocalScale(Vec3(at.scale));
@@ -127,10 +127,13 @@ bool BuildModel(engine::SceneObject& root, std::string_view name, float& yaw, fl
     if (name == "fruit_stand") return StockedUnit(root, UnitKind::Fruits), true;
     if (name == "gondola") return StockedUnit(root, UnitKind::Staple), true;
     if (name == "chiller") return StockedUnit(root, UnitKind::Freezer), true;
-    pitch = 26;
-    if (name == "coins_small") return CoinHeap(root, {{-0.03f, 4, -0.02f}, {0.045f, 2, 0.015f}}), true;
+    pitch = 40;
+    if (name == "coins_small") return CoinHeap(root, {{-0.03f, 5, -0.02f}, {0.04f, 3, 0.02f}}), true;
     if (name == "coins_pile")
-        return CoinHeap(root, {{0, 7, -0.04f}, {-0.07f, 4, 0}, {0.07f, 5, -0.01f}, {-0.015f, 2, 0.05f}}), true;
+        return CoinHeap(
+                   root,
+                   {{0, 9, 0.03f}, {-0.065f, 6, 0.0f}, {0.065f, 7, 0.01f}, {-0.03f, 3, -0.055f}, {0.04f, 2, -0.06f}}),
+               true;
     return false;
 }
 
@@ -173,11 +176,12 @@ std::optional<engine::Sprite> Shoot(std::string_view name) {
     model.GetTransform().SetLocalEulerAngles({0, yaw, 0});
     model.SetLayer(IconLayer, true);
 
-    // As the product sheets frame them: seen from a little above, filling nine tenths of the square.
+    // As the product sheets frame them: seen from a little above, the bounding sphere a little
+    // wider than the square, which the model's own outline then about fills.
     const engine::Bounds b = ModelBounds(model);
     const float radius = glm::length(b.Size()) * 0.5f;
     const float fov = 20;
-    const float distance = radius / std::tan(glm::radians(fov / 2)) / 0.94f;
+    const float distance = radius / std::tan(glm::radians(fov / 2)) / 1.3f;
     const float p = glm::radians(pitch);
     const Vec3 forward(0, -std::sin(p), std::cos(p));
     auto& eye = engine::SceneObject::Create("Camera", &studio.GetTransform());
@@ -189,7 +193,8 @@ std::optional<engine::Sprite> Shoot(std::string_view name) {
     camera.farClip = distance + radius * 2;
     camera.cullingMask = engine::Layers::Bit(IconLayer);
     camera.clearMode = engine::ClearMode::SolidColor;
-    camera.backgroundColor = engine::Color::Hex("#F8ECD6").WithAlpha(0);
+    // Clear to nothing: screens take a drawn texture as premultiplied by its alpha.
+    camera.backgroundColor = engine::Color::Rgb(0, 0, 0, 0);
     auto texture = std::make_shared<engine::RenderTexture>(Pixels, Pixels);
     camera.targetTexture = texture;
     studio.pending.push_back({camera, model, texture});

@@ -95,6 +95,15 @@ ShopRowArt RowArt() {
     return art;
 }
 
+/// An image for a picture the row is given later; hidden until it has one.
+engine::Image& PictureSlot(RectTransform& rect) {
+    auto& image = rect.Owner().Add<engine::Image>();
+    image.raycastTarget = false;
+    image.SetPreserveAspect(true);
+    rect.Owner().SetActive(false);
+    return image;
+}
+
 engine::Text& Words(RectTransform& parent, std::string name, float width, float height, float size, Color color) {
     RectTransform& rt = Place(parent, std::move(name), 0, 0, width, height);
     return Label(rt, "", size, color, TextAnchor::MiddleLeft);
@@ -135,9 +144,11 @@ void BuildRow(SceneObject& root, bool offers) {
     tileBox.SetRadius(30);
     tileBox.raycastTarget = false;
     row._iconBG = tileBox;
-    row._icon = SpriteImage(Centered(tile, "Icon", 80, 80, 148, 148), std::nullopt);
+    row._icon = PictureSlot(Centered(tile, "Icon", 80, 80, 148, 148));
 
-    row._label = Label(Place(rt, "Label", 206, 36, 420, 64), "", type::Label, colors::Ink, TextAnchor::MiddleLeft);
+    // Long names shrink to stay clear of the button and the lock plate.
+    row._label = Label(Place(rt, "Label", 206, 36, 336, 64), "", type::Label, colors::Ink, TextAnchor::MiddleLeft);
+    row._label->SetBestFit(true, 38, type::Label);
     RectTransform& line = Place(rt, "Line", 206, 108, 400, 50);
     auto& layout = line.Owner().Add<engine::HorizontalLayoutGroup>();
     layout.childAlignment = TextAnchor::MiddleLeft;
@@ -157,8 +168,7 @@ void BuildRow(SceneObject& root, bool offers) {
     row._countText = Label(Fill(pill, "Count"), "", 31, colors::DeepTeal);
     RectTransform& coin = Place(line, "CountIcon", 0, 0, 42, 42);
     coin.Owner().Add<engine::LayoutElement>().preferredWidth = 42;
-    row._countIcon = SpriteImage(coin, std::nullopt);
-    coin.Owner().SetActive(false);
+    row._countIcon = PictureSlot(coin);
     row._countLabel = Words(line, "CountLabel", 10, 50, 36, colors::DeepTeal);
     row._countLabel->Owner().SetActive(false);
     row._descriptionLabel = Words(line, "Description", 10, 50, 33, colors::Muted);

@@ -23,7 +23,7 @@ void SetPicture(const engine::Ref<engine::Image>& image, const ShopRowArt& art, 
     if (!image) return;
     std::optional<engine::Sprite> sprite;
     if (art.picture && !name.empty()) sprite = art.picture(name);
-    image->SetEnabled(sprite.has_value());
+    image->Owner().SetActive(sprite.has_value());
     image->SetSprite(std::move(sprite));
 }
 } // namespace
@@ -158,6 +158,8 @@ void ShopListElement::SetUnlocked(bool isUnlocked, int levelToUnlock) {
     if (_buyButton) _buyButton->Owner().SetActive(isUnlocked);
     Show(_levelToUnlock.Get(), !isUnlocked);
     if (_lockPlate) _lockPlate->SetActive(!isUnlocked);
+    // A locked item's picture is faded, as something not yet within reach.
+    if (_icon) _icon->SetColor(engine::Color::White.WithAlpha(isUnlocked ? 1.0f : 0.5f));
     if (_levelToUnlock) _levelToUnlock->SetText(engine::Format("Reach level {0}", levelToUnlock));
 }
 
