@@ -72,32 +72,6 @@ engine::Button& SquareButton(RectTransform& parent, std::string name, Vec2 ancho
     return button;
 }
 
-engine::Image& NewBadge(RectTransform& parent, float x, float y) {
-    RectTransform& badge = Place(parent, "NewLabel", x, y, 124, 56);
-    badge.GetTransform().SetLocalEulerAngles({0, 0, 10});
-    auto& border = badge.Owner().Add<engine::SoftBox>();
-    border.SetColor(engine::Color::White);
-    border.SetRadius(28);
-    border.SetShadow(colors::Shadow, 6);
-    border.raycastTarget = false;
-    RectTransform& face = Centered(badge, "Face", 62, 28, 114, 46);
-    auto& fill = face.Owner().Add<engine::SoftBox>();
-    fill.SetColor(colors::Tomato);
-    fill.SetRadius(23);
-    fill.raycastTarget = false;
-    Label(Centered(badge, "Text", 62, 30, 124, 56), "NEW", 29, engine::Color::White);
-    // The badge's own graphic stands for it in the HUD; the clips scale the whole badge.
-    auto& image = badge.Owner().Add<engine::Image>();
-    image.SetColor(engine::Color::White.WithAlpha(0));
-    image.raycastTarget = false;
-    auto& player = badge.Owner().Add<engine::Animation>();
-    player.playAutomatically = false;
-    player.AddClip(ScreenClips::NotifyNewShow(), "NotifyNewShow");
-    player.AddClip(ScreenClips::NotifyNewHide(), "NotifyNewHide");
-    badge.Owner().SetActive(false);
-    return image;
-}
-
 engine::Animator& FollowHint(RectTransform& parent) {
     RectTransform& hint = Place(parent, "FollowTheObjectives", {0.5f, 1}, -380, 460, 760, 120);
     hint.Owner().Add<engine::CanvasGroup>();

@@ -18,6 +18,7 @@
 #include "game/screens/progression_ui.h"
 #include "game/screens/screen_clips.h"
 #include "game/screens/settings_ui.h"
+#include "game/screens/shop_ui.h"
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
 #include "game/screens/wallet_ui.h"
@@ -38,31 +39,6 @@ RectTransform& ScreenRoot(SceneObject& root) {
     rt.SetPivot({0.5f, 0.5f});
     rt.Stretch();
     return rt;
-}
-
-void Awning(RectTransform& window, engine::Color stripe, float y, int count) {
-    const float x0 = 32, width = 1016, height = 112;
-    const float s = width / static_cast<float>(count);
-    RectTransform& awning = Place(window, "Awning", x0, y, width, height + s * 0.4f);
-    RectTransform& band = Place(awning, "Shade", 0, height - 4, width, s * 0.4f + 18);
-    auto& shade = band.Owner().Add<engine::SoftBox>();
-    shade.SetColor(colors::Ink.WithAlpha(0.12f));
-    shade.SetRadius(s * 0.4f);
-    shade.raycastTarget = false;
-    for (int i = 0; i < count; ++i) {
-        const engine::Color c = i % 2 ? engine::Color::White : stripe;
-        const float x = static_cast<float>(i) * s;
-        RectTransform& body = Place(awning, "Stripe", x, 0, s + 0.5f, height);
-        auto& box = body.Owner().Add<engine::SoftBox>();
-        box.SetColor(c);
-        box.SetRadius(0);
-        box.raycastTarget = false;
-        RectTransform& scallop = Place(awning, "Scallop", x, height - s * 0.4f, s + 0.5f, s * 0.8f);
-        auto& round = scallop.Owner().Add<engine::SoftBox>();
-        round.SetColor(c);
-        round.SetRadius(s * 0.4f);
-        round.raycastTarget = false;
-    }
 }
 
 Window MakeWindow(RectTransform& screen, std::string_view title, float height, engine::Color stripe,
@@ -253,13 +229,13 @@ engine::Template<UpdateUI> UpdateScreen() { return {"UpdateUI", BuildUpdate}; }
 engine::Template<StorageUI> StorageScreen() { return {"StorageUI", BuildStorage}; }
 
 std::vector<ScreenTemplate> ScreenTemplates() {
-    // The price screen lies below the wallet, which stays in sight over its veil.
-    return {ScreenTemplate::Of(GameScreen()),     ScreenTemplate::Of(ProgressionScreen()),
-            ScreenTemplate::Of(PriceScreen()),    ScreenTemplate::Of(WalletScreen()),
-            ScreenTemplate::Of(SettingsScreen()), ScreenTemplate::Of(VictoryScreen()),
-            ScreenTemplate::Of(DefeatScreen()),   ScreenTemplate::Of(UpdateScreen()),
-            ScreenTemplate::Of(StorageScreen()),  ScreenTemplate::Of(DayEndScreen()),
-            ScreenTemplate::Of(LevelUpScreen())};
+    // The price screen and the shop lie below the wallet, which stays in sight over their veils.
+    return {ScreenTemplate::Of(GameScreen()),    ScreenTemplate::Of(ProgressionScreen()),
+            ScreenTemplate::Of(PriceScreen()),   ScreenTemplate::Of(ShopScreen()),
+            ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
+            ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
+            ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen()),
+            ScreenTemplate::Of(DayEndScreen()),  ScreenTemplate::Of(LevelUpScreen())};
 }
 
 } // namespace content

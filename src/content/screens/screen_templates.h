@@ -19,6 +19,7 @@ class DayEndUI;
 namespace engine {
 class RectTransform;
 }
+class ShopUI;
 
 namespace content {
 
@@ -29,6 +30,9 @@ engine::Template<GameUI> GameScreen();
 engine::Template<ProgressionUI> ProgressionScreen();
 /// The wallet pill at the top with its "+" button, floating amounts and flying coins.
 engine::Template<WalletUI> WalletScreen();
+/// The shop: the groceries, equipment and store pages under a striped window, over a veil that
+/// closes it when tapped.
+engine::Template<ShopUI> ShopScreen();
 engine::Template<SettingsUI> SettingsScreen();
 engine::Template<VictoryUI> VictoryScreen();
 engine::Template<DefeatUI> DefeatScreen();

@@ -1,5 +1,6 @@
 #include "content/screens/ui_kit.h"
 
+#include "engine/animation/animation.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/screens/screen_clips.h"
 
 #include <cmath>
 
@@ -128,6 +130,58 @@ engine::Image& Icon(RectTransform& rect, std::string_view name) {
 engine::Image& Veil(RectTransform& rect) {
     auto& image = rect.Owner().Add<engine::Image>();
     image.SetColor(colors::Dimmer);
+    return image;
+}
+
+/// The striped awning over a window: alternating stripes with scalloped lower edges.
+void Awning(RectTransform& window, engine::Color stripe, float y, int count) {
+    const float x0 = 32, width = 1016, height = 112;
+    const float s = width / static_cast<float>(count);
+    RectTransform& awning = Place(window, "Awning", x0, y, width, height + s * 0.4f);
+    RectTransform& band = Place(awning, "Shade", 0, height - 4, width, s * 0.4f + 18);
+    auto& shade = band.Owner().Add<engine::SoftBox>();
+    shade.SetColor(colors::Ink.WithAlpha(0.12f));
+    shade.SetRadius(s * 0.4f);
+    shade.raycastTarget = false;
+    for (int i = 0; i < count; ++i) {
+        const engine::Color c = i % 2 ? engine::Color::White : stripe;
+        const float x = static_cast<float>(i) * s;
+        RectTransform& body = Place(awning, "Stripe", x, 0, s + 0.5f, height);
+        auto& box = body.Owner().Add<engine::SoftBox>();
+        box.SetColor(c);
+        box.SetRadius(0);
+        box.raycastTarget = false;
+        RectTransform& scallop = Place(awning, "Scallop", x, height - s * 0.4f, s + 0.5f, s * 0.8f);
+        auto& round = scallop.Owner().Add<engine::SoftBox>();
+        round.SetColor(c);
+        round.SetRadius(s * 0.4f);
+        round.raycastTarget = false;
+    }
+}
+
+engine::Image& NewBadge(RectTransform& parent, float x, float y, float degrees) {
+    RectTransform& badge = Place(parent, "NewLabel", x, y, 124, 56);
+    badge.GetTransform().SetLocalEulerAngles({0, 0, degrees});
+    auto& border = badge.Owner().Add<engine::SoftBox>();
+    border.SetColor(engine::Color::White);
+    border.SetRadius(28);
+    border.SetShadow(colors::Shadow, 6);
+    border.raycastTarget = false;
+    RectTransform& face = Centered(badge, "Face", 62, 28, 114, 46);
+    auto& fill = face.Owner().Add<engine::SoftBox>();
+    fill.SetColor(colors::Tomato);
+    fill.SetRadius(23);
+    fill.raycastTarget = false;
+    Label(Centered(badge, "Text", 62, 30, 124, 56), "NEW", 29, engine::Color::White);
+    // The badge's own graphic stands for it in the HUD; the clips scale the whole badge.
+    auto& image = badge.Owner().Add<engine::Image>();
+    image.SetColor(engine::Color::White.WithAlpha(0));
+    image.raycastTarget = false;
+    auto& player = badge.Owner().Add<engine::Animation>();
+    player.playAutomatically = false;
+    player.AddClip(ScreenClips::NotifyNewShow(), "NotifyNewShow");
+    player.AddClip(ScreenClips::NotifyNewHide(), "NotifyNewHide");
+    badge.Owner().SetActive(false);
     return image;
 }
 

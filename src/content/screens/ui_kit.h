@@ -102,6 +102,12 @@ engine::Image& Icon(engine::RectTransform& rect, std::string_view name);
 std::optional<engine::Sprite> LoadIcon(std::string_view name, engine::Vec2 size);
 /// An image of a loaded icon; switched off when there is none.
 engine::Image& SpriteImage(engine::RectTransform& rect, const std::optional<engine::Sprite>& sprite);
+/// The striped awning over a window, from y with `count` stripes: alternating stripes with
+/// scalloped lower edges.
+void Awning(engine::RectTransform& window, engine::Color stripe, float y, int count);
+/// The "new" badge at (x, y) of the parent, turned by `degrees`, hidden; its player has the clips
+/// "NotifyNewShow" and "NotifyNewHide". Its image stands for it.
+engine::Image& NewBadge(engine::RectTransform& parent, float x, float y, float degrees = 10);
 /// A dim full-screen veil that also takes the touches meant for what lies below.
 engine::Image& Veil(engine::RectTransform& rect);
 

@@ -18,9 +18,6 @@ inline constexpr float WindowWidth = 1080;
 /// A screen's root rect, covering the screen.
 engine::RectTransform& ScreenRoot(engine::SceneObject& root);
 
-/// The striped awning over a window: alternating stripes with scalloped lower edges.
-void Awning(engine::RectTransform& window, engine::Color stripe, float y, int count);
-
 struct Window {
     engine::RectTransform* root = nullptr; ///< 1080 wide; y = 0 is the awning's top.
     engine::RectTransform* back = nullptr; ///< The veil behind the window.

@@ -3,6 +3,7 @@
 #include "engine/scene/application.h"
 #include "game/publisher/ad_manager.h"
 #include "game/publisher/analytics_manager.h"
+#include "game/screens/notification_manager.h"
 
 namespace Drovi::Managers {
 
@@ -11,6 +12,8 @@ const std::vector<ManagersController::Manager>& ManagersController::GetInitializ
         {"AdManager", &AdManager::StaticInit, &AdManager::Reset},
         {"AnalyticsManager", &AnalyticsManager::StaticInit, &AnalyticsManager::Reset},
         {"ManagersController", nullptr, nullptr},
+        // Forgets its lists itself when the application ends.
+        {"NotificationManager", &NotificationManager::Initialize, nullptr},
     };
     return managers;
 }

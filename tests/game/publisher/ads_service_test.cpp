@@ -212,6 +212,7 @@ TEST(Managers, StartInTheirFixedOrder) {
     std::vector<std::string> names;
     for (const auto& manager : ManagersController::GetInitializationTypes())
         names.emplace_back(manager.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"AdManager", "AnalyticsManager", "ManagersController"}));
-    EXPECT_EQ(ManagersController::GetInitializationTypes().back().Initialize, nullptr);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"AdManager", "AnalyticsManager", "ManagersController", "NotificationManager"}));
+    EXPECT_EQ(ManagersController::GetInitializationTypes()[2].Initialize, nullptr); // the starter has nothing to run
 }

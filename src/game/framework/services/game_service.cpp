@@ -20,8 +20,10 @@
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
 #include "game/screens/settings_ui.h"
+#include "game/screens/shop_ui.h"
 #include "game/screens/ui_controller.h"
 #include "game/screens/victory_ui.h"
+#include "game/screens/wallet_ui.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -139,14 +141,39 @@ engine::Routine GameService::OnNextButton() {
 void GameService::Init() {
     _gameOver = false;
     ServicesEvents::Init();
+    ShopUI* shop = Screen<ShopUI>();
+    if (shop) shop->Init();
     if (GameUI* hud = Screen<GameUI>()) {
         hud->SetActive(true);
         if (hud->SkipButton) hud->SkipButton->Owner().SetActive(false);
     }
     if (ProgressionUI* progression = Screen<ProgressionUI>()) progression->SetActive(true);
+    if (shop && !_shopBound) BindShop(*shop);
     if (IWalletService* wallet = WalletService::Instance) wallet->ShowUIWallet();
     if (IInputService* input = InputService::Instance) input->SetEnabled(true);
     StartRoutine(DelayedInit());
+}
+
+void GameService::BindShop(ShopUI& shop) {
+    _shopBound = true;
+    const engine::Ref<ShopUI> screen(&shop);
+    if (WalletUI* wallet = Screen<WalletUI>()) {
+        wallet->OnAdd = [screen] {
+            if (!screen) return;
+            screen->Open();
+            screen->OpenIAPTab();
+        };
+    }
+    if (GameUI* hud = Screen<GameUI>()) {
+        hud->OnToggleShop = [screen] {
+            if (!screen) return;
+            if (screen->ActiveSelf()) {
+                screen->Close();
+            } else {
+                screen->Open();
+            }
+        };
+    }
 }
 
 engine::Routine GameService::DelayedInit() {

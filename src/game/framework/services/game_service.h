@@ -4,6 +4,8 @@
 #include "game/framework/services/game_events_listener.h"
 #include "game/framework/services/i_game_service.h"
 
+class ShopUI;
+
 /// Runs the life of a level: initialises each freshly loaded level and makes it playable, starts
 /// it two frames later, ends it as a victory or a defeat, and loads the next level or restarts.
 class GameService final : public engine::Component, public IGameService {
@@ -36,6 +38,8 @@ protected:
 private:
     engine::Routine Wire();
     void WireScreens();
+    /// The wallet's "+" opens the shop on its store page; the HUD's shop button opens and closes it.
+    void BindShop(ShopUI& shop);
     void OnSettingsButton();
     void OnSkipButton();
     engine::Routine OnNextButton();
@@ -54,6 +58,8 @@ private:
     bool _settingsOpened = false;
     bool _gameOver = false;
     bool _levelStarted = false;
+    /// The wallet's "+" and the HUD's shop button are bound once, at the first level.
+    bool _shopBound = false;
     EventData _levelEvent;
     engine::RoutineHandle _skipDelay;
     bool _isMarketOpen = false;

@@ -5,8 +5,10 @@
 #include "engine/storage/preferences.h"
 #include "game/framework/utils/debug.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace Drovi::Storages {
 
@@ -28,6 +30,16 @@ engine::Preferences* Prefs() {
 }
 
 std::string FileName(const std::string& name) { return name + ".json"; }
+
+/// Open batches, and the records asked to be written while one is open, in the order asked.
+struct Batches {
+    int open = 0;
+    std::vector<std::pair<std::type_index, std::string>> pending;
+};
+Batches& OpenBatches() {
+    static Batches batches;
+    return batches;
+}
 
 std::unique_ptr<Storage> Create(std::type_index type) {
     if (type == std::type_index(typeid(GameStorage))) return std::make_unique<GameStorage>();
@@ -85,7 +97,24 @@ std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::
     return storage;
 }
 
+Storages::SaveBatch::SaveBatch() { ++OpenBatches().open; }
+
+Storages::SaveBatch::~SaveBatch() {
+    Batches& batches = OpenBatches();
+    if (--batches.open > 0) return;
+    const auto pending = std::move(batches.pending);
+    batches.pending.clear();
+    for (const auto& [type, name] : pending)
+        Save(type, name);
+}
+
 bool Storages::Save(std::type_index type, const std::string& name) {
+    if (Batches& batches = OpenBatches(); batches.open > 0) {
+        const bool asked = std::any_of(batches.pending.begin(), batches.pending.end(),
+                                       [&](const auto& entry) { return entry.first == type; });
+        if (!asked) batches.pending.emplace_back(type, name);
+        return true;
+    }
     engine::FileStore* files = Files();
     if (!files) return false;
     // A nearly full disk is reported to the player at level start; the write is still tried.
@@ -113,7 +142,10 @@ void Storages::ClearStorages() {
         files->Delete(file);
 }
 
-void Storages::Reset() { Cache().clear(); }
+void Storages::Reset() {
+    Cache().clear();
+    OpenBatches() = Batches();
+}
 
 bool Storages::StorageUtils::IsDiskFull() {
     engine::FileStore* files = Files();

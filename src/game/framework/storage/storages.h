@@ -37,6 +37,17 @@ public:
     template <class T> static T& Get() { return static_cast<T&>(Get(typeid(T), TypeName<T>())); }
     /// Writes the record of type T whole; false when the write failed (the old file stays).
     template <class T> static bool Save() { return Save(typeid(T), TypeName<T>()); }
+    /// Holds back the writes asked for while it lives; when the last batch ends, each record asked
+    /// for is written once. A change made of several steps (coins paid, then the box they paid
+    /// for) so reaches the disk whole or not at all.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     /// Deletes every saved file ("*Storage.json") of the data folder; the cache stays.
     static void ClearStorages();
     /// Forgets the cache (when the application ends).

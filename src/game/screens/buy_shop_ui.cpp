@@ -1,0 +1,83 @@
+#include "game/screens/buy_shop_ui.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/configs/iap_config.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/services/game_service.h"
+#include "game/framework/services/wallet_service.h"
+#include "game/publisher/ad_manager.h"
+#include "game/publisher/i_ads_service.h"
+
+using Drovi::Configs::Configs;
+
+const IAPConfig* BuyShopUI::Config() {
+    if (!iapConfig) iapConfig = Configs::Get<IAPConfig>();
+    return iapConfig;
+}
+
+void BuyShopUI::OnEnable() {
+    Fill();
+    ShopPage::OnEnable();
+    GameEvents::OnShopIAPPage.Invoke(true);
+    CancelInvoke(CheckName);
+    InvokeRepeating(CheckName, 1, 1, [this] { CheckAvailability(); });
+}
+
+void BuyShopUI::OnDisable() {
+    CancelInvoke(CheckName);
+    RemoveRows();
+    ShopPage::OnDisable();
+    GameEvents::OnShopIAPPage.Invoke(false);
+}
+
+void BuyShopUI::Fill() {
+    RemoveRows();
+    const IAPConfig* config = Config();
+    if (!config) return;
+    const IGameService* game = GameService::Instance;
+    const int level = game ? game->Level() : 0;
+    for (const auto& offer : config->Products) {
+        if (!offer || !offer->AdReward) continue;
+        ShopListElement& row = MakeRow();
+        row.Construct(*config, offer, level);
+        _listElements.emplace_back(&row);
+    }
+    CheckAvailability();
+}
+
+void BuyShopUI::CheckAvailability() {
+    const IAdsService* ads = IAdsService::Instance;
+    const bool ready = ads && ads->GetAdsReachability(std::string(Drovi::Managers::AdManager::SHOP_AD_REWARD_PLACE));
+    for (const auto& row : _listElements) {
+        // A row whose advertisement is showing stays locked until it reports back.
+        if (row) row->SetCanBuy(ready && row->Interactable());
+    }
+}
+
+void BuyShopUI::OnRowClicked(ShopListElement& row) {
+    const IAPConfig* config = Config();
+    if (!config || !row.IAPProduct) return;
+    const IGameService* game = GameService::Instance;
+    const float amount =
+        static_cast<float>(ShopListElement::OfferAmount(*config, *row.IAPProduct, game ? game->Level() : 0));
+    row.SetInteractable(false);
+    const engine::Ref<ShopListElement> waiting(&row);
+    Drovi::Managers::AdManager::ShowAddShopCoinsRewardedVideo([waiting, amount](bool rewarded) {
+        // The page may have closed while the advertisement ran: the reward is granted all the same,
+        // flying from the row's button when it is still on the screen.
+        std::optional<engine::Rect> from;
+        if (waiting && waiting->Owner().ActiveInHierarchy()) {
+            waiting->SetInteractable(true);
+            const engine::Button* button = waiting->GetBuyButton();
+            const auto rect =
+                button ? button->Owner().Get<engine::RectTransform>() : waiting->Owner().Get<engine::RectTransform>();
+            if (rect) {
+                const engine::Vec2 centre = rect->ScreenRect().Center();
+                from = engine::Rect{centre.x, centre.y, 0, 0};
+            }
+        }
+        if (!rewarded) return;
+        if (IWalletService* wallet = WalletService::Instance) wallet->AddCoinsByReward(amount, nullptr, from);
+    });
+}
