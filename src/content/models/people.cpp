@@ -278,21 +278,20 @@ struct Build {
 
     [[nodiscard]] float ShoulderX() const { return (o.female ? .15f : .16f) * w; }
 
+    /// The skirt's or trousers' top tucks in under the torso's hem, so that the two never fight.
     void Hips(MeshBuilder& m) const {
         if (o.skirt) {
             const float d = std::array{.27f, .36f, .47f}[static_cast<std::size_t>(o.skirtLength)] * h * h;
-            m.At(Vec3(0), Vec3(0), {w, 1, scale.z * 1.12f}, [&] {
+            m.At(Vec3(0), Vec3(0), {w * 1.05f, 1, scale.z * 1.18f}, [&] {
                 m.Lathe({{.255f, -d, colors::Cream},
                          {.248f, -d + .035f, colors::Cream},
                          {.248f, -d + .035f, Dark(*o.skirt, .1f)},
                          {.205f, -.04f},
-                         {.172f, .13f}},
+                         {.158f, .12f}},
                         14, *o.skirt);
             });
         } else {
-            m.At(Vec3(0), Vec3(0), scale, [&] {
-                m.Lathe({{0, -.11f}, {.15f, -.075f}, {.174f, .01f}, {.174f, .06f}}, 12, *o.legs);
-            });
+            m.At(Vec3(0), Vec3(0), scale, [&] { m.Lathe({{0, -.11f}, {.15f, -.075f}, {.165f, .01f}}, 12, *o.legs); });
         }
     }
 

@@ -214,8 +214,8 @@ Keys ChooseKeys() {
         p[Bone::ArmR] = {30, 0, -4};
         p[Bone::ForearmR] = {118, 0, 0};
         p[Bone::HandR] = {-20, 0, 0};
-        p[Bone::ArmL] = {18, 0, 6};
-        p[Bone::ForearmL] = {80, 0, 0};
+        p[Bone::ArmL] = {4, 0, 9};
+        p[Bone::ForearmL] = {14, 0, 0};
         p[Bone::Torso] = {-3, yaw * .2f, 0};
         p[Bone::Head] = {nod, yaw, yaw * -.15f};
         return p;
@@ -279,7 +279,7 @@ Keys CheerKeys() {
 Keys WaveKeys() {
     auto wave = [](float out, float bounce) {
         Pose p = Rest();
-        p[Bone::ArmR] = {10, 0, -78};
+        p[Bone::ArmR] = {10, 0, -96};
         p[Bone::ForearmR] = {0, 0, -58 - out};
         p[Bone::HandR] = {0, 0, -out * .5f};
         p[Bone::ArmL] = {-6, 0, 22};

@@ -306,7 +306,7 @@ TEST_F(PeopleGallery, LineUpOfEveryone) {
         if (l.bag) Hold(p, "GripL", bag, BagInHand());
         if (l.held == 1) Hold(p, "GripR", note, PaymentInHand());
         if (l.held == 2) Hold(p, "GripR", card, PaymentInHand());
-        if (l.held >= 3) Hold(p, "GripR", l.held == 3 ? apple : milk, {Vec3(0, -.02f, -.07f), Vec3(0, 0, 180), .9f});
+        if (l.held >= 3) Hold(p, "GripR", l.held == 3 ? apple : milk, {Vec3(0, -.07f, -.06f), Vec3(-80, 0, 0), .9f});
     };
     // Each on a card of their own, as a product sheet shows them.
     for (int i = 0; i < PersonCount; ++i) {
@@ -348,7 +348,7 @@ TEST_F(PeopleGallery, EachMotionAtFourMoments) {
             if (who == 0 || who == 7) Hold(p, "GripL", bag, BagInHand());
             if (who == 10) Hold(p, "GripR", card, PaymentInHand());
         }
-        Shoot("motion_" + state, Vec3(0, 1.2f, -6.4f), Vec3(0, .8f, 0), 30, Color::Hex("#FFE9BE"), 1200, 520);
+        Shoot("motion_" + state, Vec3(0, 1.25f, -4.6f), Vec3(0, .78f, 0), 30, Color::Hex("#FFE9BE"), 1200, 520);
     }
 }
 
