@@ -343,6 +343,26 @@ Model Banknote(int dollars) {
     return Finish(m, {{"text", {{Vec3(0, 0, -.002f), Vec3(0)}}}});
 }
 
+Model BankCard() {
+    MeshBuilder m;
+    m.Lit(.4f, [&] {
+        m.Extrude(MeshBuilder::RoundedRect(.18f, .118f, .016f, 3), .005f, Paint(colors::Tomato, Hex("#FF8F4A")), .001f);
+        m.At({0, 0, -.0026f}, {0, 0, 0}, [&] {
+            m.At({-.05f, .018f, 0}, {0, 0, 0}, [&] {
+                m.Polygon(MeshBuilder::RoundedRect(.036f, .03f, .005f, 1), Hex("#FFE27A"));
+                m.At({0, 0, -.0005f}, {0, 0, 0},
+                     [&] { m.Polygon(MeshBuilder::Rectangle(.036f, .003f), Hex("#E8B93F")); });
+            });
+            m.At({.045f, .034f, 0}, {0, 0, 0},
+                 [&] { m.Polygon(MeshBuilder::RoundedRect(.05f, .016f, .007f, 1), colors::Cream); });
+            for (float x : {-.05f, -.015f, .02f, .055f}) {
+                m.At({x, -.02f, 0}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(.026f, .009f), colors::Cream); });
+            }
+        });
+    });
+    return Finish(m);
+}
+
 Model Coin(int cents) {
     MeshBuilder m;
     m.Lit(.4f, [&] { CoinShape(m, cents); });

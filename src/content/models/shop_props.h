@@ -26,6 +26,8 @@ namespace content {
 [[nodiscard]] Model CashRegister();
 /// A banknote of `dollars` (1, 5, 10 or 20), 0.092 × 0.18 m, face to -z. Places: "text".
 [[nodiscard]] Model Banknote(int dollars);
+/// A bank card, 0.18 × 0.118 m (drawn large, as the notes are), face to -z: chip, logo strip and number.
+[[nodiscard]] Model BankCard();
 /// A coin of `cents` (1, 5, 10, 25 or 50), face to -z, its origin at its back face. Places: "text".
 [[nodiscard]] Model Coin(int cents);
 /// Three notes or coins as they lie in a drawer slot, fanned a little, face to -z.
