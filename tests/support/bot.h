@@ -2,7 +2,9 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/player/player.h"
 
 #include <cmath>
@@ -101,6 +103,15 @@ public:
         _step();
         _input.FingerUp(kTapFinger, at);
         _step();
+    }
+
+    /// Taps the middle of a screen element; false when it is not shown.
+    bool TapUi(const engine::Component& element) {
+        if (!element.Owner().ActiveInHierarchy()) return false;
+        const auto rect = element.Owner().Get<engine::RectTransform>();
+        if (!rect) return false;
+        Tap(rect->ScreenRect().Center());
+        return true;
     }
 
     /// Holds a finger on a world point for `frames` frames, then lifts it.

@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/sprite.h"
+#include "game/floor/i_tapable.h"
+#include "game/player/blocking_screens.h"
 #include "game/screens/base_ui.h"
 
 #include <array>
@@ -18,7 +20,7 @@ class Text;
 
 /// The day's summary: shoppers, the share of happy shoppers and the takings, the first two marked
 /// up or down against the previous summary. Its button starts the next day.
-class DayEndUI final : public BaseUI {
+class DayEndUI final : public BaseUI, public IMovementBlockingScreen, public ITapBlockingScreen {
 public:
     engine::Ref<engine::Text> _dayEndText;
     engine::Ref<engine::Text> _customersAmount;

@@ -4,7 +4,9 @@
 #include "engine/core/ref.h"
 #include "engine/ui/sprite.h"
 #include "game/floor/i_price_screen.h"
+#include "game/floor/i_tapable.h"
 #include "game/framework/tweens/tween.h"
+#include "game/player/blocking_screens.h"
 #include "game/screens/base_ui.h"
 
 #include <array>
@@ -28,7 +30,12 @@ class PriceModel;
 /// the chosen price and the profit per item, a second slider whose handle marks the market price,
 /// and two rows of icons for how customers and money take the price. Applying or closing sets the
 /// price and saves the price table.
-class ItemPriceChangeUI final : public BaseUI, public Drovi::Tweens::ITweenable, public IPriceScreen {
+class ItemPriceChangeUI final : public BaseUI,
+                                public Drovi::Tweens::ITweenable,
+                                public IPriceScreen,
+                                public IMovementBlockingScreen,
+                                public ITapBlockingScreen,
+                                public IHoldBlockingScreen {
 public:
     /// Seconds a button is held before it repeats, and between two repeats.
     static constexpr float HOLD_DELAY = 0.5f;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "game/floor/i_tapable.h"
+#include "game/player/blocking_screens.h"
 #include "game/screens/base_ui.h"
 
 #include <vector>
@@ -15,7 +17,7 @@ struct LevelUpData;
 
 /// Lists what the completed level unlocked, with the level number. Its OK button closes it and
 /// announces the closing.
-class LevelUpUI final : public BaseUI {
+class LevelUpUI final : public BaseUI, public ITapBlockingScreen {
 public:
     engine::Ref<engine::Text> _level;
     /// The parent of the rows.

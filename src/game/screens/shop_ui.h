@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/floor/i_tapable.h"
+#include "game/player/blocking_screens.h"
 #include "game/screens/base_ui.h"
 
 #include <vector>
@@ -14,7 +16,7 @@ class BuyShopUI;
 
 /// The screen on which the player spends coins: the groceries, equipment and store pages, one
 /// tab button each. Only the shown page handles the clicks of its rows.
-class ShopUI final : public BaseUI {
+class ShopUI final : public BaseUI, public IMovementBlockingScreen, public ITapBlockingScreen {
 public:
     /// A tab's two looks: raised while its page is shown, flat otherwise.
     struct TabLook {
