@@ -46,13 +46,13 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float TEXT_UNITS = 1000;      ///< Canvas units per metre on the till's screens and keys.
-constexpr float BELT_LENGTH = 1.5f;     ///< Metres, as the counter draws it.
-constexpr float BELT_WIDTH = 0.36f;     ///< Metres.
-constexpr float ANCHOR_AHEAD = 0.52f;   ///< Metres from the belt's middle to its first product.
-constexpr float PRODUCT_GAP = 0.03f;    ///< Metres between products on the belt.
+constexpr float TEXT_UNITS = 1000;          ///< Canvas units per metre on the till's screens and keys.
+constexpr float BELT_LENGTH = 1.5f;         ///< Metres, as the counter draws it.
+constexpr float BELT_WIDTH = 0.36f;         ///< Metres.
+constexpr float ANCHOR_AHEAD = 0.52f;       ///< Metres from the belt's middle to its first product.
+constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
-constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
+constexpr float KEY_TRAVEL = 0.005f;        ///< Metres a register key or a drawer stack sinks when pressed.
 
 const Color ScreenInk = Color::Hex("#FFFFFF");
 const Color ChangeInk = Color::Hex("#62E28F");
@@ -232,7 +232,9 @@ engine::ClipPtr DropClip(bool upright) {
 
 /// Cash that lies face up where it is dropped; its mesh is on its first child.
 engine::Template<engine::Component> CashTemplate(const std::string& name, const Model& model) {
-    return {name, [&model](SceneObject& root) { scenery::Put("Model", root.GetTransform(), model, {Vec3(0), {90, 0, 0}}); }};
+    return {name, [&model](SceneObject& root) {
+                scenery::Put("Model", root.GetTransform(), model, {Vec3(0), {90, 0, 0}});
+            }};
 }
 
 /// Where `p` lies on a canvas placed at `face`, in canvas units.
@@ -290,9 +292,8 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
     const engine::Bounds b = stack.opaque->GetBounds();
     AddBox(button, b.Center() + Vec3(0, 0, -.01f), b.Size() + Vec3(.012f, .012f, .03f));
     const Place& textPlace = stack.At("text");
-    engine::RectTransform& canvas =
-        WorldCanvas("Text", mesh.GetTransform(), {textPlace.position + Vec3(0, 0, -.001f), textPlace.eulerDegrees},
-                    {.09f, .06f});
+    engine::RectTransform& canvas = WorldCanvas(
+        "Text", mesh.GetTransform(), {textPlace.position + Vec3(0, 0, -.001f), textPlace.eulerDegrees}, {.09f, .06f});
     kit::Label(canvas, text, 40, KeyInk, engine::TextAnchor::MiddleCenter);
     auto& cash = button.Add<CashButton>();
     cash._nominal = nominal;
@@ -340,7 +341,8 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
     reg.cardTotalText = &t.Right(card, 3, BarInk, 50);
 
     engine::RectTransform& success = t.Screen("Success");
-    const Vec2 middle = (OnCanvas(face, model.At("screen.row0")) + OnCanvas(face, model.At("screen.row1.value"))) / 2.0f;
+    const Vec2 middle =
+        (OnCanvas(face, model.At("screen.row0")) + OnCanvas(face, model.At("screen.row1.value"))) / 2.0f;
     Label(success, "Paid", {0, middle.y}, {400, 110}, 76, ChangeInk, engine::TextAnchor::MiddleCenter, "Paid!");
     Label(success, "Thanks", {0, OnCanvas(face, model.At("screen.row3")).y}, {400, 60}, 42, BarInk,
           engine::TextAnchor::MiddleCenter, "Thank you");
@@ -367,7 +369,8 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
                    static_cast<float>(c) / 100, std::to_string(c) + "c", std::to_string(c) + "\u00A2", reg);
     }
     const Vec3 middleOfDrawer = (model.At("note.5").position + model.At("coin.10").position) / 2.0f;
-    SceneObject& landing = Child("Change", drawer.GetTransform(), {middleOfDrawer + Vec3(-.05f, .035f, -.05f), Vec3(0)});
+    SceneObject& landing =
+        Child("Change", drawer.GetTransform(), {middleOfDrawer + Vec3(-.05f, .035f, -.05f), Vec3(0)});
     SceneObject& spawn = Child("Cash spawn", drawer.GetTransform(), {middleOfDrawer + Vec3(0, .22f, 0), Vec3(0)});
     reg._cashPlace = &landing.GetTransform();
     reg._cashSpawnPoint = &spawn.GetTransform();
@@ -391,8 +394,8 @@ Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& c
     const auto at = [&](const Place& p) { return OnCanvas(screen, p); };
     const Vec2 total = at(model.At("screen.total"));
     Label(canvas, "Due", total + Vec2(30, 0), {60, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft, "Due $");
-    terminal._neededValue = &Label(canvas, "Needed", total + Vec2(112, 0), {110, 26}, 22, TerminalInk,
-                                   engine::TextAnchor::MiddleLeft);
+    terminal._neededValue =
+        &Label(canvas, "Needed", total + Vec2(112, 0), {110, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft);
     AddPlayer(terminal._neededValue->Owner(), Pulse("Hint", 1.35f, .35f));
     terminal._totalValue = terminal._neededValue;
     terminal._inputValue = &Label(canvas, "Input", at(model.At("screen")) - Vec2(80, -6), {180, 50}, 44, TerminalInk,
@@ -450,7 +453,8 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     SceneObject& checkoutObject = Child("Checkout", till);
     AddBox(checkoutObject, customerPlace.position + Vec3(0, .9f, 0), {.9f, 1.8f, QUEUE_TRIGGER_DEPTH}, true);
     auto& checkout = checkoutObject.Add<CheckoutController>();
-    SceneObject& customer = Child("Customer place", checkoutObject.GetTransform(), {customerPlace.position, {0, -90, 0}});
+    SceneObject& customer =
+        Child("Customer place", checkoutObject.GetTransform(), {customerPlace.position, {0, -90, 0}});
     checkout.CustomerPlace = &customer.GetTransform();
 
     // The belt runs along +x towards the register; its products are children of the moving part.
@@ -503,22 +507,21 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     trigger._movePoint = &point;
     const Vec3 terminalAt = counter.At("terminal").position;
     const Vec3 registerAt = counter.At("register").position;
-    mover._defaultCamera = &Child("Default view", zone.GetTransform(),
-                                  {{terminalAt.x + .05f, 1.58f, -.95f}, {24, 0, 0}})
-                                .GetTransform();
+    mover._defaultCamera =
+        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -.95f}, {24, 0, 0}}).GetTransform();
     mover._cashCamera =
         &Child("Cash view", zone.GetTransform(), {{registerAt.x, 1.7f, -1.12f}, {40, 0, 0}}).GetTransform();
     mover._beltCamera = &Child("Belt view", zone.GetTransform(), counter.At("viewpoint.belt")).GetTransform();
-    mover._customerCamera = &Child("Customer view", zone.GetTransform(),
-                                   {{customerPlace.position.x + .1f, 1.62f, -.55f}, {8, 0, 0}})
-                                 .GetTransform();
+    mover._customerCamera =
+        &Child("Customer view", zone.GetTransform(), {{customerPlace.position.x + .1f, 1.62f, -.55f}, {8, 0, 0}})
+             .GetTransform();
 
     system._checkoutController = &checkout;
     system._cameraMover = &mover;
     system._interactionTrigger = &trigger;
     system._miniGamesSelector = &selector;
-    system.UIFingerPlace = &Child("Finger place", till, {(beltStart + beltEnd) / 2.0f + Vec3(0, .05f, 0), Vec3(0)})
-                               .GetTransform();
+    system.UIFingerPlace =
+        &Child("Finger place", till, {(beltStart + beltEnd) / 2.0f + Vec3(0, .05f, 0), Vec3(0)}).GetTransform();
     return system;
 }
 

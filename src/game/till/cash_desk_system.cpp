@@ -54,8 +54,10 @@ void CashDeskSystem::OnPlayerPlaced() {
 
 void CashDeskSystem::OnProductCheckedOut(ProductType product) {
     if (!_miniGamesSelector || !_miniGamesSelector->Register() || !_checkoutController || !_economicsSystem) return;
-    _miniGamesSelector->Register()->SetUp(ToString(product),
-                                          _checkoutController->CalculateProductsPrice(*_economicsSystem));
+    // The running total adds each product as it lands: products tapped quickly are already on the
+    // checked-out side while still in the air, and must not be counted before their turn.
+    CashRegister& cashRegister = *_miniGamesSelector->Register();
+    cashRegister.SetUp(ToString(product), cashRegister.CheckoutTotal() + _economicsSystem->GetItemPrice(product));
 }
 
 void CashDeskSystem::OnProductsCheckedOut() { GameEvents::OnAllProductsCheckedOut.Invoke(); }

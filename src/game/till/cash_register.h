@@ -90,6 +90,8 @@ public:
     /// a whole number, or for a price beyond every note the next multiple of ten above it.
     [[nodiscard]] int NoteFor(float price) const;
 
+    /// The basket total shown by the last checkout step; 0 after a payment set-up.
+    [[nodiscard]] float CheckoutTotal() const { return checkoutTotalPrice; }
     [[nodiscard]] float Total() const { return _total; }
     [[nodiscard]] float Change() const { return _change; }
     [[nodiscard]] float Giving() const { return _giving; }
