@@ -53,6 +53,7 @@ constexpr float ANCHOR_AHEAD = 0.52f;       ///< Metres from the belt's middle t
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
 constexpr float KEY_TRAVEL = 0.005f;        ///< Metres a register key or a drawer stack sinks when pressed.
+constexpr float GIVEN_CASH_SCALE = .6f;     ///< The change given lies on the drawer smaller than its stacks.
 
 const Color ScreenInk = Color::Hex("#FFFFFF");
 const Color ChangeInk = Color::Hex("#62E28F");
@@ -144,12 +145,12 @@ private:
     }
 };
 
-/// A key cap that covers the one drawn into a device, half a millimetre proud of it, so that it
-/// can sink when pressed; it faces -z with its face at the origin.
+/// A key cap over the one drawn into a device, half a millimetre proud of it and just behind the
+/// symbol drawn on its face, so that it can sink when pressed; it faces -z, the face at the origin.
 Model KeyCap(Vec2 size, Color color) {
     engine::MeshBuilder m;
     m.Lit(.45f, [&] {
-        m.At({0, 0, .004f}, Vec3(0), [&] {
+        m.At({0, 0, .005f}, Vec3(0), [&] {
             m.Extrude(engine::MeshBuilder::RoundedRect(size.x, size.y, std::min(size.x, size.y) * .3f, 2), .009f,
                       colors::Shade(color, .04f), .003f);
         });
@@ -233,7 +234,7 @@ engine::ClipPtr DropClip(bool upright) {
 /// Cash that lies face up where it is dropped; its mesh is on its first child.
 engine::Template<engine::Component> CashTemplate(const std::string& name, const Model& model) {
     return {name, [&model](SceneObject& root) {
-                scenery::Put("Model", root.GetTransform(), model, {Vec3(0), {90, 0, 0}});
+                scenery::Put("Model", root.GetTransform(), model, {Vec3(0), {90, 0, 0}, GIVEN_CASH_SCALE});
             }};
 }
 
@@ -358,7 +359,9 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
     RegisterKey(root.GetTransform(), model.At("key.clear"), {.115f, .082f}, clear, CashButton::CLEAR, "", reg);
     RegisterKey(root.GetTransform(), model.At("key.ok"), {.176f, .082f}, ok, CashButton::CONFIRM, "OK", reg);
 
-    // The drawer of notes and coins, and where the change given lands on top of it.
+    // The drawer of notes and coins, and where the change given lands on it: between the notes and
+    // the coins, so that the stacks' labels stay readable. Cash spreads along world +x and +z from
+    // there, which for a till turned to face the shop is towards the cashier's left and the coins.
     SceneObject& drawer = Child("Drawer", root.GetTransform());
     for (int d : {1, 5, 10, 20}) {
         DrawerSlot(drawer.GetTransform(), model.At("note." + std::to_string(d)), cache.NoteStackOf(d), cache.Note(d),
@@ -369,8 +372,7 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
                    static_cast<float>(c) / 100, std::to_string(c) + "c", std::to_string(c) + "\u00A2", reg);
     }
     const Vec3 middleOfDrawer = (model.At("note.5").position + model.At("coin.10").position) / 2.0f;
-    SceneObject& landing =
-        Child("Change", drawer.GetTransform(), {middleOfDrawer + Vec3(-.05f, .035f, -.05f), Vec3(0)});
+    SceneObject& landing = Child("Change", drawer.GetTransform(), {middleOfDrawer + Vec3(.05f, .04f, .05f), Vec3(0)});
     SceneObject& spawn = Child("Cash spawn", drawer.GetTransform(), {middleOfDrawer + Vec3(0, .22f, 0), Vec3(0)});
     reg._cashPlace = &landing.GetTransform();
     reg._cashSpawnPoint = &spawn.GetTransform();
@@ -395,7 +397,7 @@ Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& c
     const Vec2 total = at(model.At("screen.total"));
     Label(canvas, "Due", total + Vec2(30, 0), {60, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft, "Due $");
     terminal._neededValue =
-        &Label(canvas, "Needed", total + Vec2(112, 0), {110, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft);
+        &Label(canvas, "Needed", total + Vec2(120, 0), {110, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft);
     AddPlayer(terminal._neededValue->Owner(), Pulse("Hint", 1.35f, .35f));
     terminal._totalValue = terminal._neededValue;
     terminal._inputValue = &Label(canvas, "Input", at(model.At("screen")) - Vec2(80, -6), {180, 50}, 44, TerminalInk,
@@ -444,7 +446,7 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     SceneObject& root = Child("Cash desk", parent, place);
     auto& system = root.Add<CashDeskSystem>();
     Transform& till = root.GetTransform();
-    SceneObject& body = scenery::Put("Counter", till, counter);
+    SceneObject& body = scenery::Put("Till", till, counter);
     scenery::SolidBounds(body, counter);
 
     // The queue's front: the shopper stands at the customer place facing the counter, which lies
@@ -508,9 +510,9 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     const Vec3 terminalAt = counter.At("terminal").position;
     const Vec3 registerAt = counter.At("register").position;
     mover._defaultCamera =
-        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -.95f}, {24, 0, 0}}).GetTransform();
+        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -1.1f}, {18, 0, 0}}).GetTransform();
     mover._cashCamera =
-        &Child("Cash view", zone.GetTransform(), {{registerAt.x, 1.7f, -1.12f}, {40, 0, 0}}).GetTransform();
+        &Child("Cash view", zone.GetTransform(), {{registerAt.x, 1.72f, -1.16f}, {38, 0, 0}}).GetTransform();
     mover._beltCamera = &Child("Belt view", zone.GetTransform(), counter.At("viewpoint.belt")).GetTransform();
     mover._customerCamera =
         &Child("Customer view", zone.GetTransform(), {{customerPlace.position.x + .1f, 1.62f, -.55f}, {8, 0, 0}})
