@@ -5,6 +5,7 @@
 #include "content/templates/floor_templates.h"
 #include "content/templates/player_template.h"
 #include "content/templates/scenery.h"
+#include "content/templates/till_templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_brain.h"
 #include "engine/graphics/graphics_module.h"
@@ -116,19 +117,10 @@ SceneObject& Systems(engine::Scene& scene, const Model& room) {
     SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
     SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>();
     SceneObject::Create("Customers", &root.GetTransform()).Add<CustomerSystem>();
-    SceneObject::Create("Cash desk", &root.GetTransform()).Add<CashDeskSystem>();
+    BuildCashDesk(root.GetTransform(), room.At("till"));
     BuildBoxStorage(root.GetTransform(), room.At("storage"));
     SceneObject::Create("Product points", &root.GetTransform()).Add<ProductPoints>();
     return root;
-}
-
-/// The till counter with its register and card terminal, by the glass front.
-void Till(Transform& shop, const Model& room) {
-    const Model counter = TillCounter();
-    SceneObject& till = scenery::Put("Till", shop, counter, room.At("till"));
-    scenery::SolidBounds(till, counter);
-    scenery::Put("Register", till.GetTransform(), CashRegister(), counter.At("register"));
-    scenery::Put("Terminal", till.GetTransform(), CardTerminal(), counter.At("terminal"));
 }
 
 void Props(Transform& shop, const Model& room) {
@@ -152,7 +144,6 @@ void BuildLevelScene(engine::Scene& scene) {
     SceneObject& shop = Shop(scene, room);
     SceneObject& systems = Systems(scene, room);
     ShelfUnits(shop.GetTransform(), room, *systems.GetTransform().Find("Product points")->Owner().Get<ProductPoints>());
-    Till(shop.GetTransform(), room);
     Props(shop.GetTransform(), room);
     Walkways(scene, room);
     // The registry is built when the systems wake, once everything they find is in place.

@@ -154,6 +154,9 @@ void BuildItem(SceneObject& root, Grocery g) {
     auto& item = root.Add<ContainerProduct>();
     item.SetItemType(ProductOf(g));
     item.SetOutlineTarget(&body);
+    // Its size for lining it up on the checkout belt; switched off, so it never touches anything.
+    const engine::Bounds bounds = model.opaque->GetBounds();
+    AddBox(root, bounds.Center(), bounds.Size(), true).SetEnabled(false);
 }
 
 void BuildBox(SceneObject& root, Grocery g) {
