@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/events/events_service.h"
+#include "game/framework/localisation/localisation_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/bootstrap.h"
 #include "game/framework/services/clock_service.h"
@@ -10,6 +11,7 @@
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
+#include "game/framework/services/wallet_service.h"
 #include "game/publisher/remote_service.h"
 
 /// Read-only access to the game-wide services, each typed by its interface; nullptr before the
@@ -18,8 +20,10 @@ struct Services {
     static IBootstrap* Boot() { return Bootstrap::Instance; }
     static IInputService* Input() { return InputService::Instance; }
     static IGameService* Game() { return GameService::Instance; }
+    static IWalletService* Wallet() { return WalletService::Instance; }
     static ISceneService* Scene() { return SceneService::Instance; }
     static IUIController* UI() { return UIService::Instance(); }
+    static ILocalisationService* Localisation() { return LocalisationService::Instance; }
     static ILevelsService* Levels() { return LevelsService::Instance; }
     static Drovi::Remote::IRemoteService* Remote() { return Drovi::Remote::RemoteService::Instance; }
     static IClockService* Clock() { return ClockService::Instance; }

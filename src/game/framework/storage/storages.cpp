@@ -85,9 +85,17 @@ std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::
     return storage;
 }
 
+namespace {
+bool savingLocked = false;
+} // namespace
+
+void Storages::LockSaving() { savingLocked = true; }
+
+bool Storages::SavingLocked() { return savingLocked; }
+
 bool Storages::Save(std::type_index type, const std::string& name) {
     engine::FileStore* files = Files();
-    if (!files) return false;
+    if (!files || savingLocked) return false;
     // A nearly full disk is reported to the player at level start; the write is still tried.
     const auto& cache = Cache();
     const auto it = cache.find(type);
@@ -113,7 +121,10 @@ void Storages::ClearStorages() {
         files->Delete(file);
 }
 
-void Storages::Reset() { Cache().clear(); }
+void Storages::Reset() {
+    Cache().clear();
+    savingLocked = false;
+}
 
 bool Storages::StorageUtils::IsDiskFull() {
     engine::FileStore* files = Files();
