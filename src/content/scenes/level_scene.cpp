@@ -4,9 +4,13 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/scenery.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_brain.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene.h"
+#include "game/debug/buttons_controller.h"
+#include "game/framework/utils/debug.h"
 
 #include <string>
 
@@ -107,6 +111,35 @@ void Walkways(engine::Scene& scene, const Model& room) {
     surface.Build();
 }
 
+/// The testers' viewpoints, switched from the HUD's camera panel: the player's eye, the whole shop
+/// from above the back wall, the till, and the front from the street. Debug mode only.
+void DebugCameras(engine::Scene& scene, const Model& room) {
+    SceneObject* eye = scene.Find("Main Camera");
+    if (!eye) return;
+    eye->Add<engine::CameraBrain>().blendTime = 0.4f;
+    auto& switcher = scene.CreateRoot("Debug cameras").Add<ButtonsController>();
+    auto add = [&](const char* name, Vec3 position, engine::Quat rotation) {
+        SceneObject& object = SceneObject::Create(name, &switcher.GetTransform());
+        object.GetTransform().SetPositionAndRotation(position, rotation);
+        auto& camera = object.Add<engine::VirtualCamera>();
+        camera.lens.fieldOfView = FIELD_OF_VIEW;
+        camera.lens.nearClip = 0.05f;
+        camera.lens.farClip = 120;
+        switcher._cams.emplace_back(&camera);
+        switcher._camNames.emplace_back(name);
+    };
+    auto look = [](Vec3 from, Vec3 to) { return engine::LookRotation(to - from); };
+    // The eye's own place, apart from the eye, so that the way back blends to a fixed point.
+    add("Player", eye->GetTransform().Position(), eye->GetTransform().Rotation());
+    const Vec3 corner(-ShopWidth / 2 + 0.6f, ShopHeight - 0.35f, -ShopDepth / 2 + 0.6f);
+    add("Shop", corner, look(corner, {1.5f, 0.2f, 2.5f}));
+    const Vec3 till = room.At("till").position;
+    const Vec3 behind = till + Vec3(-1.6f, 2.3f, -2.2f);
+    add("Till", behind, look(behind, till + Vec3(0, 0.9f, 0)));
+    const Vec3 street = room.At("exit").position + Vec3(0, 2.2f, 5.5f);
+    add("Street", street, look(street, room.At("entrance").position + Vec3(0, 1, 0)));
+}
+
 } // namespace
 
 void BuildLevelScene(engine::Scene& scene) {
@@ -118,6 +151,7 @@ void BuildLevelScene(engine::Scene& scene) {
     Till(shop.GetTransform(), room);
     Props(shop.GetTransform(), room);
     Walkways(scene, room);
+    if (Debug::Enabled()) DebugCameras(scene, room);
 }
 
 } // namespace content

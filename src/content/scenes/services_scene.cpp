@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/events_service.h"
+#include "game/framework/localisation/localisation_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
@@ -41,6 +42,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<WalletService>(services, "WalletService");
     Service<StorageService>(services, "StorageService");
     Service<FeedbackService>(services, "FeedbackService");
+    Service<LocalisationService>(services, "LocalisationService");
 }
 
 } // namespace content

@@ -13,6 +13,7 @@ class VictoryUI;
 class DefeatUI;
 class UpdateUI;
 class StorageUI;
+class DebugUI;
 
 namespace content {
 
@@ -28,6 +29,8 @@ engine::Template<VictoryUI> VictoryScreen();
 engine::Template<DefeatUI> DefeatScreen();
 engine::Template<UpdateUI> UpdateScreen();
 engine::Template<StorageUI> StorageScreen();
+/// The testers' panel (wired only in debug mode): switches, console, level picker, frame-time overlay.
+engine::Template<DebugUI> DebugScreen();
 
 /// Every screen template of this folder for the screens scene, in drawing order (the HUD first).
 std::vector<ScreenTemplate> ScreenTemplates();

@@ -1,5 +1,6 @@
 #include "game/debug/button_panel_item_ui.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 

@@ -1,6 +1,7 @@
 #include "game/debug/buttons_controller.h"
 
 #include "engine/graphics/virtual_camera.h"
+#include "engine/scene/scene_object.h"
 #include "game/debug/buttons_panel_ui.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/ui_controller.h"

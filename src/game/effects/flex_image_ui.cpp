@@ -1,5 +1,6 @@
 #include "game/effects/flex_image_ui.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_mesh.h"
 #include "game/effects/flex_image_helper_ui.h"

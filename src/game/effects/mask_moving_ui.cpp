@@ -1,5 +1,6 @@
 #include "game/effects/mask_moving_ui.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
 engine::RectTransform& MaskMovingUI::Rect() {

@@ -11,7 +11,7 @@
 
 namespace Drovi::UI::Particles {
 
-/// A particle effect drawn as part of the screen canvas: it emits flat particles (continuously
+/// A particle effect drawn inside the screen canvas: it emits flat particles (continuously
 /// and in bursts), moves, turns, recolours and resizes them over their life, can make other
 /// systems emit where its particles are born or die, and draws every live particle as a textured
 /// quad into its own mesh. Positions are in the graphic's local space (canvas units).

@@ -1,6 +1,7 @@
 #include "game/effects/smooth_rect_transform_ui.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 

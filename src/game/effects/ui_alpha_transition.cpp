@@ -1,6 +1,7 @@
 #include "game/effects/ui_alpha_transition.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 

@@ -1,6 +1,8 @@
 #include "game/framework/services/game_service.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "game/debug/debug_ui.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
@@ -45,6 +47,7 @@ bool GameService::Loading() {
 engine::Routine GameService::Wire() {
     (void)Storages::Get<GameStorage>(); // the first access: the data-version check and the load
     WireScreens();
+    if (Debug::Enabled()) StartRoutine(DebugPanel());
     if (IFeedbackService* feedback = FeedbackService::Instance) {
         feedback->SetEnabled(Storages::Get<GameStorage>().Data.HapticEnabled);
     }
@@ -91,6 +94,28 @@ void GameService::WireScreens() {
     Bind(settings.WithdrawConcentButton, [] { Debug::Log("rewoke withdraw Concent"); });
     Bind(settings.SupportButton, [] { Debug::Log("support button"); });
     settings.OnClose = [this] { _settingsOpened = false; };
+}
+
+engine::Routine GameService::DebugPanel() {
+    auto gesture = [] {
+        const engine::Input* input = engine::Application::Get().Module<engine::Input>();
+        return input && (input->TouchCount() > 4 || input->GetKey(engine::Key::D));
+    };
+    for (;;) {
+        if (gesture()) {
+            DebugUI* panel = nullptr;
+            try {
+                panel = Screen<DebugUI>();
+            } catch (const std::out_of_range&) {
+                // A screens scene without the panel: the gesture does nothing.
+            }
+            if (panel) panel->SetActive(!panel->ActiveSelf());
+        }
+        auto held = engine::While(gesture);
+        co_await std::move(held);
+        auto frame = engine::NextFrame();
+        co_await std::move(frame);
+    }
 }
 
 void GameService::SetSound(bool on) {
