@@ -64,8 +64,14 @@ engine::Routine FPSDebugUI::Measure() {
     _framesCount = 0;
     for (;;) {
         const engine::Time& time = GetTime();
-        _fps.CurrentFPS =
-            time.unscaledDeltaTime > 0 ? std::clamp(1.0f / time.unscaledDeltaTime, 0.0f, 2147483648.0f) : 2147483648.0f;
+        if (time.unscaledDeltaTime <= 0) {
+            // Enabled before the first frame: a frame of no length has no rate, and measuring it
+            // would leave an endless maximum for the rest of the run.
+            auto wait = engine::EndOfFrame();
+            co_await std::move(wait);
+            continue;
+        }
+        _fps.CurrentFPS = std::clamp(1.0f / time.unscaledDeltaTime, 0.0f, 2147483648.0f);
         _cpuTime.CurrentFPS = static_cast<float>(RecorderMs("PlayerLoop"));
         _gpuTime.CurrentFPS = static_cast<float>(RecorderMs("Camera.Render"));
         _framesCount += _fps.CurrentFPS;

@@ -35,7 +35,12 @@ void GameService::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameService::OnFirstFrame() { StartRoutine(Wire()); }
+void GameService::OnFirstFrame() {
+    StartRoutine(Wire());
+    // Started here rather than inside the wiring, whose end would end it; the wiring has wired the
+    // screens by now, since it runs to its first wait at once.
+    if (Debug::Enabled()) StartRoutine(DebugPanel());
+}
 
 int GameService::Level() const { return Storages::Get<GameStorage>().Data.Level; }
 
@@ -47,7 +52,6 @@ bool GameService::Loading() {
 engine::Routine GameService::Wire() {
     (void)Storages::Get<GameStorage>(); // the first access: the data-version check and the load
     WireScreens();
-    if (Debug::Enabled()) StartRoutine(DebugPanel());
     if (IFeedbackService* feedback = FeedbackService::Instance) {
         feedback->SetEnabled(Storages::Get<GameStorage>().Data.HapticEnabled);
     }
@@ -110,9 +114,11 @@ engine::Routine GameService::DebugPanel() {
                 // A screens scene without the panel: the gesture does nothing.
             }
             if (panel) panel->SetActive(!panel->ActiveSelf());
+            // Every wait here lasts at least a frame, so the gesture is waited out only after a
+            // toggle; otherwise a press that began during the wait would go unseen.
+            auto held = engine::While(gesture);
+            co_await std::move(held);
         }
-        auto held = engine::While(gesture);
-        co_await std::move(held);
         auto frame = engine::NextFrame();
         co_await std::move(frame);
     }
