@@ -81,7 +81,7 @@ Celebration Confetti(RectTransform& parent, float centreY) {
     c.sparkles = &sparkles;
 
     // The rain starts on the top edge; the system is turned upside down, so "up" falls.
-    RectTransform& top = kit::Place(parent, "RainEdge", {0.5f, 1}, 0, -40, 0, 0);
+    RectTransform& top = kit::Place(parent, "RainEdge", {0.5f, 1}, 0, 0, 0, 0);
     top.SetPivot({0.5f, 0.5f});
     top.GetTransform().SetLocalEulerAngles({0, 0, 180});
     ParticleSystemUI& rain = System(top, "Rain", "confetti", 48);

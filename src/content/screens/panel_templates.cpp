@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/debug/debug_ui.h"
+#include "game/effects/particle_system_ui.h"
 #include "game/effects/ui_alpha_transition.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
@@ -227,7 +228,10 @@ void BuildVictory(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<VictoryUI>();
     const Window w = MakeWindow(screen, "Well done!", 980, colors::Tomato, colors::DeepTeal, 560, nullptr);
-    Confetti(screen, 2340.0f / 2 - 300);
+    // Between the veil and the window, so that the paper flies behind the window's words.
+    const Celebration party = Confetti(screen, 2340.0f / 2 - 300);
+    party.burst->GetTransform().Parent()->SetSiblingIndex(1);
+    party.rain->GetTransform().Parent()->SetSiblingIndex(1);
     Label(Place(*w.root, "Body", 120, 170, 840, 260), "The day is done.", type::Label, colors::Ink);
     ui._nextButton =
         FadeIn(TextButton(*w.root, "NextButton", 240, 480, 600, 148, buttons::Green, "", "Next", type::MainButton));
