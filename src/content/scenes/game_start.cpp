@@ -6,6 +6,7 @@
 #include "engine/scene/application.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/events/events_service.h"
+#include "game/framework/registry/go_registry.h"
 #include "game/framework/services/bootstrap.h"
 #include "game/framework/services/engine_constants.h"
 #include "game/framework/storage/storages.h"
@@ -24,10 +25,12 @@ void ResetRunWideState() {
     Drovi::Tweens::TweenExtensions::Reset();
     Debug::Reset();
     Resources::Clear();
+    Drovi::Utils::GORegistry::Reset();
 }
 
 void StartGame(engine::Application& app) {
     engine::Application::AtEnd(ResetRunWideState);
+    Drovi::Utils::GORegistry::Init();
     EventsService::CollectEvents();
     RuntimeInit::Install();
     RegisterFloorTemplates();

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "game/customers/customer_system.h"
 #include "game/day/working_day_system.h"
+#include "game/debug/buttons_controller.h"
 #include "game/economy/progression_system.h"
 #include "game/floor/box_storage.h"
 #include "game/floor/hold_interactor.h"
@@ -22,6 +23,7 @@
 #include "game/floor/product_points.h"
 #include "game/floor/tap_interactor.h"
 #include "game/framework/services/systems_scope.h"
+#include "game/framework/utils/debug.h"
 #include "game/player/game_cameras.h"
 #include "game/till/cash_desk_system.h"
 
@@ -35,9 +37,10 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float REACH = 3.2f;      ///< Metres a tap or a hold reaches from the eye.
-constexpr float WALL = 0.2f;       ///< Thickness of the walls' colliders, metres, outside the room.
-constexpr float DOOR_WIDTH = 1.3f; ///< The opening in the glass front, metres, centred on the entrance.
+constexpr float DEBUG_FIELD_OF_VIEW = 60; ///< Vertical, degrees, of the testers' fixed viewpoints.
+constexpr float REACH = 3.2f;             ///< Metres a tap or a hold reaches from the eye.
+constexpr float WALL = 0.2f;              ///< Thickness of the walls' colliders, metres, outside the room.
+constexpr float DOOR_WIDTH = 1.3f;        ///< The opening in the glass front, metres, centred on the entrance.
 const engine::Color BehindTheStreet = engine::Color::Hex("#9ADBFF");
 
 void DayLight() {
@@ -135,6 +138,37 @@ void Walkways(engine::Scene& scene, const Model& room) {
     surface.Build();
 }
 
+/// The testers' viewpoints, switched from the HUD's camera panel: the player's eye, the whole shop
+/// from above the back wall, the till, and the front from the street. Debug mode only.
+void DebugCameras(engine::Scene& scene, const Model& room) {
+    SceneObject* rig = scene.Find("Main Camera");
+    SceneObject* eye = scene.Find("Player/CameraPlace/Camera");
+    if (!rig || !eye) return;
+    rig->Get<engine::CameraBrain>()->blendTime = 0.4f;
+    auto& switcher = scene.CreateRoot("Debug cameras").Add<ButtonsController>();
+    // The player's own eye first, so that switching back returns to play.
+    switcher._cams.emplace_back(eye->Get<engine::VirtualCamera>());
+    switcher._camNames.emplace_back("Player");
+    auto add = [&](const char* name, Vec3 position, engine::Quat rotation) {
+        SceneObject& object = SceneObject::Create(name, &switcher.GetTransform());
+        object.GetTransform().SetPositionAndRotation(position, rotation);
+        auto& camera = object.Add<engine::VirtualCamera>();
+        camera.lens.fieldOfView = DEBUG_FIELD_OF_VIEW;
+        camera.lens.nearClip = 0.05f;
+        camera.lens.farClip = 120;
+        switcher._cams.emplace_back(&camera);
+        switcher._camNames.emplace_back(name);
+    };
+    auto look = [](Vec3 from, Vec3 to) { return engine::LookRotation(to - from); };
+    const Vec3 corner(-ShopWidth / 2 + 0.6f, ShopHeight - 0.35f, -ShopDepth / 2 + 0.6f);
+    add("Shop", corner, look(corner, {1.5f, 0.2f, 2.5f}));
+    const Vec3 till = room.At("till").position;
+    const Vec3 behind = till + Vec3(-1.6f, 2.3f, -2.2f);
+    add("Till", behind, look(behind, till + Vec3(0, 0.9f, 0)));
+    const Vec3 street = room.At("exit").position + Vec3(0, 2.2f, 5.5f);
+    add("Street", street, look(street, room.At("entrance").position + Vec3(0, 1, 0)));
+}
+
 } // namespace
 
 void BuildLevelScene(engine::Scene& scene) {
@@ -148,6 +182,7 @@ void BuildLevelScene(engine::Scene& scene) {
     Walkways(scene, room);
     // The registry is built when the systems wake, once everything they find is in place.
     systems.SetActive(true);
+    if (Debug::Enabled()) DebugCameras(scene, room);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "game/feedback/audio_service.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/events_service.h"
+#include "game/framework/localisation/localisation_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
@@ -45,6 +46,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<StorageService>(services, "StorageService");
     Service<FeedbackService>(services, "FeedbackService");
     Service<AudioService>(services, "AudioService");
+    Service<LocalisationService>(services, "LocalisationService");
 }
 
 } // namespace content

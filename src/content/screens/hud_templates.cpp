@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/debug/button_panel_item_ui.h"
+#include "game/debug/buttons_panel_ui.h"
 #include "game/player/joystick_area.h"
 #include "game/player/joysticks.h"
 #include "game/screens/game_ui.h"
@@ -70,6 +73,36 @@ engine::Button& SquareButton(RectTransform& parent, std::string name, Vec2 ancho
     if (!caption.empty())
         Label(Centered(rt, "Caption", size / 2, size * 0.84f, size, 40), caption, 31, engine::Color::White);
     return button;
+}
+
+/// One camera button of the testers' camera panel: a cream pill with its label.
+void BuildCameraButton(SceneObject& root) {
+    auto& rt = root.Add<RectTransform>();
+    rt.SetSizeDelta({196, 84});
+    auto& face = root.Add<engine::SoftBox>();
+    face.SetColor(engine::Color::White);
+    face.SetBottomColor(colors::Panel);
+    face.SetRadius(42);
+    face.SetLip(colors::PanelLip, 8);
+    face.SetShadow(colors::Shadow, 6);
+    auto& item = root.Add<ButtonPanelItemUI>();
+    item._button = root.Add<engine::Button>();
+    item._button->targetGraphic = &face;
+    item._textMesh = Label(Fill(rt, "Label"), "", type::Caption, colors::Ink);
+}
+
+/// The camera panel under the right column; the level's camera switcher fills it in debug mode.
+ButtonsPanelUI& CameraPanel(RectTransform& screen) {
+    RectTransform& column = Place(screen, "ButtonsPanel", TopRight, -228, 650, 196, 600);
+    auto& layout = column.Owner().Add<engine::VerticalLayoutGroup>();
+    layout.spacing = 16;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandHeight = false;
+    auto& panel = column.Owner().Add<ButtonsPanelUI>();
+    panel._originalItem =
+        engine::Template<ButtonPanelItemUI>("CameraButton", BuildCameraButton).Instantiate(&column.GetTransform());
+    return panel;
 }
 
 engine::Animator& FollowHint(RectTransform& parent) {
@@ -175,6 +208,7 @@ void BuildGame(SceneObject& root) {
         SquareButton(screen, "ThrowBoxButton", BottomRight, -200, -690, 168, buttons::Orange, "throw", "Throw", true);
     ui.ThrowBoxButton->Owner().SetActive(false);
 
+    ui.ButtonsPanel = CameraPanel(screen);
     ui.FollowTheObjectivesAnimator = FollowHint(screen);
     ui.UIFinger = Fill(screen, "UIFinger");
 }

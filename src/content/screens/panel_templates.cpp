@@ -1,3 +1,4 @@
+#include "content/screens/effect_templates.h"
 #include "content/screens/screen_templates.h"
 #include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/debug/debug_ui.h"
+#include "game/effects/particle_system_ui.h"
+#include "game/effects/ui_alpha_transition.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/item_price_change_ui.h"
@@ -186,16 +190,28 @@ engine::Button& Notice(RectTransform& screen, std::string_view title, std::strin
     return TextButton(*w.root, "NextButton", 240, 520, 600, 148, buttons::Green, "", button, type::MainButton);
 }
 
+/// A result button fades in after the window has opened and takes no tap before then.
+engine::Button& FadeIn(engine::Button& button) {
+    button.Owner().Add<engine::CanvasGroup>();
+    button.Owner().Add<UIAlphaTransition>();
+    return button;
+}
+
 void BuildVictory(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<VictoryUI>();
     const Window w = MakeWindow(screen, "Well done!", 980, colors::Tomato, colors::DeepTeal, 560, nullptr);
+    // Between the veil and the window, so that the paper flies behind the window's words.
+    const Celebration party = Confetti(screen, 2340.0f / 2 - 300);
+    party.burst->GetTransform().Parent()->SetSiblingIndex(1);
+    party.rain->GetTransform().Parent()->SetSiblingIndex(1);
     Label(Place(*w.root, "Body", 120, 170, 840, 260), "The day is done.", type::Label, colors::Ink);
     ui._nextButton =
-        TextButton(*w.root, "NextButton", 240, 480, 600, 148, buttons::Green, "", "Next", type::MainButton);
-    ui.RestartButton = TextButton(*w.root, "RestartButton", 96, 720, 430, 140, buttons::Teal, "restart", "Again", 50);
+        FadeIn(TextButton(*w.root, "NextButton", 240, 480, 600, 148, buttons::Green, "", "Next", type::MainButton));
+    ui.RestartButton =
+        FadeIn(TextButton(*w.root, "RestartButton", 96, 720, 430, 140, buttons::Teal, "restart", "Again", 50));
     ui.SettingsButton =
-        TextButton(*w.root, "SettingsButton", 554, 720, 430, 140, buttons::Cream, "settings", "Settings", 50);
+        FadeIn(TextButton(*w.root, "SettingsButton", 554, 720, 430, 140, buttons::Cream, "settings", "Settings", 50));
 }
 
 void BuildDefeat(SceneObject& root) {
@@ -235,7 +251,8 @@ std::vector<ScreenTemplate> ScreenTemplates() {
             ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
             ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
             ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen()),
-            ScreenTemplate::Of(DayEndScreen()),  ScreenTemplate::Of(LevelUpScreen())};
+            ScreenTemplate::Of(DayEndScreen()),  ScreenTemplate::Of(LevelUpScreen()),
+            ScreenTemplate::Of(DebugScreen())};
 }
 
 } // namespace content

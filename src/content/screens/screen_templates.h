@@ -20,6 +20,7 @@ namespace engine {
 class RectTransform;
 }
 class ShopUI;
+class DebugUI;
 
 namespace content {
 
@@ -47,6 +48,8 @@ engine::Template<LevelUpUI> LevelUpScreen();
 engine::Template<DayEndUI> DayEndScreen();
 /// Fills a HUD place with the goal marker's arrow.
 void GoalMarkerWidget(engine::RectTransform& place);
+/// The testers' panel (wired only in debug mode): switches, console, level picker, frame-time overlay.
+engine::Template<DebugUI> DebugScreen();
 
 /// Every screen template of this folder for the screens scene, in drawing order (the HUD first).
 std::vector<ScreenTemplate> ScreenTemplates();

@@ -96,6 +96,8 @@ void InputField::OnFrame() {
         }
         for (char c : input->TextThisFrame()) {
             if (c == '\n' || c == '\r' || c == '\t') continue;
+            if (contentType == ContentType::IntegerNumber && !(c >= '0' && c <= '9') && !(c == '-' && text.empty()))
+                continue;
             text.push_back(c);
             edited = true;
         }

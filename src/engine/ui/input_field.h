@@ -3,6 +3,7 @@
 #include "engine/core/callback.h"
 #include "engine/ui/selectable.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,11 @@ class Text;
 /// character, return submits and leaves it. A caret blinks after the text while focused.
 class InputField final : public Selectable, public PointerClickHandler {
 public:
+    /// What may be typed: anything, or a whole number (digits, a minus sign only in front).
+    enum class ContentType : std::uint8_t { Standard, IntegerNumber };
+    /// The on-screen keyboard a phone would show; a desktop types on its own keyboard.
+    enum class KeyboardType : std::uint8_t { Default, NumberPad };
+
     Ref<Text> textComponent;
     /// Shown while the text is empty.
     Ref<Graphic> placeholder;
@@ -21,6 +27,8 @@ public:
     Ref<Graphic> caret;
     /// Largest number of characters (code points); 0 for no limit.
     int characterLimit = 0;
+    ContentType contentType = ContentType::Standard;
+    KeyboardType keyboardType = KeyboardType::Default;
     /// Seconds per caret blink phase.
     float caretBlinkTime = 0.5f;
     CallbackList<const std::string&> onValueChanged;

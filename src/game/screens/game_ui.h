@@ -14,6 +14,7 @@ class RectTransform;
 struct PointerEventData;
 } // namespace engine
 class TimeWidget;
+class ButtonsPanelUI;
 
 /// The HUD shown while a level is played: its buttons, the clock widget, and the places where the
 /// sticks and the tutorials' widgets sit.
@@ -38,6 +39,8 @@ public:
     float followObjectivesSeconds = 4;
     /// The shop button's "new" badge, with the clips "NotifyNewShow" and "NotifyNewHide".
     engine::Ref<engine::Image> shopNewLabel;
+    /// The testers' camera-switch buttons.
+    engine::Ref<ButtonsPanelUI> ButtonsPanel;
 
     /// What the end-day button does (the working day sets it).
     std::function<void()> OnEndDay;

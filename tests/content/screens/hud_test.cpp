@@ -183,11 +183,14 @@ TEST_F(Hud, VictoryNextWorksOncePerShowing) {
     victory.SetActive(true);
     Step();
     TapOn(*victory._nextButton);
+    EXPECT_EQ(next, 0) << "the result buttons take no tap before they fade in";
+    StepSeconds(0.5f);
+    TapOn(*victory._nextButton);
     TapOn(*victory._nextButton);
     EXPECT_EQ(next, 1);
     victory.SetActive(false);
     victory.SetActive(true);
-    Step();
+    StepSeconds(0.6f);
     TapOn(*victory._nextButton);
     EXPECT_EQ(next, 2);
 }

@@ -1,6 +1,8 @@
 #include "game/framework/services/game_service.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "game/debug/debug_ui.h"
 #include "game/feedback/audio_service.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/events/game_events.h"
@@ -38,7 +40,12 @@ void GameService::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameService::OnFirstFrame() { StartRoutine(Wire()); }
+void GameService::OnFirstFrame() {
+    StartRoutine(Wire());
+    // Started here rather than inside the wiring, whose end would end it; the wiring has wired the
+    // screens by now, since it runs to its first wait at once.
+    if (Debug::Enabled()) StartRoutine(DebugPanel());
+}
 
 int GameService::Level() const { return Storages::Get<GameStorage>().Data.Level; }
 
@@ -97,6 +104,30 @@ void GameService::WireScreens() {
     Bind(settings.WithdrawConcentButton, [] { Debug::Log("rewoke withdraw Concent"); });
     Bind(settings.SupportButton, [] { Debug::Log("support button"); });
     settings.OnClose = [this] { _settingsOpened = false; };
+}
+
+engine::Routine GameService::DebugPanel() {
+    auto gesture = [] {
+        const engine::Input* input = engine::Application::Get().Module<engine::Input>();
+        return input && (input->TouchCount() > 4 || input->GetKey(engine::Key::D));
+    };
+    for (;;) {
+        if (gesture()) {
+            DebugUI* panel = nullptr;
+            try {
+                panel = Screen<DebugUI>();
+            } catch (const std::out_of_range&) {
+                // A screens scene without the panel: the gesture does nothing.
+            }
+            if (panel) panel->SetActive(!panel->ActiveSelf());
+            // Every wait here lasts at least a frame, so the gesture is waited out only after a
+            // toggle; otherwise a press that began during the wait would go unseen.
+            auto held = engine::While(gesture);
+            co_await std::move(held);
+        }
+        auto frame = engine::NextFrame();
+        co_await std::move(frame);
+    }
 }
 
 void GameService::SetSound(bool on) {

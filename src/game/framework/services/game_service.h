@@ -49,6 +49,8 @@ private:
     engine::Routine DelayedInit();
     engine::Routine StartRoutine2();
     engine::Routine SkipDelay();
+    /// In debug mode: five fingers or the D key held toggle the debug panel, once per gesture.
+    engine::Routine DebugPanel();
     engine::Routine LoadLevel(std::function<void()> onLoad);
     void GameOver();
     void MarketOpened() { _isMarketOpen = true; }

@@ -2,6 +2,7 @@
 
 #include "game/feedback/audio_service.h"
 #include "game/framework/events/events_service.h"
+#include "game/framework/localisation/localisation_service.h"
 #include "game/framework/pools/pool_service.h"
 #include "game/framework/services/bootstrap.h"
 #include "game/framework/services/clock_service.h"
@@ -11,6 +12,7 @@
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
+#include "game/framework/services/wallet_service.h"
 #include "game/publisher/i_ads_service.h"
 #include "game/publisher/remote_service.h"
 
@@ -20,8 +22,10 @@ struct Services {
     static IBootstrap* Boot() { return Bootstrap::Instance; }
     static IInputService* Input() { return InputService::Instance; }
     static IGameService* Game() { return GameService::Instance; }
+    static IWalletService* Wallet() { return WalletService::Instance; }
     static ISceneService* Scene() { return SceneService::Instance; }
     static IUIController* UI() { return UIService::Instance(); }
+    static ILocalisationService* Localisation() { return LocalisationService::Instance; }
     static ILevelsService* Levels() { return LevelsService::Instance; }
     static Drovi::Remote::IRemoteService* Remote() { return Drovi::Remote::RemoteService::Instance; }
     static IAdsService* Ads() { return IAdsService::Instance; }

@@ -108,6 +108,14 @@ Storages::SaveBatch::~SaveBatch() {
         Save(type, name);
 }
 
+namespace {
+bool savingLocked = false;
+} // namespace
+
+void Storages::LockSaving() { savingLocked = true; }
+
+bool Storages::SavingLocked() { return savingLocked; }
+
 bool Storages::Save(std::type_index type, const std::string& name) {
     if (Batches& batches = OpenBatches(); batches.open > 0) {
         const bool asked = std::any_of(batches.pending.begin(), batches.pending.end(),
@@ -116,7 +124,7 @@ bool Storages::Save(std::type_index type, const std::string& name) {
         return true;
     }
     engine::FileStore* files = Files();
-    if (!files) return false;
+    if (!files || savingLocked) return false;
     // A nearly full disk is reported to the player at level start; the write is still tried.
     const auto& cache = Cache();
     const auto it = cache.find(type);
@@ -145,6 +153,7 @@ void Storages::ClearStorages() {
 void Storages::Reset() {
     Cache().clear();
     OpenBatches() = Batches();
+    savingLocked = false;
 }
 
 bool Storages::StorageUtils::IsDiskFull() {

@@ -50,6 +50,10 @@ public:
 
     /// Deletes every saved file ("*Storage.json") of the data folder; the cache stays.
     static void ClearStorages();
+    /// Refuses every later save until the cache is reset, so that a wiped data folder stays empty
+    /// while the application shuts down.
+    static void LockSaving();
+    [[nodiscard]] static bool SavingLocked();
     /// Forgets the cache (when the application ends).
     static void Reset();
 

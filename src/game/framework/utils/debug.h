@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 
 #include <exception>
@@ -18,6 +19,9 @@ public:
     static inline Listener OnError;
     static inline Listener OnException;
 
+    /// Adds a listener to one of the callbacks, after those already there.
+    static void Subscribe(Listener& callback, Listener listener);
+
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -32,6 +36,22 @@ public:
     static void SetEnabled(bool enabled);
     /// Forgets the callbacks and the override (when the application ends).
     static void Reset();
+
+    /// Passes every exception that reaches the engine's log (an exception that ended a hook or a
+    /// routine) to a callback, as "Exception: " and its message, and hands every line on to the
+    /// log handler that was current when it was made. Installed with `Install`.
+    class LogHandler {
+    public:
+        explicit LogHandler(Listener onException);
+        /// Makes this handler the engine's log sink; it stays for the rest of the run.
+        static void Install(Listener onException);
+        static inline Listener OnException;
+
+        void LogFormat(engine::LogLevel level, std::string_view text) const;
+
+    private:
+        engine::Log::Sink _defaultLog;
+    };
 };
 
 /// A coloured information line.

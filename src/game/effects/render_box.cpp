@@ -1,0 +1,31 @@
+#include "game/effects/render_box.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
+
+void RenderBox::OnCreate() {
+    _texture = std::make_shared<engine::RenderTexture>(_textureSize, _textureSize);
+    if (_camera) _camera->targetTexture = _texture;
+}
+
+void RenderBox::OnLateFrame() {
+    if (_active && _camera) _camera->Render();
+}
+
+void RenderBox::OnDestroy() {
+    if (_camera && _camera->targetTexture == _texture) _camera->targetTexture = nullptr;
+    _texture.reset();
+}
+
+void RenderBox::SetObject(engine::SceneObject& object) {
+    if (!_point) return;
+    const engine::Vec3 local = object.GetTransform().LocalPosition();
+    object.GetTransform().SetParent(_point);
+    object.GetTransform().SetLocalPosition(local);
+}
+
+void RenderBox::Clear() {
+    if (!_point) return;
+    for (int i = 0; i < _point->ChildCount(); ++i)
+        engine::Destroy(_point->Child(i).Owner());
+}

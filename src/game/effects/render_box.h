@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+class Transform;
+} // namespace engine
+
+/// Renders a held object into a square texture with a camera of its own, for showing a 3D object
+/// on a screen. The texture has the device's colour format and a depth buffer.
+class RenderBox final : public engine::Component {
+public:
+    engine::Ref<engine::Camera> _camera;
+    /// Where shown objects are placed.
+    engine::Transform* _point = nullptr;
+    int _textureSize = 256; ///< Pixels per side.
+
+    [[nodiscard]] bool Active() const { return _active; }
+    void SetActive(bool active) { _active = active; }
+    [[nodiscard]] const engine::RenderTexturePtr& Texture() const { return _texture; }
+
+    /// Places the object under the point, keeping its local position.
+    void SetObject(engine::SceneObject& object);
+    /// Destroys every object under the point (at the end of the frame).
+    void Clear();
+
+protected:
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+
+private:
+    bool _active = true;
+    engine::RenderTexturePtr _texture;
+};
