@@ -7,6 +7,7 @@
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/input_service.h"
 #include "game/framework/services/levels_service.h"
+#include "game/framework/services/navigation_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
@@ -34,6 +35,7 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<InputService>(services, "InputService");
     Service<ClockService>(services, "ClockService");
     Service<PoolService>(services, "PoolService");
+    Service<NavigationService>(services, "NavigationService");
     Service<LevelsService>(services, "LevelsService");
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");
