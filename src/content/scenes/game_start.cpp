@@ -1,9 +1,11 @@
 #include "content/scenes/game_start.h"
 
+#include "content/templates/customer_templates.h"
 #include "content/templates/floor_templates.h"
 
 #include "content/scenes/scene_list.h"
 #include "engine/scene/application.h"
+#include "game/customers/emotion_marker.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/services/bootstrap.h"
@@ -24,6 +26,7 @@ void ResetRunWideState() {
     Drovi::Tweens::TweenExtensions::Reset();
     Debug::Reset();
     Resources::Clear();
+    EmotionMarker::notFindDelayTime = 0;
 }
 
 void StartGame(engine::Application& app) {
@@ -31,6 +34,7 @@ void StartGame(engine::Application& app) {
     EventsService::CollectEvents();
     RuntimeInit::Install();
     RegisterFloorTemplates();
+    RegisterCustomerTemplates();
     InstallScenes(app.Scenes());
     app.Scenes().Load(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "game/framework/services/engine_constants.h"
 
 void NavigationService::OnCreate() {
     GameEventsListener::OnCreate();
@@ -17,13 +18,19 @@ void NavigationService::OnDestroy() {
 
 void NavigationService::Bake() {
     if (!_surface) {
-        // A new object belongs to the active scene: the level's, so it goes with the level.
+        // The surface belongs to the level scene and goes with it. The level may not be the
+        // active scene yet on its first frame, so it is looked up by its build index.
         engine::SceneObject& object = engine::SceneObject::Create(std::string(SURFACE_OBJECT_NAME));
+        engine::SceneManager& scenes = engine::Application::Get().Scenes();
+        if (engine::Scene* level = scenes.GetByBuildIndex(EngineConstants::START_LEVEL_INDEX)) {
+            scenes.MoveToScene(object, *level);
+        }
         auto& surface = object.Add<engine::NavMeshSurface>();
         surface.layerMask = _layerMask;
         _surface = &surface;
     }
     _surface->seeds = _origins;
+
     _surface->Build();
     OnBaked.Invoke();
 }
