@@ -20,7 +20,7 @@ inline constexpr float ShopHeight = 3.3f;
 ///   "openSign" (the door's sign, at its nail);
 /// - "player" (where the player starts, +z the way they look), "entrance" (just inside the door) and
 ///   "exit" (just outside it, on the pavement), "customers.spawn" and "customers.exit" (on the pavement
-///   4 m left and right of the door: where shoppers appear and where they leave), "poster0.text" ..
+///   under the awning, left and right of the door: where shoppers appear and where they leave), "poster0.text" ..
 ///   "poster5.text" (each poster's caption).
 [[nodiscard]] Model ShopRoom();
 
