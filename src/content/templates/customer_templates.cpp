@@ -189,7 +189,7 @@ void BuildCustomer(SceneObject& root, int index, const PersonModel& model) {
     SceneObject& body = SceneObject::Create("Body", &root.GetTransform());
     body.Add<engine::Animator>(PersonController());
     model(body, index);
-    engine::Transform* head = body.GetTransform().Find("Head");
+    engine::Transform* head = body.Get<engine::Animator>()->Bone("HeadTop");
     Bubble(root, head ? *head : body.GetTransform());
     Bag(root);
     Payment(root);
@@ -211,9 +211,9 @@ template <class T> void Register(int index, const char* typeName, const PersonMo
 
 void AttachPersonModel(SceneObject& body, int /*index*/) {
     // The places the customer holds things by, at a grown-up's height.
-    SceneObject::Create("RightHand", &body.GetTransform()).GetTransform().SetLocalPosition({.26f, .86f, .05f});
-    SceneObject::Create("LeftHand", &body.GetTransform()).GetTransform().SetLocalPosition({-.26f, .86f, .05f});
-    SceneObject::Create("Head", &body.GetTransform()).GetTransform().SetLocalPosition({0, 1.6f, 0});
+    SceneObject::Create("GripR", &body.GetTransform()).GetTransform().SetLocalPosition({.26f, .86f, .05f});
+    SceneObject::Create("GripL", &body.GetTransform()).GetTransform().SetLocalPosition({-.26f, .86f, .05f});
+    SceneObject::Create("HeadTop", &body.GetTransform()).GetTransform().SetLocalPosition({0, 1.6f, 0});
 }
 
 void RegisterCustomerTemplates(const PersonModel& model) {

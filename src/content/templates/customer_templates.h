@@ -9,7 +9,7 @@ class SceneObject;
 namespace content {
 
 /// Puts a person's model on `body` (the object that carries the animator) and the places the
-/// customer needs below it, named "RightHand", "LeftHand" and "Head". `index` picks one of the
+/// customer needs below it, named "GripR", "GripL" and "HeadTop". `index` picks one of the
 /// fourteen characters, 0..13.
 using PersonModel = std::function<void(engine::SceneObject& body, int index)>;
 

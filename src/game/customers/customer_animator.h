@@ -21,8 +21,8 @@ public:
     const std::string HandUp = "HandUp";
     const std::string HandDown = "HandDown";
     /// The bones that hold things: the payment and taken products right, the bag left.
-    static constexpr std::string_view RIGHT_HAND_BONE = "RightHand";
-    static constexpr std::string_view LEFT_HAND_BONE = "LeftHand";
+    static constexpr std::string_view RIGHT_HAND_BONE = "GripR";
+    static constexpr std::string_view LEFT_HAND_BONE = "GripL";
 
     void Walk(float speed);
     void ChooseProduct();

@@ -115,9 +115,9 @@ protected:
     }
 
     static void BareBody(SceneObject& body, int /*index*/) {
-        SceneObject::Create("RightHand", &body.GetTransform()).GetTransform().SetLocalPosition({.25f, .9f, 0});
-        SceneObject::Create("LeftHand", &body.GetTransform()).GetTransform().SetLocalPosition({-.25f, .9f, 0});
-        SceneObject::Create("Head", &body.GetTransform()).GetTransform().SetLocalPosition({0, 1.6f, 0});
+        SceneObject::Create("GripR", &body.GetTransform()).GetTransform().SetLocalPosition({.25f, .9f, 0});
+        SceneObject::Create("GripL", &body.GetTransform()).GetTransform().SetLocalPosition({-.25f, .9f, 0});
+        SceneObject::Create("HeadTop", &body.GetTransform()).GetTransform().SetLocalPosition({0, 1.6f, 0});
     }
 
     static SceneObject& Solid(std::string name, Vec3 centre, Vec3 size) {
