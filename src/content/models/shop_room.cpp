@@ -208,6 +208,9 @@ void ShopFront(MeshBuilder& m, Places& places) {
     });
     places["entrance"] = {{Vec3(DoorX, 0, Front - 1.0f), Vec3(0, 180, 0)}};
     places["exit"] = {{Vec3(DoorX, 0, Front + .8f), Vec3(0)}};
+    // Shoppers come along the pavement from the left and leave to the right, clear of the door.
+    places["customers.spawn"] = {{Vec3(DoorX - 3.5f, 0, Front + .7f), Vec3(0, 90, 0)}};
+    places["customers.exit"] = {{Vec3(DoorX + 4, 0, Front + .7f), Vec3(0)}};
 }
 
 void Lamps(MeshBuilder& m) {

@@ -19,7 +19,9 @@ inline constexpr float ShopHeight = 3.3f;
 /// - "till" (the till counter; its queue then runs along -z), "storage" (the box storage), "bin",
 ///   "openSign" (the door's sign, at its nail);
 /// - "player" (where the player starts, +z the way they look), "entrance" (just inside the door) and
-///   "exit" (just outside it, on the pavement), "poster0.text" .. "poster5.text" (each poster's caption).
+///   "exit" (just outside it, on the pavement), "customers.spawn" and "customers.exit" (on the pavement
+///   under the awning, left and right of the door: where shoppers appear and where they leave), "poster0.text" ..
+///   "poster5.text" (each poster's caption).
 [[nodiscard]] Model ShopRoom();
 
 /// What is seen through the glass front: pavement, road, a row of house fronts, trees, a lamp

@@ -1,9 +1,11 @@
 #include "content/scenes/game_start.h"
 
+#include "content/templates/customer_templates.h"
 #include "content/templates/floor_templates.h"
 
 #include "content/scenes/scene_list.h"
 #include "engine/scene/application.h"
+#include "game/customers/emotion_marker.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/registry/go_registry.h"
@@ -26,6 +28,7 @@ void ResetRunWideState() {
     Debug::Reset();
     Resources::Clear();
     Drovi::Utils::GORegistry::Reset();
+    EmotionMarker::notFindDelayTime = 0;
 }
 
 void StartGame(engine::Application& app) {
@@ -34,6 +37,7 @@ void StartGame(engine::Application& app) {
     EventsService::CollectEvents();
     RuntimeInit::Install();
     RegisterFloorTemplates();
+    RegisterCustomerTemplates();
     InstallScenes(app.Scenes());
     app.Scenes().Load(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
 }

@@ -10,9 +10,11 @@
 #include "engine/graphics/camera_brain.h"
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/virtual_camera.h"
-#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "game/customers/customer_destination_area.h"
+#include "game/customers/customer_exit_point.h"
 #include "game/customers/customer_system.h"
 #include "game/day/working_day_system.h"
 #include "game/debug/buttons_controller.h"
@@ -131,11 +133,41 @@ void Props(Transform& shop, const Model& room) {
     BuildSignBoard(shop, room.At("openSign"));
 }
 
-/// One bake over the shop and the pavement, with every unit's footprint in it, grown from the door.
-void Walkways(engine::Scene& scene, const Model& room) {
-    auto& surface = scene.CreateRoot("NavMesh").Add<engine::NavMeshSurface>();
-    surface.seeds = {room.At("entrance").position};
-    surface.Build();
+/// An object at a place, with a trigger box `size` metres standing on the floor there.
+SceneObject& Trigger(std::string name, engine::Scene& scene, const Place& place, Vec3 size) {
+    SceneObject& object = scene.CreateRoot(std::move(name));
+    object.GetTransform().SetPosition(place.position);
+    object.GetTransform().SetEulerAngles(place.eulerDegrees);
+    auto& box = object.Add<engine::BoxCollider>();
+    box.SetCenter({0, size.y / 2, 0});
+    box.SetSize(size);
+    box.SetTrigger(true);
+    return object;
+}
+
+SceneObject& Marker(std::string name, engine::Scene& scene, Vec3 position, Vec3 eulerDegrees = Vec3(0)) {
+    SceneObject& object = scene.CreateRoot(std::move(name));
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetEulerAngles(eulerDegrees);
+    return object;
+}
+
+/// Where people come from and go: the spawn point and the exit on the pavement, the entrance
+/// area inside the door, the ends of the street and the containers of shoppers and passers-by.
+/// The walkable mesh is baked from the spawn point and the entrance when the customers start.
+void CustomerPlaces(engine::Scene& scene, const Model& room, CustomerSystem& customers) {
+    const Model street = Street();
+    customers._customersContainer = &scene.CreateRoot("Shoppers");
+    customers._passerByContainer = &scene.CreateRoot("Passers-by");
+    customers.PasserByWay = {&Marker("Street start", scene, street.At("street.left").position),
+                             &Marker("Street end", scene, street.At("street.right").position)};
+    const Place& spawn = room.At("customers.spawn");
+    customers._customerSpawnpoint = &Marker("Customer spawn", scene, spawn.position, spawn.eulerDegrees);
+    SceneObject& entrance = Trigger("Store entrance", scene, room.At("entrance"), {1.1f, 2, 1.0f});
+    customers.StoreDestination = &entrance.Add<CustomerDestinationArea>();
+    SceneObject& exit = Trigger("Customer exit", scene, room.At("customers.exit"), {1.0f, 2, 1.0f});
+    exit.Add<CustomerExitPoint>().cashDesk = &customers;
+    customers._customersExitPoint = &exit;
 }
 
 /// The testers' viewpoints, switched from the HUD's camera panel: the player's eye, the whole shop
@@ -179,7 +211,7 @@ void BuildLevelScene(engine::Scene& scene) {
     SceneObject& systems = Systems(scene, room);
     ShelfUnits(shop.GetTransform(), room, *systems.GetTransform().Find("Product points")->Owner().Get<ProductPoints>());
     Props(shop.GetTransform(), room);
-    Walkways(scene, room);
+    CustomerPlaces(scene, room, *systems.GetTransform().Find("Customers")->Owner().Get<CustomerSystem>());
     // The registry is built when the systems wake, once everything they find is in place.
     systems.SetActive(true);
     if (Debug::Enabled()) DebugCameras(scene, room);

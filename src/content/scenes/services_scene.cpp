@@ -1,4 +1,5 @@
 #include "content/scenes/scene_builders.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/feedback/audio_service.h"
 #include "game/feedback/feedback_service.h"
@@ -9,6 +10,7 @@
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/input_service.h"
 #include "game/framework/services/levels_service.h"
+#include "game/framework/services/navigation_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
@@ -23,8 +25,8 @@ namespace content {
 
 namespace {
 
-template <class T> void Service(engine::SceneObject& services, std::string name) {
-    engine::SceneObject::Create(std::move(name), &services.GetTransform()).Add<T>();
+template <class T> T& Service(engine::SceneObject& services, std::string name) {
+    return engine::SceneObject::Create(std::move(name), &services.GetTransform()).Add<T>();
 }
 
 } // namespace
@@ -37,6 +39,9 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<InputService>(services, "InputService");
     Service<ClockService>(services, "ClockService");
     Service<PoolService>(services, "PoolService");
+    // Walkers go round the solid world; tap targets (the door's sign, the cash in a hand) are not walls.
+    Service<NavigationService>(services, "NavigationService")._layerMask =
+        engine::Layers::All & ~engine::Layers::Bit(engine::Layers::Interactive);
     Service<LevelsService>(services, "LevelsService");
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/customers/customer_destination_area.h"
 #include "game/floor/arrow_indicator.h"
 #include "game/floor/available_shelf_indicator.h"
 #include "game/floor/box_container.h"
@@ -401,6 +402,7 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
     auto& point = standObject.Add<MovePoint>();
     point.SetMarkerOffset({0, 0, 0});
     SceneObject& area = Zone("Customer area", unit, stand.position + Vec3(0, .5f, 0), {1.0f, 1, .6f});
+    area.Add<CustomerDestinationArea>();
 
     const Place& signPlace = model.At("sign");
     engine::RectTransform& sign = WorldCanvas("Sign", unit, signPlace, {.6f, .16f});

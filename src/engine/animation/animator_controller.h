@@ -130,6 +130,11 @@ public:
     [[nodiscard]] const std::vector<AnimatorState>& States() const { return _states; }
     [[nodiscard]] const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
     [[nodiscard]] int StateIndex(std::string_view name) const;
+    /// The state of that name, to add to a copy of a controller; null when there is none.
+    [[nodiscard]] AnimatorState* FindState(std::string_view name) {
+        const int index = StateIndex(name);
+        return index < 0 ? nullptr : &_states[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] int DefaultStateIndex() const;
 
 private:

@@ -30,3 +30,9 @@ void CustomerAnimator::GiveMoney(bool status) {
 void CustomerAnimator::Enjoyed() {
     if (engine::Animator* a = Animator()) a->Play(engine::Random::Range(1, 3) == 1 ? "Joy1" : "Joy2");
 }
+
+engine::Transform* CustomerAnimator::RightHand() const {
+    return _animator ? _animator->Bone(RIGHT_HAND_BONE) : nullptr;
+}
+
+engine::Transform* CustomerAnimator::LeftHand() const { return _animator ? _animator->Bone(LEFT_HAND_BONE) : nullptr; }

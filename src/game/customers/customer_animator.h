@@ -4,10 +4,12 @@
 #include "engine/scene/component.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Animator;
-}
+class Transform;
+} // namespace engine
 
 /// The animator parameters a person drives: walking speed, choosing and taking a product,
 /// holding the payment up and down, and a joy reaction.
@@ -18,6 +20,9 @@ public:
     const std::string Choose = "Choose";
     const std::string HandUp = "HandUp";
     const std::string HandDown = "HandDown";
+    /// The bones that hold things: the payment and taken products right, the bag left.
+    static constexpr std::string_view RIGHT_HAND_BONE = "GripR";
+    static constexpr std::string_view LEFT_HAND_BONE = "GripL";
 
     void Walk(float speed);
     void ChooseProduct();
@@ -28,6 +33,8 @@ public:
     void Enjoyed();
     /// The cached animator, or the first one among the children when none is cached.
     [[nodiscard]] engine::Animator* Animator();
+    [[nodiscard]] engine::Transform* RightHand() const;
+    [[nodiscard]] engine::Transform* LeftHand() const;
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/input_service.h"
 #include "game/framework/services/levels_service.h"
+#include "game/framework/services/navigation_service.h"
 #include "game/framework/services/scene_service.h"
 #include "game/framework/services/ui_service.h"
 #include "game/framework/services/version_service.h"
@@ -32,6 +33,7 @@ struct Services {
     static IClockService* Clock() { return ClockService::Instance; }
     static IEventsService* Events() { return EventsService::Instance; }
     static IPoolService* Pools() { return PoolService::Instance; }
+    static INavigationService* Navigation() { return NavigationService::Instance; }
     static IVersionService* Updates() { return VersionService::Instance; }
     static IAudioService* Audio() { return AudioService::Instance; }
 };
