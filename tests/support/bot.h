@@ -56,6 +56,24 @@ public:
     /// Pitches the view by dragging the right stick up or down (`pixels` positive looks up).
     void Look(float pixels) { DragRight({0, pixels}); }
 
+    /// Turns and pitches until `target` lies in the middle of the view.
+    bool LookAt(engine::Vec3 target) {
+        if (!Face(target)) return false;
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const engine::Transform* pivot = Player::Instance->CameraPlace;
+            if (!pivot) return false;
+            const engine::Vec3 eye = pivot->Position();
+            const engine::Vec3 to = target - eye;
+            const float wanted = glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z)));
+            float pitch = pivot->LocalEulerAngles().x;
+            if (pitch > 180) pitch -= 360;
+            const float diff = wanted - pitch;
+            if (std::abs(diff) < 2) return true;
+            DragRight({0, std::clamp(-diff / turnPerPixel, -140.0f, 140.0f)});
+        }
+        return OnScreen(target).has_value();
+    }
+
     /// Walks to within `stop` metres of `target` (ignoring height), steering on the way; false
     /// when it does not get there in `seconds`.
     bool WalkTo(engine::Vec3 target, float stop = 0.4f, float seconds = 20) {

@@ -9,19 +9,18 @@
 
 namespace testing_support {
 
-/// A running application with a fixed frame time. Any error logged during the test fails it,
-/// unless the test takes the errors with `TakeErrors`.
-class EngineTest : public ::testing::Test {
+/// Any error logged during the test fails it, unless the test takes the errors with `TakeErrors`.
+class LoggedTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EngineTest() {
+    LoggedTest() {
         _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) _errors.emplace_back(text);
         });
         engine::Log::SetQuiet(true);
     }
-    ~EngineTest() override {
+    ~LoggedTest() override {
         engine::Log::SetQuiet(false);
         engine::Log::SetSink(std::move(_previous));
     }
@@ -30,19 +29,23 @@ protected:
             ADD_FAILURE() << "unexpected error: " << e;
     }
 
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+private:
+    std::vector<std::string> _errors;
+    engine::Log::Sink _previous;
+};
+
+/// A running application with a fixed frame time.
+class EngineTest : public LoggedTest {
+protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
             app.Frame(kFrame);
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
-
     engine::Application app{engine::ApplicationSettings{.version = "1.0.0", .seed = 7, .fixedFrameTime = kFrame}};
-
-private:
-    std::vector<std::string> _errors;
-    engine::Log::Sink _previous;
 };
 
 } // namespace testing_support

@@ -14,14 +14,10 @@
 
 namespace testing_support {
 
-/// The real engine with no window: every module the game runs with, in the game's order, a fixed
-/// frame time, a seed, and touches scripted as a player's fingers would make them. Each touch step
-/// runs frames, so the game sees the same sequence of down, moved and up frames that a device
-/// gives it. Pictures are decoded as in the game; drawing is skipped unless a test hands the graphics
-/// module a device.
-class Rig : public EngineTest {
-protected:
-    Rig()
+/// Every module the game runs with, added to an application in the game's order, with pictures
+/// decoded as in the game. Drawing is skipped unless a test hands the graphics module a device.
+struct Modules {
+    explicit Modules(engine::Application& app)
         : input(app.AddModule<engine::Input>())
         , physics(app.AddModule<engine::PhysicsWorld>())
         , navigation(app.AddModule<engine::Navigation>())
@@ -38,6 +34,23 @@ protected:
         input.SetScreenSize(size);
         graphics.SetScreenSize(size);
     }
+
+    engine::Input& input;
+    engine::PhysicsWorld& physics;
+    engine::Navigation& navigation;
+    engine::AnimationSystem& animation;
+    engine::UiModule& ui;
+    engine::GraphicsModule& graphics;
+    engine::AudioSystem& audio;
+};
+
+/// The real engine with no window: every module the game runs with, a fixed frame time, a seed,
+/// and touches scripted as a player's fingers would make them. Each touch step runs frames, so the
+/// game sees the same sequence of down, moved and up frames that a device gives it.
+class Rig : public EngineTest, protected Modules {
+protected:
+    Rig()
+        : Modules(app) {}
 
     /// Presses and releases one finger at a point (pixels from the lower left).
     void Tap(engine::Vec2 at, int finger = 0) {
@@ -75,14 +88,6 @@ protected:
         }
         return done();
     }
-
-    engine::Input& input;
-    engine::PhysicsWorld& physics;
-    engine::Navigation& navigation;
-    engine::AnimationSystem& animation;
-    engine::UiModule& ui;
-    engine::GraphicsModule& graphics;
-    engine::AudioSystem& audio;
 };
 
 } // namespace testing_support

@@ -477,7 +477,7 @@ std::string BonePath(Bone bone) {
     std::string path(BoneName(bone));
     while (bone != Bone::Hips) {
         bone = BoneParent(bone);
-        path = std::string(BoneName(bone)) + "/" + path;
+        path.insert(0, "/").insert(0, BoneName(bone));
     }
     return path;
 }

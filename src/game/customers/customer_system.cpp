@@ -110,7 +110,7 @@ engine::Routine CustomerSystem::MarketCustomersSpawn() {
         }
         if (CustomersCount() < LevelCap(*config)) SpawnMarketCustomer(*config);
         auto wait = engine::Seconds(engine::Random::Range(config->MinSpawnCooldown, config->MaxSpawnCooldown));
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 
@@ -130,7 +130,7 @@ engine::Routine CustomerSystem::PasserBySpawn() {
             customer.AIDecisionMaker()->Created();
         }
         auto wait = engine::Seconds(engine::Random::Range(MIN_PASSER_BY_COOLDOWN, MAX_PASSER_BY_COOLDOWN));
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 

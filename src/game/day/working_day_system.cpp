@@ -123,7 +123,7 @@ engine::Routine WorkingDaySystem::Start() {
 
     for (;;) {
         auto second = engine::Seconds(1);
-        co_await std::move(second);
+        co_await second;
         DoEverySecond();
     }
 }
@@ -197,7 +197,7 @@ engine::Routine WorkingDaySystem::DayEndRoutine() {
     co_await engine::EndOfFrame();
     if (_transitionUI) _transitionUI->ShowEndDayFadein();
     auto fade = engine::Seconds(1);
-    co_await std::move(fade);
+    co_await fade;
     // The next day starts with the store closed and the clock stopped, however this day ended.
     Close();
     if (IClockService* clock = ClockService::Instance; clock && clock->IsTimeStarted()) clock->TimeStop();

@@ -68,7 +68,7 @@ engine::Routine FPSDebugUI::Measure() {
             // Enabled before the first frame: a frame of no length has no rate, and measuring it
             // would leave an endless maximum for the rest of the run.
             auto wait = engine::EndOfFrame();
-            co_await std::move(wait);
+            co_await wait;
             continue;
         }
         _fps.CurrentFPS = std::clamp(1.0f / time.unscaledDeltaTime, 0.0f, 2147483648.0f);
@@ -88,7 +88,7 @@ engine::Routine FPSDebugUI::Measure() {
             Refresh();
         }
         auto wait = engine::EndOfFrame();
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 

@@ -22,7 +22,8 @@ void FlexImageHelperUI::OnEnable() {
     _waitFrames = 2;
     _flexImage = Get<FlexImageUI>();
     const int q = std::max(_quality, 2);
-    const auto count = static_cast<std::size_t>(q * q);
+    const auto side = static_cast<std::size_t>(q);
+    const std::size_t count = side * side;
     _triangles.clear();
     _currentPoints.assign(count, engine::Vec3(0));
     _targetPoints.assign(count, engine::Vec3(0));
@@ -30,7 +31,8 @@ void FlexImageHelperUI::OnEnable() {
     const auto step = static_cast<float>(q - 1);
     for (int i = 0; i < q; ++i) {
         for (int j = 0; j < q; ++j)
-            _uv[static_cast<std::size_t>(j + i * q)] = {static_cast<float>(j) / step, static_cast<float>(i) / step};
+            _uv[static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * static_cast<std::size_t>(q)] = {
+                static_cast<float>(j) / step, static_cast<float>(i) / step};
     }
     const int cells = (q - 1) * (q - 1);
     for (int k = 0; k < cells; ++k) {
@@ -52,7 +54,8 @@ void FlexImageHelperUI::UpdateTargets() {
             const float y = -h.y + 2 * h.y * std::clamp(static_cast<float>(i) / step, 0.0f, 1.0f);
             // Around the pivot, which is expected at the centre; through the transform, so that a
             // scaled canvas keeps the grid on the image.
-            _targetPoints[static_cast<std::size_t>(j + i * q)] = GetTransform().TransformPoint({x, y, 0});
+            _targetPoints[static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * static_cast<std::size_t>(q)] =
+                GetTransform().TransformPoint({x, y, 0});
         }
     }
 }

@@ -18,13 +18,13 @@ engine::Routine UIAlphaTransition::Show() {
     engine::Ref<engine::Button> button = Get<engine::Button>();
     if (button) button->SetInteractable(false);
     auto delay = engine::Seconds(_showDelay);
-    co_await std::move(delay);
+    co_await delay;
     float progress = 0;
     if (button) button->SetInteractable(true);
     do {
         progress += GetTime().deltaTime / _transitionTime;
         if (_canvasGroup) _canvasGroup->alpha = std::min(progress, 1.0f);
         auto frame = engine::NextFrame();
-        co_await std::move(frame);
+        co_await frame;
     } while (progress < 1);
 }

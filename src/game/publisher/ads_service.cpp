@@ -29,7 +29,7 @@ void AdsService::ShowInterstitial(const std::string& place, std::function<void()
 
 engine::Routine AdsService::ShowInterstitialLater(std::string place, std::function<void()> onClose) {
     auto wait = engine::Seconds(SHOW_DELAY);
-    co_await std::move(wait);
+    co_await wait;
     if (OnShowInterstitial) OnShowInterstitial(place);
     if (platform::Publisher* sdk = PublisherSdk()) sdk->ShowInterstitial(place, std::move(onClose), NO_COUNTDOWN);
     Debug::Log("Show insterstitial " + place);
@@ -46,7 +46,7 @@ void AdsService::ShowRewarded(const std::string& place, std::function<void(bool)
 
 engine::Routine AdsService::ShowRewardedLater(std::string place, std::function<void(bool)> onClose) {
     auto wait = engine::Seconds(SHOW_DELAY);
-    co_await std::move(wait);
+    co_await wait;
     if (OnShowRewarded) OnShowRewarded(place);
     if (platform::Publisher* sdk = PublisherSdk()) sdk->ShowRewarded(place, std::move(onClose));
     Debug::Log("Show rewarded " + place);
@@ -129,13 +129,13 @@ engine::Routine AdsService::CheckAdsReachability() {
             StartRoutine(StoreStateLater(name, now));
         }
         auto wait = engine::Seconds(CheckAdsReachabilityTime);
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 
 engine::Routine AdsService::StoreStateLater(std::string place, bool state) {
     auto wait = engine::Seconds(SHOW_DELAY);
-    co_await std::move(wait);
+    co_await wait;
     _currentAdsReachabilityStates[place] = state;
 }
 
@@ -143,7 +143,7 @@ engine::Routine AdsService::SimulateReachability() {
     std::uniform_int_distribution<int> seconds(1, 2);
     for (;;) {
         auto wait = engine::RealSeconds(static_cast<float>(seconds(_simulationRandom)));
-        co_await std::move(wait);
+        co_await wait;
         _simulatedReachability = !_simulatedReachability;
     }
 }

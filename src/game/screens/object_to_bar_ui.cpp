@@ -38,7 +38,7 @@ engine::Routine ObjectToBarUI::Fly(engine::Vec3 end, std::function<void()> onChe
     } else {
         const engine::Canvas* canvas = UIController::Instance ? UIController::Instance->Canvas() : nullptr;
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-        side = scale * Sign(static_cast<float>(static_cast<int>(screen.x) / 2) - start.x);
+        side = scale * Sign(std::floor(screen.x / 2) - start.x);
     }
     const float amplitude = _maxOffset * screen.x * side;
     const float distance = glm::length(engine::Vec2(end.x - start.x, end.y - start.y));

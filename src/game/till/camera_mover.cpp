@@ -27,7 +27,7 @@ engine::Routine CameraMover::Move(engine::Transform& camera, engine::Transform& 
         camera.SetRotation(TillAmounts::Nlerp(startRotation, viewpoint.Rotation(), k));
         camera.SetLocalScale(glm::mix(startScale, engine::Vec3(1), k));
         auto frame = engine::NextFrame();
-        co_await std::move(frame);
+        co_await frame;
     }
     camera.SetPositionAndRotation(viewpoint.Position(), viewpoint.Rotation());
     camera.SetLocalScale(engine::Vec3(1));
@@ -53,7 +53,7 @@ void CameraMover::MoveToBelt() {
     auto trigger = Get<CashDeskInteractionTrigger>();
     if (trigger && trigger->MovePoint()) {
         const engine::Transform& point = *trigger->MovePoint();
-        engine::Ref<CashDeskInteractionTrigger> zone = trigger;
+        const engine::Ref<CashDeskInteractionTrigger>& zone = trigger;
         player->MoveAndRotateTo(point.Position(), point.Forward(), TO_BELT_WALK_TIME, [zone] {
             if (zone) zone->InteractionFinish();
         });

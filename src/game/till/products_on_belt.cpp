@@ -100,7 +100,7 @@ engine::Routine ProductsOnBelt::Loading() {
             }
         }
         auto wait = engine::Seconds(DROP_INTERVAL);
-        co_await std::move(wait);
+        co_await wait;
     }
     OnProductsLoaded.Invoke();
 }

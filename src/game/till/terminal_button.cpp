@@ -33,13 +33,13 @@ engine::Routine TerminalButton::Press(float duration) {
         elapsed += GetTime().deltaTime;
         t.SetLocalPosition(glm::mix(from, _endPos, std::clamp(elapsed / duration, 0.0f, 1.0f)));
         auto frame = engine::NextFrame();
-        co_await std::move(frame);
+        co_await frame;
     }
     elapsed = 0;
     while (elapsed < duration) {
         elapsed += GetTime().deltaTime;
         t.SetLocalPosition(glm::mix(_endPos, _startPos, std::clamp(elapsed / duration, 0.0f, 1.0f)));
         auto frame = engine::NextFrame();
-        co_await std::move(frame);
+        co_await frame;
     }
 }

@@ -14,7 +14,7 @@ void DButton::OnPointerClick(engine::PointerEventData& event) {
 
 engine::Routine DButton::DelayedClick(engine::PointerEventData event) {
     auto wait = engine::RealSeconds(ClickDelayInS);
-    co_await std::move(wait);
+    co_await wait;
     _clicked = false;
     engine::Button::OnPointerClick(event);
 }

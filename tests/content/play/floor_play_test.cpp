@@ -1,21 +1,211 @@
 #include "content/play/play_rig.h"
+#include "engine/ui/button.h"
+#include "game/economy/economics_system.h"
+#include "game/floor/box_container.h"
+#include "game/floor/box_storage.h"
+#include "game/floor/container_spawn_place.h"
 #include "game/floor/item_storage.h"
+#include "game/floor/shelf.h"
+#include "game/floor/trash_can.h"
+#include "game/framework/services/systems_scope.h"
+#include "game/framework/storage/storages.h"
+#include "game/screens/buy_products_ui.h"
+#include "game/screens/buy_sheves_ui.h"
+#include "game/screens/buy_shop_ui.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/item_price_change_ui.h"
+#include "game/screens/shop_list_element.h"
+#include "game/screens/shop_ui.h"
+#include "game/screens/ui_controller.h"
+#include "game/screens/wallet_ui.h"
 
 using namespace play_testing;
+using SystemLocator::SystemsScope;
 
 namespace {
 
-class FloorPlay : public PlayRig {};
+/// The shop floor played by the bot from a new game, by touch only.
+class FloorPlay : public PlayRig {
+protected:
+    static IUIController& Ui() { return *UIController::Instance; }
+    static float Coins() { return Drovi::Storages::Storages::Get<GameStorage>().Data.Coins; }
+    static bool Usable(const engine::Button* button) {
+        return button && button->Owner().ActiveInHierarchy() && button->IsInteractable();
+    }
+    static BoxStorage& Storage() { return *dynamic_cast<BoxStorage*>(SystemsScope::Get<IBoxStorage>()); }
+    static bool Carrying() { return Player::Instance && Player::Instance->HasContainer(); }
+
+    /// A tap on the veil below the shop's window, which closes it.
+    void CloseShop() {
+        bot().Tap({540, 40});
+        StepSeconds(0.3f);
+    }
+
+    /// Earns coins from the store page's first rewarded offer: the wallet's "+" opens it, and the
+    /// publisher's card grants the reward once it has counted down.
+    void EarnCoins() {
+        const float before = Coins();
+        ASSERT_TRUE(bot().TapUi(*Ui().Get<WalletUI>()._addButton));
+        ShopListElement& offer = *Ui().Get<ShopUI>().BuyShopUI()->_listElements.at(0);
+        ASSERT_TRUE(RunUntil([&] { return Usable(offer.GetBuyButton()); }, 2));
+        ASSERT_TRUE(bot().TapUi(*offer.GetBuyButton()));
+        ASSERT_TRUE(RunUntil([&] { return Coins() > before; }, 8));
+        StepSeconds(0.5f);
+        CloseShop();
+    }
+
+    void OpenShop() {
+        ASSERT_TRUE(bot().TapUi(*Ui().Get<GameUI>().ProductsButton));
+        StepSeconds(0.3f);
+    }
+
+    void BuyBox(ProductType product) {
+        OpenShop();
+        ShopListElement* row = Ui().Get<ShopUI>().GroceriesUI()->GetElementByType(product);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(Usable(row->GetBuyButton()));
+        const std::size_t boxes = Storage().GetContainers().size();
+        ASSERT_TRUE(bot().TapUi(*row->GetBuyButton()));
+        EXPECT_EQ(Storage().GetContainers().size(), boxes + 1);
+        CloseShop();
+    }
+
+    /// Walks up to a box in the storage and taps it into the hands.
+    void TakeBox(BoxContainer& box) {
+        const engine::Vec3 at = box.GetTransform().Position();
+        ASSERT_TRUE(bot().WalkTo(at, 1.3f));
+        ASSERT_TRUE(bot().LookAt(at));
+        StepSeconds(0.2f);
+        ASSERT_TRUE(bot().TapAt(at + engine::Vec3(0, 0.15f, 0)));
+        ASSERT_TRUE(RunUntil([] { return Carrying() && !Player::Instance->IsContainerInFlight(); }, 2));
+    }
+
+    /// Stands at the unit and holds a finger on one of its shelves until the box is empty or the
+    /// shelf full.
+    void StockShelf(ItemStorage& unit, int shelf) {
+        ASSERT_TRUE(bot().WalkTo(unit.GetMovePoint()->GetTransform().Position(), 0.3f));
+        ASSERT_TRUE(bot().Face(unit.GetTransform().Position(), 3));
+        StepSeconds(0.3f);
+        ASSERT_TRUE(unit.IsPlayerEnter());
+        Shelf& target = *unit.Shelves().at(static_cast<std::size_t>(shelf));
+        ASSERT_TRUE(bot().HoldAt(target.GetTransform().Position() + engine::Vec3(0, 0.15f, 0), 60 * 8));
+    }
+};
 
 TEST_F(FloorPlay, TheBotWalksUpToTheFirstStandAndStartsStockingIt) {
     StartInTheShop();
     auto& stand = Find<ItemStorage>("Shop/Units/unit.fruits.0");
     ASSERT_TRUE(stand.Owner().ActiveInHierarchy());
     const engine::Vec3 standPoint = stand.GetMovePoint()->GetTransform().Position();
-    ASSERT_TRUE(bot.WalkTo(standPoint, 0.3f));
-    ASSERT_TRUE(bot.Face(stand.GetTransform().Position(), 3));
+    ASSERT_TRUE(bot().WalkTo(standPoint, 0.3f));
+    ASSERT_TRUE(bot().Face(stand.GetTransform().Position(), 3));
     StepSeconds(0.2f);
     EXPECT_TRUE(stand.IsPlayerEnter());
+}
+
+TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAfterANewStart) {
+    StartInTheShop();
+    EarnCoins();
+    BuyBox(ProductType::Apple);
+    BoxContainer& box = *Storage().GetContainers().back();
+    TakeBox(box);
+
+    auto& stand = Find<ItemStorage>("Shop/Units/unit.fruits.0");
+    StockShelf(stand, 1);
+    Shelf& shelf = *stand.Shelves()[1];
+    EXPECT_EQ(shelf.ItemsCount(), 20);
+    // The shelf's tag opens the price screen; two cents up, then apply.
+    StepSeconds(1);
+    auto& price = Ui().Get<ItemPriceChangeUI>();
+    const float before = SystemsScope::Get<EconomicsSystem>()->GetItemPrice(ProductType::Apple);
+    ASSERT_TRUE(bot().TapAt(shelf.GetPriceView()->GetTransform().Position()));
+    ASSERT_TRUE(RunUntil([&] { return price.Owner().ActiveInHierarchy(); }, 1));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(bot().TapUi(*price._add));
+    ASSERT_TRUE(bot().TapUi(*price._add));
+    ASSERT_TRUE(bot().TapUi(*price.ApplyButton()));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(price.Owner().ActiveInHierarchy());
+    const float set = SystemsScope::Get<EconomicsSystem>()->GetItemPrice(ProductType::Apple);
+    EXPECT_NEAR(set, before + 0.02f, 0.001f);
+
+    // The empty box goes into the bin.
+    auto& bin = Find<TrashCan>("Shop/Bin");
+    ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
+    ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Storage().GetContainers().empty());
+
+    // A second box is taken, put back on a free place, taken again and thrown onto the floor.
+    EarnCoins();
+    BuyBox(ProductType::Apple);
+    BoxContainer& second = *Storage().GetContainers().back();
+    TakeBox(second);
+    ContainerSpawnPlace* free = nullptr;
+    for (const auto& place : Storage().SpawnPlaces()) {
+        if (!place->IsBusy()) free = place.Get();
+    }
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(bot().LookAt(free->GetTransform().Position()));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(bot().TapAt(free->GetTransform().Position() + engine::Vec3(0, 0.1f, 0)));
+    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+    EXPECT_EQ(free->Container.Get(), &second);
+    TakeBox(second);
+    ASSERT_TRUE(bot().Face(bot().Position() + engine::Vec3(1, 0, 0), 4)); // the open aisle
+    bot().Look(40);
+    ASSERT_TRUE(bot().TapUi(*Ui().Get<GameUI>().ThrowBoxButton));
+    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+    StepSeconds(2);
+    EXPECT_EQ(second.GetTransform().Parent(), nullptr) << "the thrown box lies loose in the shop";
+    EXPECT_EQ(std::count(Storage().GetContainers().begin(), Storage().GetContainers().end(), &second), 1);
+
+    const float coins = Coins();
+
+    // Quit and come back: everything is where it was left.
+    Quit();
+    StartInTheShop();
+    auto& again = Find<ItemStorage>("Shop/Units/unit.fruits.0");
+    EXPECT_EQ(again.Shelves()[1]->ItemsCount(), 20);
+    EXPECT_EQ(again.Shelves()[1]->Type(), ProductType::Apple);
+    EXPECT_NEAR(SystemsScope::Get<EconomicsSystem>()->GetItemPrice(ProductType::Apple), set, 0.001f);
+    ASSERT_EQ(Storage().GetContainers().size(), 1u);
+    EXPECT_EQ(Storage().GetContainers()[0]->ContainerProductType(), ProductType::Apple);
+    EXPECT_EQ(Storage().GetContainers()[0]->ProductsCount(), 20);
+    EXPECT_FLOAT_EQ(Coins(), coins);
+}
+
+TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewStart) {
+    // A returning player who has reached the level of the first pantry shelf.
+    StartInTheShop();
+    GameStorage::GameStorageData& saved = Drovi::Storages::Storages::Get<GameStorage>().Data;
+    saved.PlayerLevel = 3;
+    Drovi::Storages::Storages::Save<GameStorage>();
+    Quit();
+    StartInTheShop();
+    EarnCoins();
+    EarnCoins();
+
+    OpenShop();
+    ASSERT_TRUE(bot().TapUi(*Ui().Get<ShopUI>().EquipmentButton()));
+    StepSeconds(0.3f);
+    ShopListElement* pantry = Ui().Get<ShopUI>().ShelvesUI()->GetElementByType(ShelfType::Staple);
+    ASSERT_NE(pantry, nullptr);
+    ASSERT_TRUE(Usable(pantry->GetBuyButton()));
+    const float before = Coins();
+    ASSERT_TRUE(bot().TapUi(*pantry->GetBuyButton()));
+    CloseShop();
+    EXPECT_TRUE(Level().Find("Shop/Units/unit.staple.0")->ActiveSelf());
+    EXPECT_FLOAT_EQ(Coins(), before - 35);
+
+    Quit();
+    StartInTheShop();
+    EXPECT_TRUE(Level().Find("Shop/Units/unit.staple.0")->ActiveSelf());
+    EXPECT_FALSE(Level().Find("Shop/Units/unit.staple.1")->ActiveSelf());
+    EXPECT_FLOAT_EQ(Coins(), before - 35);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace Core::CustomersSystem::AI {
 namespace {
 engine::Routine Delayed(float seconds, std::function<void()> action) {
     auto wait = engine::Seconds(seconds);
-    co_await std::move(wait);
+    co_await wait;
     action();
 }
 } // namespace

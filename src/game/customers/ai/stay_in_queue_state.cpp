@@ -57,7 +57,7 @@ engine::Routine StayInQueueState::QueueRoutine() {
             Machine().Enter<GoToCashDesk>();
         }
         auto wait = engine::Seconds(RECHECK);
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 

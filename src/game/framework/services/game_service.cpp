@@ -126,7 +126,7 @@ engine::Routine GameService::DebugPanel() {
             co_await std::move(held);
         }
         auto frame = engine::NextFrame();
-        co_await std::move(frame);
+        co_await frame;
     }
 }
 
