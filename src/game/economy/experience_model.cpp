@@ -2,6 +2,8 @@
 
 #include "game/framework/configs/progression_config.h"
 
+#include <algorithm>
+
 ExperienceModel::ExperienceModel(const ProgressionConfig& config, float currentExp, int currentLevel)
     : _progressionConfig(&config)
     , _currentExp(currentExp)
@@ -31,7 +33,8 @@ float ExperienceModel::CurrentProgress() const {
     const float span = CalculateExpToLevelUp();
     // Past the table the span is 0: the last level counts as done, not as a division by zero.
     if (span <= 0) return 1;
-    return (_currentExp - GetCurrentLevelMinBound()) / span;
+    // A saved level and experience that disagree read as the nearer end of the level, not beyond it.
+    return std::clamp((_currentExp - GetCurrentLevelMinBound()) / span, 0.0f, 1.0f);
 }
 
 float ExperienceModel::GetCurrentLevelMinBound() const { return _currentLevel <= 0 ? 0 : Threshold(_currentLevel - 1); }

@@ -46,6 +46,12 @@ TEST(Experience, GainsAtMostOneLevelPerCallAndStopsPastTheTable) {
     EXPECT_EQ(counter.added, (std::vector<float>{2, 20, 20}));
 }
 
+TEST(Experience, ASavedLevelAheadOfItsExperienceShowsAnEmptyBarNotANegativeOne) {
+    const ProgressionConfig config = Table({0, 10, 25, 45});
+    EXPECT_FLOAT_EQ(ExperienceModel(config, 0, 3).CurrentProgress(), 0);
+    EXPECT_FLOAT_EQ(ExperienceModel(config, 80, 2).CurrentProgress(), 1);
+}
+
 TEST(Experience, TwoThresholdsInOneGainGiveOneLevelAndTheNextGainTheOther) {
     const ProgressionConfig config = Table({0, 10, 25, 45});
     ExperienceModel model(config, 9, 1);
