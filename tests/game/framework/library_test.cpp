@@ -188,7 +188,14 @@ TEST(Languages, SystemLocalesMapToTheGamesLanguages) {
                  {"", LanguageType::Unknown}};
     for (const auto& c : cases)
         EXPECT_EQ(LocalisationService::LanguageOf(SystemInfo::LanguageOf(c.locale)), c.language) << c.locale;
+}
+
+TEST(Memory, TheHeapReportsWhatItHolds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own, which the allocator does not report";
+#else
     EXPECT_GT(SystemInfo::HeapMemory().reserved, 0u);
+#endif
 }
 
 } // namespace
