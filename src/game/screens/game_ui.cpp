@@ -10,9 +10,9 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "game/framework/events/game_events.h"
+#include "game/screens/new_badge.h"
 
 namespace {
-constexpr const char* HideNewName = "HideNewLabel";
 constexpr const char* CloseHintName = "CloseFollowTheObjectives";
 } // namespace
 
@@ -42,10 +42,7 @@ void GameUI::OnDisable() {
     if (ProductsButton) ProductsButton->onClick.Clear();
     if (ThrowBoxButton) ThrowBoxButton->onClick.Clear();
     if (EndDayButton) EndDayButton->onClick.Clear();
-    if (isHidingNew) {
-        CancelInvoke(HideNewName);
-        HideNewLabel();
-    }
+    NewBadge::FinishHiding(*this, shopNewLabel, isHidingNew);
 }
 
 void GameUI::EndDayPressed() {
@@ -63,37 +60,7 @@ void GameUI::SetThrowButtonActive(bool status) {
     ThrowBoxButton->Owner().SetActive(status && (!ThrowAllowed || ThrowAllowed()));
 }
 
-engine::Animation* GameUI::BadgePlayer() const {
-    return shopNewLabel ? shopNewLabel->Owner().Get<engine::Animation>().Get() : nullptr;
-}
-
-void GameUI::ShowNewLabel(bool show) {
-    if (!shopNewLabel) return;
-    engine::Animation* player = BadgePlayer();
-    if (show) {
-        shopNewLabel->Owner().SetActive(true);
-        if (player) player->Play("NotifyNewShow");
-        return;
-    }
-    isHidingNew = true;
-    float length = 0;
-    if (player) {
-        player->Play("NotifyNewHide");
-        if (const engine::AnimationState* state = player->State("NotifyNewHide")) length = state->Length();
-    }
-    CancelInvoke(HideNewName);
-    // A hidden HUD runs no delayed calls: its badge goes at once, as disabling it would do.
-    if (!IsActiveAndEnabled()) {
-        HideNewLabel();
-        return;
-    }
-    Invoke(HideNewName, length, [this] { HideNewLabel(); });
-}
-
-void GameUI::HideNewLabel() {
-    if (shopNewLabel) shopNewLabel->Owner().SetActive(false);
-    isHidingNew = false;
-}
+void GameUI::ShowNewLabel(bool show) { NewBadge::Show(*this, shopNewLabel, show, isHidingNew); }
 
 void GameUI::ShowFollowTheObjectives(bool show) {
     if (!FollowTheObjectivesAnimator) return;

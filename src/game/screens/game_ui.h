@@ -69,10 +69,8 @@ private:
     void EndDayPressed();
     void ProductsPressed();
     void ThrowPressed();
-    void HideNewLabel();
     void CloseFollowTheObjectives() { ShowFollowTheObjectives(false); }
     void HintTapped(engine::PointerEventData& /*event*/) { CloseFollowTheObjectives(); }
-    [[nodiscard]] engine::Animation* BadgePlayer() const;
 
     bool isHidingNew = false;
 };

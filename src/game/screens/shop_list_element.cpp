@@ -9,11 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/screens/new_badge.h"
 
 #include <cmath>
 
 namespace {
-constexpr const char* HideNewName = "HideNewLabel";
 
 void Show(const engine::Component* c, bool shown) {
     if (c) c->Owner().SetActive(shown);
@@ -45,10 +45,7 @@ void ShopListElement::OnEnable() {
 
 void ShopListElement::OnDisable() {
     if (_buyButton) _buyButton->onClick.Clear();
-    if (isHidingNew) {
-        CancelInvoke(HideNewName);
-        HideNewLabel();
-    }
+    NewBadge::FinishHiding(*this, _newLabel, isHidingNew);
 }
 
 void ShopListElement::Clicked() {
@@ -177,32 +174,6 @@ void ShopListElement::SetCount(int count) {
     if (_countText) _countText->SetText(engine::Format("X{0}", count));
 }
 
-void ShopListElement::ShowNewLabel(bool show) {
-    if (!_newLabel) return;
-    auto player = _newLabel->Owner().Get<engine::Animation>();
-    if (show) {
-        _newLabel->Owner().SetActive(true);
-        if (player) player->Play("NotifyNewShow");
-        return;
-    }
-    isHidingNew = true;
-    float length = 0;
-    if (player) {
-        player->Play("NotifyNewHide");
-        if (const engine::AnimationState* state = player->State("NotifyNewHide")) length = state->Length();
-    }
-    CancelInvoke(HideNewName);
-    // A hidden row runs no delayed calls: its badge goes at once, as disabling it would do.
-    if (!IsActiveAndEnabled()) {
-        HideNewLabel();
-        return;
-    }
-    Invoke(HideNewName, length, [this] { HideNewLabel(); });
-}
-
-void ShopListElement::HideNewLabel() {
-    if (_newLabel) _newLabel->Owner().SetActive(false);
-    isHidingNew = false;
-}
+void ShopListElement::ShowNewLabel(bool show) { NewBadge::Show(*this, _newLabel, show, isHidingNew); }
 
 engine::Button* ShopListElement::GetBuyButton() const { return _buyButton.Get(); }

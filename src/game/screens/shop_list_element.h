@@ -109,7 +109,6 @@ private:
     void CoinPriceMode();
     void SetUnlocked(bool isUnlocked, int levelToUnlock);
     void Clicked();
-    void HideNewLabel();
 
     bool interactable = true;
     int _upgradeLevel = 0;
