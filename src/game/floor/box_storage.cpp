@@ -21,17 +21,9 @@ void BoxStorage::OnCreate() {
     Subscribe();
 }
 
-void BoxStorage::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
-    SubscribeBoxEvents();
-}
+void BoxStorage::Subscribe() { SubscribeBoxEvents(); }
 
-void BoxStorage::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    UnsubscribeBoxEvents();
-}
+void BoxStorage::Unsubscribe() { UnsubscribeBoxEvents(); }
 
 void BoxStorage::Construct(Core::Factories::BoxContainerFactory* boxFactory,
                            Core::Systems::SaveSystem::SaveSystem* saveSystem) {

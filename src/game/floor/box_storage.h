@@ -58,5 +58,4 @@ private:
     Core::Factories::BoxContainerFactory* _boxFactory = nullptr;
     Core::Systems::SaveSystem::SaveSystem* _saveSystem = nullptr;
     engine::Ref<ProductPoints> _productPoints;
-    bool _subscribed = false;
 };

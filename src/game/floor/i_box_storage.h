@@ -40,6 +40,10 @@ public:
 
 protected:
     /// Both storages hear the player's box events the same way: taken, placed back, thrown.
+    /// Each call after the first of a kind does nothing.
     void SubscribeBoxEvents();
     void UnsubscribeBoxEvents();
+
+private:
+    bool _boxEventsSubscribed = false;
 };

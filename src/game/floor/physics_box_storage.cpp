@@ -8,17 +8,9 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/storage/save_system.h"
 
-void PhysicsBoxStorage::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
-    SubscribeBoxEvents();
-}
+void PhysicsBoxStorage::Subscribe() { SubscribeBoxEvents(); }
 
-void PhysicsBoxStorage::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    UnsubscribeBoxEvents();
-}
+void PhysicsBoxStorage::Unsubscribe() { UnsubscribeBoxEvents(); }
 
 void PhysicsBoxStorage::Construct(Core::Factories::BoxContainerFactory* boxFactory,
                                   Core::Systems::SaveSystem::SaveSystem* saveSystem) {
