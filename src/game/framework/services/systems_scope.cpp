@@ -25,13 +25,17 @@ using Core::Systems::SaveSystem::SaveSystem;
 SystemsScope::Registry::Registry() = default;
 SystemsScope::Registry::~Registry() = default;
 
-/// The first component of type T, or implementing T, on the scope's object or its active children.
-template <class T> T* SystemsScope::FindInScope() const {
-    for (const engine::Ref<engine::Component>& component : Owner().GetAllInChildren<engine::Component>()) {
+namespace {
+
+/// The first of `components` that is, or implements, a T.
+template <class T> T* First(const std::vector<engine::Ref<engine::Component>>& components) {
+    for (const engine::Ref<engine::Component>& component : components) {
         if (auto* found = dynamic_cast<T*>(component.Get())) return found;
     }
     return nullptr;
 }
+
+} // namespace
 
 void SystemsScope::OnCreate() {
     if (!_registry) engine::Application::AtEnd(Reset);
@@ -41,12 +45,14 @@ void SystemsScope::OnCreate() {
 
     r.saveSystem = std::make_unique<SaveSystem>();
     locator.RegisterService<SaveSystem>(r.saveSystem.get());
-    locator.RegisterService<ProgressionSystem>(FindInScope<ProgressionSystem>());
-    locator.RegisterService<CustomerSystem>(FindInScope<CustomerSystem>());
-    locator.RegisterService<WorkingDaySystem>(FindInScope<WorkingDaySystem>());
-    locator.RegisterService<CashDeskSystem>(FindInScope<CashDeskSystem>());
-    locator.RegisterService<IBoxStorage>(FindInScope<IBoxStorage>());
-    locator.RegisterService<ProductPoints>(FindInScope<ProductPoints>());
+    // The scope's object and its active children, in hierarchy order, gathered once.
+    const auto inScope = Owner().GetAllInChildren<engine::Component>();
+    locator.RegisterService<ProgressionSystem>(First<ProgressionSystem>(inScope));
+    locator.RegisterService<CustomerSystem>(First<CustomerSystem>(inScope));
+    locator.RegisterService<WorkingDaySystem>(First<WorkingDaySystem>(inScope));
+    locator.RegisterService<CashDeskSystem>(First<CashDeskSystem>(inScope));
+    locator.RegisterService<IBoxStorage>(First<IBoxStorage>(inScope));
+    locator.RegisterService<ProductPoints>(First<ProductPoints>(inScope));
     auto* boxStorage = locator.GetService<IBoxStorage>();
     auto* points = locator.GetService<ProductPoints>();
     r.economics = std::make_unique<EconomicsSystem>(engine::Ref<ProductPoints>(points), boxStorage,

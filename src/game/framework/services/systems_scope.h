@@ -62,7 +62,6 @@ private:
     };
 
     static void LogFailure(std::string_view type, std::string_view message);
-    template <class T> T* FindInScope() const;
 
     static inline std::unique_ptr<Registry> _registry;
     static inline bool _isInitialied = false;
