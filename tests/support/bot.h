@@ -77,6 +77,7 @@ public:
     /// Walks to within `stop` metres of `target` (ignoring height), steering on the way; false
     /// when it does not get there in `seconds`.
     bool WalkTo(engine::Vec3 target, float stop = 0.4f, float seconds = 20) {
+        if (Flat(target - Position()) <= stop) return true;
         if (!Face(target)) return false;
         const engine::Vec2 centre = LeftStick();
         _input.FingerDown(kLeftFinger, centre);

@@ -13,6 +13,8 @@ public:
     void SetTapReceiver(engine::Ref<engine::Collider> receiver) { _tapReceiver = std::move(receiver); }
     void SetFacingTargetFactor(float factor) { _facingTargetFactor = factor; }
     void SetTapReceiverActive(bool active);
+    /// The collider a tap must hit to start the interaction; null without one.
+    [[nodiscard]] const engine::Ref<engine::Collider>& TapReceiver() const { return _tapReceiver; }
     [[nodiscard]] bool IsPlayerEnter() const { return _isPlayerEnter; }
     [[nodiscard]] virtual bool CanBeInteractalbe() const { return true; }
 

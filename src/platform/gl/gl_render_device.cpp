@@ -547,6 +547,9 @@ void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t beg
             if (view.items[order[i]].outline == static_cast<int>(s)) DrawBatch(view, i, 1, true, &style);
         }
     }
+    // A style with nothing to outline skips its second half: colour writes come back here, or
+    // everything drawn after the outlines (the screens among it) would leave no mark.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_DEPTH_TEST);
 }

@@ -323,4 +323,26 @@ TEST_F(RenderTest, OutlineModesDecideWhetherNearerThingsHideTheRim) {
     }
 }
 
+TEST_F(RenderTest, AnOutlineOutOfViewLeavesTheOverlayDrawn) {
+    // Two outlines, the second on a box behind the camera: the view meets a style with nothing of
+    // its own to outline.
+    auto& cameraObject = SceneObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -3});
+    cameraObject.Add<Camera>();
+    auto& shelf = Add("Shelf", Box({0.6f, 0.6f, 0.6f}, Color::White), {-0.6f, 0, 0});
+    shelf.Owner().Add<Outline>();
+    auto& behind = Add("Behind", Box({0.4f, 0.4f, 0.4f}, Color::White), {0, 0, -6});
+    behind.Owner().Add<Outline>().color = Color::Rgb(0, 0, 1);
+
+    DrawList2D hud;
+    Vertex2D quad[4];
+    const Vec2 corners[4] = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], {0, 0}, {0, 1, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    hud.AddQuad(quad, nullptr, Shader2D::Image);
+    app.Device<OverlayQueue>()->Submit(hud);
+    Draw();
+    ExpectColor(At(Vec2(30, 30)), {0, 1, 0}, 1.0f / 255);
+}
+
 } // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "content/scenes/game_start.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/file_store.h"
+#include "engine/storage/preferences.h"
+#include "game/framework/services/engine_constants.h"
+#include "game/framework/services/scene_service.h"
+#include "platform/publisher/local_publisher.h"
+#include "support/bot.h"
+#include "support/rig.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace playtest {
+
+/// The whole game as the program starts it, without a window, on a data folder that outlives it:
+/// `Start` launches the program, `Quit` closes it as closing the window does, and a later `Start`
+/// is the player coming back. The bot's fingers act on it.
+class GameProcess {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr engine::Vec2 kScreen{1080, 2340};
+
+    GameProcess(std::shared_ptr<engine::FileStore> files, std::uint64_t seed)
+        : _files(std::move(files))
+        , _seed(seed) {}
+
+    /// One run of the program.
+    struct Run {
+        explicit Run(std::uint64_t seed)
+            : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame}) {}
+        engine::Application app;
+        testing_support::Modules modules{app};
+        long frames = 0;
+        testing_support::Bot bot{modules.input,
+                                 [this] {
+                                     app.Frame(kFrame);
+                                     ++frames;
+                                 },
+                                 kScreen};
+    };
+
+    /// Launches the program and runs it until the shop is playable; false when it never gets there.
+    bool Start(float seconds = 8) {
+        _run.emplace(_seed + _starts++);
+        engine::Application& app = _run->app;
+        app.SetDevice<engine::FileStore>(_files);
+        app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));
+        app.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(_files));
+        content::StartGame(app);
+        return RunUntil([] { return InTheShop(); }, seconds);
+    }
+    /// The window closes: the game hears the loss of focus, then the application ends.
+    void Quit() {
+        if (!_run) return;
+        _run->app.SetFocus(false);
+        Step();
+        _framesBefore += _run->frames;
+        _run.reset();
+    }
+    [[nodiscard]] bool Running() const { return _run.has_value(); }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            _run->app.Frame(kFrame);
+            ++_run->frames;
+        }
+    }
+    /// Game time played over every run so far.
+    [[nodiscard]] double GameSeconds() const {
+        return static_cast<double>(_framesBefore + (_run ? _run->frames : 0)) * kFrame;
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    /// Runs frames until `done` holds or `seconds` of game time pass; whether it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    /// The shop level is loaded and no load is under way.
+    [[nodiscard]] static bool InTheShop() {
+        const auto* scenes = dynamic_cast<const SceneService*>(SceneService::Instance);
+        return scenes && !scenes->Loading() && scenes->CurrentBuildIndex() == EngineConstants::START_LEVEL_INDEX;
+    }
+    [[nodiscard]] engine::Scene* Level() {
+        return _run ? _run->app.Scenes().GetByBuildIndex(EngineConstants::START_LEVEL_INDEX) : nullptr;
+    }
+    /// A component on an object of the level, by path; throws when it is not there.
+    template <class T> T& Find(std::string_view path) {
+        engine::Scene* level = Level();
+        engine::SceneObject* object = level ? level->Find(path) : nullptr;
+        engine::Ref<T> found = object ? object->Get<T>() : engine::Ref<T>();
+        if (!found) throw std::runtime_error("the level has no " + std::string(path));
+        return *found;
+    }
+
+    testing_support::Bot& Bot() { return _run->bot; }
+    engine::Application& App() { return _run->app; }
+    testing_support::Modules& Modules() { return _run->modules; }
+    [[nodiscard]] const std::shared_ptr<engine::FileStore>& Files() const { return _files; }
+
+private:
+    std::shared_ptr<engine::FileStore> _files;
+    std::uint64_t _seed;
+    std::uint64_t _starts = 0;
+    long _framesBefore = 0;
+    std::optional<Run> _run;
+};
+
+} // namespace playtest

@@ -1,0 +1,352 @@
+// Plays the real game with no window: the bot restocks, prices, serves and buys units, day after
+// day, and the run checks that nothing is logged as an error, that the game keeps moving and
+// that coins and goods add up. Its last line is a JSON summary.
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
+#include "game/customers/customer.h"
+#include "game/customers/customer_system.h"
+#include "game/economy/progression_system.h"
+#include "game/framework/configs/config.h"
+#include "game/framework/configs/configs_loader.h"
+#include "game/framework/configs/game_config.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/services/game_service.h"
+#include "game/framework/services/systems_scope.h"
+#include "game/framework/storage/storages.h"
+#include "game/till/cash_desk_system.h"
+#include "game/till/checkout_controller.h"
+#include "platform/gl/gl_render_device.h"
+#include "platform/gl/headless_gl_context.h"
+#include "playtest/game_process.h"
+#include "playtest/shopkeeper.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+using SystemLocator::SystemsScope;
+
+namespace playtest {
+
+namespace {
+
+struct Options {
+    int days = 1;
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;
+    std::filesystem::path shots;
+    std::string dayEnd = "both"; ///< manual, auto, or both (days take turns)
+    bool trace = false;
+};
+
+float SavedCoins() { return Drovi::Storages::Storages::Get<GameStorage>().Data.Coins; }
+
+/// The wallet's movements as the game announces them, checked against what it holds.
+class Ledger {
+public:
+    void Listen() {
+        GameEvents::OnWalletCoinsAdded.Unsubscribe(this, &Ledger::Added);
+        GameEvents::OnWalletCoinsRemoved.Unsubscribe(this, &Ledger::Removed);
+        GameEvents::OnCustomerPayed.Unsubscribe(this, &Ledger::Payed);
+        GameEvents::OnWalletCoinsAdded.Subscribe(this, &Ledger::Added);
+        GameEvents::OnWalletCoinsRemoved.Subscribe(this, &Ledger::Removed);
+        GameEvents::OnCustomerPayed.Subscribe(this, &Ledger::Payed);
+        if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>(); till && till->CheckoutController()) {
+            CheckoutController& checkout = *till->CheckoutController();
+            checkout.OnProductCheckedOut.Remove({this, &Ledger::Sold});
+            checkout.OnProductCheckedOut.Add({this, &Ledger::Sold});
+        }
+    }
+    void Forget() {
+        GameEvents::OnWalletCoinsAdded.Unsubscribe(this, &Ledger::Added);
+        GameEvents::OnWalletCoinsRemoved.Unsubscribe(this, &Ledger::Removed);
+        GameEvents::OnCustomerPayed.Unsubscribe(this, &Ledger::Payed);
+    }
+    ~Ledger() { Forget(); }
+
+    /// Starts the books from what the shop holds now.
+    void Open(float coins, int goods) {
+        _coins = coins;
+        _goods = goods;
+    }
+    /// Checks the books against the shop; the faults found, if any.
+    std::vector<std::string> Check(float coins, int goods, int bought) const {
+        std::vector<std::string> faults;
+        const double expected = _coins + _added - _removed;
+        if (std::abs(expected - coins) > 0.011)
+            faults.push_back("coins: the wallet holds " + std::to_string(coins) + " but its movements give " +
+                             std::to_string(expected));
+        if (std::abs(_sales - _payed) > 0.011)
+            faults.push_back("sales: " + std::to_string(_sales) + " came in for " + std::to_string(_payed) + " paid");
+        const int expectedGoods = _goods + bought - _sold;
+        if (goods != expectedGoods)
+            faults.push_back("goods: the shop holds " + std::to_string(goods) + " but " +
+                             std::to_string(expectedGoods) + " were bought and not sold");
+        return faults;
+    }
+    [[nodiscard]] int Sold() const { return _sold; }
+
+private:
+    void Added(float amount, CurrencySource source) {
+        _added += amount;
+        if (source == CurrencySource::ProductSell) _sales += amount;
+    }
+    void Removed(float amount, CurrencySource) { _removed += amount; }
+    void Payed(float amount) { _payed += amount; }
+    void Sold(ProductType) { ++_sold; }
+
+    double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
+    int _goods = 0, _sold = 0;
+};
+
+/// Shoppers that stand still where they should be moving.
+class StuckWatch {
+public:
+    /// Looks at every shopper; the number newly found stuck.
+    int Look(double now) {
+        int found = 0;
+        CustomerSystem* customers = SystemsScope::Get<CustomerSystem>();
+        CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>();
+        CheckoutController* checkout = till ? till->CheckoutController() : nullptr;
+        if (!customers) return 0;
+        std::map<const Customer*, Seen> next;
+        for (const auto& ref : customers->Customers()) {
+            const Customer* c = ref.Get();
+            if (!c) continue;
+            Customer* before = nullptr;
+            // A shopper in the queue waits for the one ahead, and the front one for the till.
+            const bool queued =
+                checkout && (checkout->FirstQueCustomer() == c || checkout->TryGetCustomerBeforeCustomer(*c, before));
+            Seen seen{c->GetTransform().Position(), now, false};
+            if (const auto it = _seen.find(c); it != _seen.end()) {
+                seen = it->second;
+                const engine::Vec3 moved = c->GetTransform().Position() - seen.at;
+                if (queued || std::hypot(moved.x, moved.z) > 0.05f) {
+                    seen = {c->GetTransform().Position(), now, false};
+                } else if (!seen.reported && now - seen.since > kStill) {
+                    seen.reported = true;
+                    ++found;
+                }
+            }
+            next[c] = seen;
+        }
+        _seen = std::move(next);
+        return found;
+    }
+    void Clear() { _seen.clear(); }
+
+private:
+    static constexpr double kStill = 60; ///< Game seconds without a step outside the queue.
+    struct Seen {
+        engine::Vec3 at;
+        double since;
+        bool reported;
+    };
+    std::map<const Customer*, Seen> _seen;
+};
+
+int Play(const Options& options) {
+    std::string error;
+    auto data = engine::DataFolder::Open(options.dataDir, error);
+    if (!data) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 2;
+    }
+    auto files = std::make_shared<engine::DataFolder>(std::move(*data));
+
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Error) return;
+        errors.emplace_back(text);
+        std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
+    });
+    engine::Log::SetQuiet(true);
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    GameProcess game(files, options.seed);
+
+    std::unique_ptr<engine::HeadlessGlContext> gl;
+    std::shared_ptr<engine::GlRenderDevice> device;
+    int shotNumber = 0;
+    std::function<void(const std::string&)> shot;
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        try {
+            gl = std::make_unique<engine::HeadlessGlContext>();
+            device = std::make_shared<engine::GlRenderDevice>();
+        } catch (const engine::GlUnavailable& e) {
+            std::fprintf(stderr, "playtest: no pictures: %s\n", e.what());
+        }
+        if (device) {
+            shot = [&](const std::string& name) {
+                auto& graphics = game.Modules().graphics;
+                graphics.SetDevice(device);
+                game.Step(30);
+                char file[32];
+                std::snprintf(file, sizeof file, "%02d-", ++shotNumber);
+                graphics.SaveScreenshot((options.shots / (file + name + ".png")).string());
+                if (std::getenv("PLAYTEST_CANVASES")) {
+                    for (const engine::Canvas* c : game.Modules().ui.Canvases())
+                        std::fprintf(stderr, "  %s: %s %zu commands %zu indices, world %d active %d order %d\n",
+                                     name.c_str(), c->Owner().Name().c_str(), c->List().commands.size(),
+                                     c->List().indices.size(), c->IsWorld(), c->IsActiveAndEnabled(),
+                                     c->List().sortingOrder);
+                }
+                graphics.SetDevice(nullptr);
+            };
+        }
+    }
+
+    auto* config = Drovi::Configs::Configs::Get<GameConfig>();
+    auto modeFor = [&](int day) {
+        if (options.dayEnd == "manual") return true;
+        if (options.dayEnd == "auto") return false;
+        return day % 2 == 0;
+    };
+    if (config) config->SetManualDayEnd(modeFor(0));
+
+    std::vector<std::string> faults;
+    int stuck = 0;
+    int days = 0;
+    bool started = game.Start();
+    if (!started) faults.emplace_back("the shop never became playable");
+
+    Shopkeeper keeper(game, options.seed, shot);
+    keeper.trace = options.trace;
+    Ledger ledger;
+    StuckWatch watch;
+    if (started) {
+        ledger.Listen();
+        ledger.Open(SavedCoins(), Shopkeeper::GoodsInTheShop());
+        if (shot) shot("first-look");
+    }
+
+    double lastProgress = game.GameSeconds();
+    auto signature = [&] {
+        return std::to_string(SavedCoins()) + "/" + std::to_string(Shopkeeper::GoodsInTheShop()) + "/" +
+               std::to_string(keeper.Stats().served) + "/" +
+               std::to_string(SystemsScope::Get<CustomerSystem>()
+                                  ? SystemsScope::Get<CustomerSystem>()->IDFinishedCounter() +
+                                        SystemsScope::Get<CustomerSystem>()->IDCustomerCounter()
+                                  : 0);
+    };
+    std::string last = started ? signature() : std::string();
+    while (started && days < options.days && faults.empty()) {
+        if (Shopkeeper::DaySummaryShown()) {
+            ++days;
+            for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop(), keeper.GoodsBought()))
+                faults.push_back("day " + std::to_string(days) + ": " + f);
+            if (days >= options.days) break;
+            if (config) config->SetManualDayEnd(modeFor(days));
+            ledger.Forget();
+            watch.Clear();
+            if (!keeper.StartNextDay()) {
+                faults.emplace_back("the next day did not start");
+                break;
+            }
+            ledger.Listen();
+            lastProgress = game.GameSeconds();
+            continue;
+        }
+        const std::string did = keeper.Act();
+        if (options.trace && !did.empty()) std::fprintf(stderr, "%8.1f  %s\n", game.GameSeconds(), did.c_str());
+        stuck += watch.Look(game.GameSeconds());
+        const std::string now = signature();
+        if (!did.empty() || now != last) lastProgress = game.GameSeconds();
+        last = now;
+        if (game.GameSeconds() - lastProgress > 60) {
+            faults.emplace_back("nothing has moved for 60 game seconds");
+            ++stuck;
+            break;
+        }
+        if (stuck > 0) {
+            faults.emplace_back("a shopper is stuck");
+            break;
+        }
+    }
+
+    // Closing and starting again must give back the same shop.
+    if (started && faults.empty()) {
+        const float coins = SavedCoins();
+        const int goods = Shopkeeper::GoodsInTheShop();
+        ledger.Forget();
+        game.Quit();
+        if (!game.Start()) {
+            faults.emplace_back("the shop did not start again");
+        } else {
+            if (std::abs(SavedCoins() - coins) > 0.001f) faults.emplace_back("coins changed over a restart");
+            if (Shopkeeper::GoodsInTheShop() != goods) faults.emplace_back("goods changed over a restart");
+        }
+    }
+
+    const auto& data2 = Drovi::Storages::Storages::Get<GameStorage>().Data;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    for (const auto& f : faults)
+        std::fprintf(stderr, "fault: %s\n", f.c_str());
+    for (const auto& n : keeper.Stats().notes)
+        std::fprintf(stderr, "note: %s\n", n.c_str());
+    nlohmann::json summary = {
+        {"days", days},
+        {"tutorials", static_cast<int>(data2.CompletedTutorialsIndexes.size())},
+        {"served", keeper.Stats().served},
+        {"cash", keeper.Stats().cash},
+        {"card", keeper.Stats().card},
+        {"level", data2.PlayerLevel},
+        {"coins", std::round(static_cast<double>(data2.Coins) * 100) / 100},
+        {"units_bought", keeper.Stats().unitsBought},
+        {"boxes_bought", keeper.Stats().boxesBought},
+        {"failed_moves", keeper.Stats().failedMoves},
+        {"errors", static_cast<int>(errors.size())},
+        {"stuck", stuck},
+        {"faults", static_cast<int>(faults.size())},
+        {"game_seconds", std::round(game.GameSeconds())},
+        {"wall_seconds", std::round(wall * 10) / 10},
+    };
+    game.Quit();
+    engine::Log::SetSink({});
+    std::printf("%s\n", summary.dump().c_str());
+    return errors.empty() && faults.empty() && stuck == 0 ? 0 : 1;
+}
+
+} // namespace
+
+} // namespace playtest
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Corner Market with a bot and checks that the game holds together.", "playtest"};
+    playtest::Options options;
+    std::string dataDir, shots;
+    cli.add_option("--days", options.days, "Days to play")->check(CLI::Range(1, 1000));
+    cli.add_option("--seed", options.seed, "Seed for the game and the bot; one seed gives one result");
+    cli.add_option("--data-dir", dataDir, "Folder for the saved game (kept between runs)")->required();
+    cli.add_option("--shots", shots, "Folder for pictures of the main moments");
+    cli.add_option("--day-end", options.dayEnd, "How days end: manual, auto, or both in turn")
+        ->check(CLI::IsMember({"manual", "auto", "both"}));
+    cli.add_flag("--trace", options.trace, "Write each move and each failed one");
+    CLI11_PARSE(cli, argc, argv);
+    options.dataDir = dataDir;
+    options.shots = shots;
+
+    const auto assets = engine::Assets::Locate(argv[0], CM_SOURCE_ASSETS);
+    if (!assets) {
+        std::fprintf(stderr, "playtest: cannot find the game's assets (set CM_ASSETS)\n");
+        return 2;
+    }
+    engine::Assets::SetRoot(*assets);
+    try {
+        Drovi::Configs::LoadAllConfigs();
+    } catch (const Drovi::Configs::ConfigError& e) {
+        std::fprintf(stderr, "playtest: %s\n", e.what());
+        return 2;
+    }
+    return playtest::Play(options);
+}
