@@ -6,22 +6,29 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
+#include "game/customers/ai/customer_ai_state_machine.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_system.h"
 #include "game/economy/progression_system.h"
+#include "game/floor/container_product.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
+#include "game/framework/services/services.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
+#include "game/player/player.h"
+#include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
 #include "game/till/checkout_controller.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 #include "playtest/game_process.h"
 #include "playtest/shopkeeper.h"
+#include <typeinfo>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -60,6 +67,8 @@ public:
         GameEvents::OnWalletCoinsAdded.Subscribe(this, &Ledger::Added);
         GameEvents::OnWalletCoinsRemoved.Subscribe(this, &Ledger::Removed);
         GameEvents::OnCustomerPayed.Subscribe(this, &Ledger::Payed);
+        GameEvents::OnCustomerGetOutFromMarket.Unsubscribe(this, &Ledger::Left);
+        GameEvents::OnCustomerGetOutFromMarket.Subscribe(this, &Ledger::Left);
         if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>(); till && till->CheckoutController()) {
             CheckoutController& checkout = *till->CheckoutController();
             checkout.OnProductCheckedOut.Remove({this, &Ledger::Sold});
@@ -70,6 +79,7 @@ public:
         GameEvents::OnWalletCoinsAdded.Unsubscribe(this, &Ledger::Added);
         GameEvents::OnWalletCoinsRemoved.Unsubscribe(this, &Ledger::Removed);
         GameEvents::OnCustomerPayed.Unsubscribe(this, &Ledger::Payed);
+        GameEvents::OnCustomerGetOutFromMarket.Unsubscribe(this, &Ledger::Left);
     }
     ~Ledger() { Forget(); }
 
@@ -88,9 +98,13 @@ public:
         if (std::abs(_sales - _payed) > 0.011)
             faults.push_back("sales: " + std::to_string(_sales) + " came in for " + std::to_string(_payed) + " paid");
         const int expectedGoods = _goods + bought - _sold;
+        if (_unpaid > 0)
+            faults.push_back("goods: shoppers left with " + std::to_string(_unpaid) + " they did not pay for");
         if (goods != expectedGoods)
             faults.push_back("goods: the shop holds " + std::to_string(goods) + " but " +
-                             std::to_string(expectedGoods) + " were bought and not sold");
+                             std::to_string(expectedGoods) + " were bought and not sold (" + std::to_string(_goods) +
+                             " at the start, " + std::to_string(bought) + " bought, " + std::to_string(_sold) +
+                             " sold)");
         return faults;
     }
     [[nodiscard]] int Sold() const { return _sold; }
@@ -103,9 +117,16 @@ private:
     void Removed(float amount, CurrencySource) { _removed += amount; }
     void Payed(float amount) { _payed += amount; }
     void Sold(ProductType) { ++_sold; }
+    /// A shopper leaving with goods it has not paid for takes them out of the books.
+    void Left(Customer& customer) {
+        const auto carried = customer.Owner().GetAllInChildren<ContainerProduct>(true);
+        if (carried.empty()) return;
+        _unpaid += static_cast<int>(carried.size());
+        std::fprintf(stderr, "note: %s left with %zu goods unpaid\n", customer.Owner().Name().c_str(), carried.size());
+    }
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
-    int _goods = 0, _sold = 0;
+    int _goods = 0, _sold = 0, _unpaid = 0;
 };
 
 /// Shoppers that stand still where they should be moving.
@@ -239,7 +260,22 @@ int Play(const Options& options) {
                                         SystemsScope::Get<CustomerSystem>()->IDCustomerCounter()
                                   : 0);
     };
+    struct Closings {
+        GameProcess* game;
+        Shopkeeper* keeper;
+        void Closed() { std::fprintf(stderr, "%8.1f  the store closed\n", game->GameSeconds()); }
+        void Clicked() {
+            const engine::Vec3 p = testing_support::Bot::Position();
+            std::fprintf(stderr, "%8.1f  the sign was tapped while %s, from %.2f %.2f yaw %.0f\n", game->GameSeconds(),
+                         keeper->doing, p.x, p.z, testing_support::Bot::Body().EulerAngles().y);
+        }
+    } closings{&game, &keeper};
+    if (options.trace) {
+        GameEvents::OnMarketClosed.Subscribe(&closings, &Closings::Closed);
+        GameEvents::OnSignBoardClicked.Subscribe(&closings, &Closings::Clicked);
+    }
     std::string last = started ? signature() : std::string();
+    double nextTrace = 0;
     while (started && days < options.days && faults.empty()) {
         if (Shopkeeper::DaySummaryShown()) {
             ++days;
@@ -262,6 +298,36 @@ int Play(const Options& options) {
         stuck += watch.Look(game.GameSeconds());
         const std::string now = signature();
         if (!did.empty() || now != last) lastProgress = game.GameSeconds();
+        if (options.trace && game.GameSeconds() >= nextTrace) {
+            nextTrace = game.GameSeconds() + 10;
+            const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>();
+            const IClockService* clock = ClockService::Instance;
+            std::fprintf(stderr, "%8.1f  waiting: %02d:%02d%s, store %s, %d shoppers in (%d came), spawning %d\n",
+                         game.GameSeconds(), clock ? clock->Hours() : -1, clock ? clock->Minutes() : -1,
+                         clock && clock->IsTimeStarted() ? "" : " (stopped)",
+                         Services::Game() && Services::Game()->IsMarketOpen() ? "open" : "closed",
+                         customers ? customers->CustomersCount() : -1, customers ? customers->IDCustomerCounter() : -1,
+                         customers ? customers->IsSpawningShoppers() : -1);
+            CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>();
+            if (till && till->CheckoutController()) {
+                const Customer* front = till->CheckoutController()->FirstQueCustomer();
+                std::fprintf(stderr, "          queue front %s, carrying %d, placed %d\n",
+                             front ? front->Owner().Name().c_str() : "-",
+                             Player::Instance && Player::Instance->HasContainer(),
+                             till->_interactionTrigger ? till->_interactionTrigger->IsPlayerPlaced() : -1);
+            }
+            for (const auto& c : customers ? customers->Customers() : std::vector<engine::Ref<Customer>>{}) {
+                if (!c) continue;
+                const auto* machine =
+                    dynamic_cast<const Core::CustomersSystem::AI::CustomerAIStateMachine*>(c->AIStateMachine());
+                const auto* state = machine ? machine->ActiveState() : nullptr;
+                const engine::Vec3 p = c->GetTransform().Position();
+                const engine::Vec3 at =
+                    till && till->CheckoutController() ? till->CheckoutController()->CustomerPos() : engine::Vec3(0);
+                std::fprintf(stderr, "          %s at %.2f %.2f (till %.2f %.2f) in %s\n", c->Owner().Name().c_str(),
+                             p.x, p.z, at.x, at.z, state ? typeid(*state).name() : "-");
+            }
+        }
         last = now;
         if (game.GameSeconds() - lastProgress > 60) {
             faults.emplace_back("nothing has moved for 60 game seconds");

@@ -11,6 +11,7 @@
 #include "game/economy/economics_system.h"
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
+#include "game/floor/container_product.h"
 #include "game/floor/container_spawn_place.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/move_point.h"
@@ -97,13 +98,21 @@ void Shopkeeper::Shot(const std::string& name) {
 }
 
 std::string Shopkeeper::Act() {
+    doing = "closing screens";
     if (CloseScreens()) return "closed a screen";
+    doing = "serving";
     if (ServeTill()) return "served a shopper";
+    doing = "opening";
     if (OpenStore()) return "opened the store";
+    doing = "restocking";
     if (Restock()) return "restocked";
+    doing = "buying goods";
     if (BuyGoods()) return "bought goods";
+    doing = "buying a unit";
     if (BuyUnit()) return "bought a unit";
+    doing = "ending the day";
     if (EndDay()) return "ended the day";
+    doing = "waiting";
     _game.StepSeconds(0.5f);
     return {};
 }
@@ -239,20 +248,35 @@ bool Shopkeeper::ServeTill() {
     CashDeskInteractionTrigger& trigger = *till->_interactionTrigger;
     if (!trigger.IsPlayerPlaced()) {
         const engine::Transform* point = trigger.MovePoint();
-        if (!point || !WalkTo(point->Position(), 0.3f)) return false;
+        if (!point || !WalkTo(point->Position(), 0.3f)) {
+            Failed("ServeTill walk");
+            return false;
+        }
         const engine::Ref<engine::Collider> counter = trigger.TapReceiver();
         if (!counter) return false;
         _game.Bot().LookAt(TapPoint(*counter));
+        if (trace) {
+            const engine::Vec3 p = testing_support::Bot::Position();
+            const auto sign =
+                Day() && Day()->SignBoard() ? Day()->SignBoard()->TapReceiver() : engine::Ref<engine::Collider>();
+            std::fprintf(stderr, "          tapping the counter from %.2f %.2f yaw %.0f: counter %d sign %d\n", p.x,
+                         p.z, testing_support::Bot::Body().EulerAngles().y, counter->IsActiveAndEnabled(),
+                         sign ? sign->IsActiveAndEnabled() : -1);
+        }
         if (!_game.RunUntil([&] { return counter->IsActiveAndEnabled(); }, 1) ||
             !_game.Bot().TapAt(TapPoint(*counter))) {
             Failed("ServeTill 237");
             return false;
         }
-        if (!_game.RunUntil([&] { return trigger.IsPlayerPlaced(); }, 2)) return false;
+        if (!_game.RunUntil([&] { return trigger.IsPlayerPlaced(); }, 2)) {
+            Failed("ServeTill placed");
+            return false;
+        }
         _game.StepSeconds(0.5f);
     }
 
     // At the till: check the basket out, take the payment and settle it, shopper after shopper.
+    const int served = _stats.served;
     ProductsOnBelt* belt = till->Belt();
     MiniGamesSelector* games = till->MiniGamesSelector();
     for (int round = 0; round < 400; ++round) {
@@ -270,7 +294,16 @@ bool Shopkeeper::ServeTill() {
         if (!shopper && !till->IsPaymentInProgress()) break;
         if (belt && !belt->IsEmpty() && belt->_tapReceiver && belt->_tapReceiver->IsActiveAndEnabled()) {
             Shot("till-belt");
-            _game.Bot().TapAt(TapPoint(*belt->_tapReceiver));
+            // A tap on a product the view shows, else on any part of the belt in view.
+            std::vector<engine::Vec3> spots;
+            for (const auto& product : belt->Owner().GetAllInChildren<ContainerProduct>())
+                spots.push_back(product->GetTransform().Position());
+            const engine::Aabb bounds = belt->_tapReceiver->WorldBounds();
+            for (float t : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+                spots.push_back(glm::mix(bounds.min, bounds.max, engine::Vec3(t, 0.9f, t)));
+            const auto seen = std::find_if(spots.begin(), spots.end(),
+                                           [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); });
+            if (seen == spots.end() || !_game.Bot().TapAt(*seen)) Failed("ServeTill belt off screen");
             _game.StepSeconds(0.2f);
             continue;
         }
@@ -282,10 +315,18 @@ bool Shopkeeper::ServeTill() {
                 continue;
             }
         }
+        if (trace && round % 40 == 39) {
+            const auto* payment = shopper ? shopper->CustomerPaymentInHand() : nullptr;
+            std::fprintf(
+                stderr, "          at the till: shopper %d, belt %s (%d in flight), tap %d, payment %d, paying %d\n",
+                shopper != nullptr, belt && belt->IsEmpty() ? "empty" : "loaded", belt ? belt->ProductsInFlight() : -1,
+                belt && belt->_tapReceiver ? belt->_tapReceiver->IsActiveAndEnabled() : -1,
+                payment ? payment->Owner().ActiveInHierarchy() : -1, till->IsPaymentInProgress());
+        }
         _game.StepSeconds(0.25f);
     }
     _game.RunUntil([&] { return !till->IsPaymentInProgress(); }, 4);
-    return true;
+    return served < _stats.served;
 }
 
 bool Shopkeeper::PayInCash() {
@@ -414,6 +455,10 @@ int Shopkeeper::GoodsInTheShop() {
             if (box) goods += box->ProductsCount();
         for (const auto& waiting : storage->WaitingBoxes())
             goods += waiting.Amount;
+        const BoxContainer* carried = CarriedBox();
+        const auto& boxes = storage->GetContainers();
+        if (carried && std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.Get() == carried; }))
+            goods += carried->ProductsCount();
     }
     return goods;
 }
@@ -485,7 +530,13 @@ bool Shopkeeper::SetPrice(Shelf& shelf) {
     }
     _game.StepSeconds(0.5f);
     Shot("price");
-    // A little above or below the market now and then, as a player tries a price.
+    // The market price shown on the screen, then a step or two either side now and then, as a
+    // player tries a price.
+    const float market = price.MarketPriceValue();
+    for (int i = 0; i < 400 && price.ChosenPrice() + 0.001f < market && Usable(price._add.Get()); ++i)
+        _game.Bot().TapUi(*price._add);
+    for (int i = 0; i < 400 && price.ChosenPrice() > market + 0.001f && Usable(price._subtract.Get()); ++i)
+        _game.Bot().TapUi(*price._subtract);
     const int steps = static_cast<int>(_random() % 5) - 2;
     engine::Button* step = steps > 0 ? price._add.Get() : price._subtract.Get();
     for (int i = 0; i < std::abs(steps) && step; ++i)

@@ -38,6 +38,8 @@ public:
 
     /// Writes each move that fails, with the game time, to the error stream.
     bool trace = false;
+    /// What the bot is about, for the trace.
+    const char* doing = "";
 
     /// One decision and its move; returns what it did, or an empty text when it only waited.
     std::string Act();

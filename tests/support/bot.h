@@ -84,6 +84,7 @@ public:
         _step();
         const int frames = static_cast<int>(seconds * 60);
         bool arrived = false;
+        engine::Vec2 last = centre;
         for (int i = 0; i < frames; ++i) {
             const float distance = Flat(target - Position());
             if (distance <= stop) {
@@ -93,10 +94,12 @@ public:
             // Push along where the target lies from the current heading: up walks forward.
             const float yaw = glm::radians(YawTo(target));
             const float push = std::clamp(distance / 0.8f, 0.35f, 1.0f) * kStickReach;
-            _input.FingerMove(kLeftFinger, centre + engine::Vec2(std::sin(yaw), std::cos(yaw)) * push);
+            last = centre + engine::Vec2(std::sin(yaw), std::cos(yaw)) * push;
+            _input.FingerMove(kLeftFinger, last);
             _step();
         }
-        _input.FingerUp(kLeftFinger, centre);
+        // The finger lifts where it is, as a thumb does; lifting it back on the centre would be a tap.
+        _input.FingerUp(kLeftFinger, last);
         _step();
         return arrived;
     }
@@ -155,8 +158,20 @@ private:
     [[nodiscard]] engine::Vec2 LeftStick() const { return {_screen.x * 0.25f, _screen.y * 0.18f}; }
     [[nodiscard]] engine::Vec2 RightStick() const { return {_screen.x * 0.75f, _screen.y * 0.18f}; }
 
-    /// A drag on the right stick's area by `delta` pixels over a few frames.
+    /// A drag on the right stick's area by `delta` pixels over a few frames. A finger that lifts
+    /// within the click radius of where it went down is a tap on the world, so a small turn is
+    /// made of a longer drag and one back.
     void DragRight(engine::Vec2 delta) {
+        constexpr float kClickFree = 14; ///< Pixels: beyond the game's click radius.
+        if (glm::length(delta) < kClickFree) {
+            const engine::Vec2 out = glm::length(delta) > 0.01f ? glm::normalize(delta) : engine::Vec2(1, 0);
+            DragOnce(delta + out * kClickFree);
+            DragOnce(-out * kClickFree);
+            return;
+        }
+        DragOnce(delta);
+    }
+    void DragOnce(engine::Vec2 delta) {
         const engine::Vec2 from = RightStick();
         _input.FingerDown(kRightFinger, from);
         _step();

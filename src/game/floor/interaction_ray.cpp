@@ -9,7 +9,9 @@ engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range,
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return nullptr;
     const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
-    const auto hit = engine::PhysicsWorld::Get().Raycast(ray.origin, ray.direction, range, layerMask);
+    // Trigger volumes sense the player's body; a touch passes through them to what is behind.
+    const auto hit =
+        engine::PhysicsWorld::Get().Raycast(ray.origin, ray.direction, range, layerMask, engine::QueryTriggers::Ignore);
     if (!hit || !hit->collider) return nullptr;
     if (const auto body = hit->AttachedRigidbody()) return &body->Owner();
     return &hit->collider->Owner();
