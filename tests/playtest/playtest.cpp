@@ -24,6 +24,7 @@
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
 #include "game/till/checkout_controller.h"
+#include "game/till/products_on_belt.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 #include "playtest/game_process.h"
@@ -108,6 +109,7 @@ public:
         return faults;
     }
     [[nodiscard]] int Sold() const { return _sold; }
+    [[nodiscard]] int Expected(int bought) const { return _goods + bought - _sold; }
 
 private:
     void Added(float amount, CurrencySource source) {
@@ -276,6 +278,7 @@ int Play(const Options& options) {
     }
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
+    int lastHeld = 0;
     while (started && days < options.days && faults.empty()) {
         if (Shopkeeper::DaySummaryShown()) {
             ++days;
@@ -285,15 +288,57 @@ int Play(const Options& options) {
             if (config) config->SetManualDayEnd(modeFor(days));
             ledger.Forget();
             watch.Clear();
+            const int goodsBefore = Shopkeeper::GoodsInTheShop();
             if (!keeper.StartNextDay()) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
+            if (Shopkeeper::GoodsInTheShop() != goodsBefore)
+                faults.push_back("day " + std::to_string(days + 1) + " starts with " +
+                                 std::to_string(Shopkeeper::GoodsInTheShop()) +
+                                 " goods where the day before ended with " + std::to_string(goodsBefore));
             ledger.Listen();
             lastProgress = game.GameSeconds();
             continue;
         }
         const std::string did = keeper.Act();
+        if (options.trace) {
+            // Goods on their way to the till count too, while the day runs.
+            int inPlay = 0;
+            if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
+                for (const auto& c : customers->Customers())
+                    if (c) inPlay += static_cast<int>(c->Owner().GetAllInChildren<ContainerProduct>(true).size());
+            }
+            if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
+                if (till->Belt())
+                    inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
+                if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
+                    inPlay += static_cast<int>(till->CheckoutController()
+                                                   ->CheckedOutPlace->Owner()
+                                                   .GetAllInChildren<ContainerProduct>(true)
+                                                   .size());
+            }
+            int active = 0;
+            std::map<std::string, int> where;
+            if (engine::Scene* level = game.Level()) {
+                for (const auto& root : level->Roots()) {
+                    const auto all = root->GetAllInChildren<ContainerProduct>(false);
+                    active += static_cast<int>(all.size());
+                    if (!all.empty()) where[root->Name()] += static_cast<int>(all.size());
+                }
+            }
+            std::string roots;
+            for (const auto& [name, n] : where)
+                roots += name + " " + std::to_string(n) + ", ";
+            const int held = Shopkeeper::GoodsInTheShop() + inPlay;
+            if (held != ledger.Expected(keeper.GoodsBought()) && held != lastHeld)
+                std::fprintf(stderr, "          %d active products in the level: %s\n", active, roots.c_str());
+            if (held != ledger.Expected(keeper.GoodsBought()) && held != lastHeld)
+                std::fprintf(stderr, "%8.1f  goods: %d held (%d in play), %d expected, after %s\n", game.GameSeconds(),
+                             held, inPlay, ledger.Expected(keeper.GoodsBought()),
+                             did.empty() ? "waiting" : did.c_str());
+            lastHeld = held;
+        }
         if (options.trace && !did.empty()) std::fprintf(stderr, "%8.1f  %s\n", game.GameSeconds(), did.c_str());
         stuck += watch.Look(game.GameSeconds());
         const std::string now = signature();

@@ -22,6 +22,7 @@
 #include "game/floor/trash_can.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
+#include "game/player/dualstick_controller.h"
 #include "game/screens/buy_products_ui.h"
 #include "game/screens/buy_sheves_ui.h"
 #include "game/screens/buy_shop_ui.h"
@@ -246,7 +247,11 @@ bool Shopkeeper::ServeTill() {
     }
 
     CashDeskInteractionTrigger& trigger = *till->_interactionTrigger;
-    if (!trigger.IsPlayerPlaced()) {
+    // A tap on the belt from anywhere hands the view to the till until the shopper has paid.
+    const auto sticks =
+        Player::Instance ? Player::Instance->Get<DualstickController>() : engine::Ref<DualstickController>();
+    const bool tillHasTheView = sticks && !sticks->Enabled();
+    if (!trigger.IsPlayerPlaced() && !tillHasTheView) {
         const engine::Transform* point = trigger.MovePoint();
         if (!point || !WalkTo(point->Position(), 0.3f)) {
             Failed("ServeTill walk");
@@ -621,8 +626,12 @@ bool Shopkeeper::BuyUnit() {
         ShopListElement* row = shop.ShelvesUI()->GetElementByType(type);
         if (!row || !Usable(row->GetBuyButton())) continue;
         const float before = Coins();
+        const int goods = GoodsInTheShop();
         _game.Bot().TapUi(*row->GetBuyButton());
         _game.StepSeconds(0.3f);
+        if (GoodsInTheShop() != goods)
+            _stats.notes.push_back("buying a " + std::string(ToString(type)) + " unit took the goods from " +
+                                   std::to_string(goods) + " to " + std::to_string(GoodsInTheShop()));
         if (Coins() < before) {
             ++_stats.unitsBought;
             CloseShopWindow();
