@@ -9,9 +9,11 @@
 #include "game/economy/price_model.h"
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
+#include "game/floor/container_product.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/shelf.h"
 #include "game/floor/sign_board.h"
+#include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/products_config.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/framework/services/systems_scope.h"
@@ -26,6 +28,7 @@
 #include "game/screens/shop_list_element.h"
 #include "game/screens/shop_ui.h"
 #include "game/screens/ui_controller.h"
+#include "game/screens/victory_ui.h"
 #include "game/screens/wallet_ui.h"
 #include "game/till/cash_button.h"
 #include "game/till/cash_desk_interaction_trigger.h"
@@ -41,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace play_testing;
 using Drovi::Storages::Storages;
@@ -71,9 +75,11 @@ protected:
         files->files["GameStorage.json"] = R"({"IsInitialLaunch":false,"Level":1,"Coins":60,"CurrentExp":2,)"
                                            R"("CompletedTutorialsIndexes":[0,1,2,3,4]})";
     }
-    /// The game started as the program starts it, with the given publisher.
+    /// The game started as the program starts it, with the given publisher, on a short day: the
+    /// store opens at three in the afternoon, three hours before closing.
     void StartWith(std::shared_ptr<platform::Publisher> publisher) {
         run.emplace();
+        Drovi::Configs::Configs::Get<ClockConfig>()->DayStartHour = 15;
         engine::Application& app = run->app;
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
@@ -229,6 +235,42 @@ protected:
     }
     /// "$12.34" as a number.
     static float Amount(const std::string& text) { return std::stof(text.substr(text.find('$') + 1)); }
+
+    /// One turn of the bot's day at the till.
+    struct Turn {
+        enum Kind { Waited, LevelUpClosed, CheckedOut, Paid } kind = Waited;
+        Payment paid;    ///< Paid: what the shopper paid.
+        float coins = 0; ///< Paid: the wallet before the payment.
+        int level = 0;   ///< Paid: the player's level before the payment.
+    };
+    /// Serves every shopper who comes to the till and closes the level-up card whenever it shows,
+    /// until the day can end; `after` hears each turn. Returns the number of shoppers served.
+    int ServeTheDay(const std::function<void(const Turn&)>& after) {
+        GameUI& hud = Ui().Get<GameUI>();
+        int served = 0;
+        for (int guard = 0; guard < 3000 && !Shown(hud.EndDayButton.Get()) && !HasFatalFailure(); ++guard) {
+            Turn turn;
+            if (Shown(&Ui().Get<LevelUpUI>())) {
+                EXPECT_TRUE(bot().TapUi(*Ui().Get<LevelUpUI>()._okButton));
+                StepSeconds(0.5f);
+                turn.kind = Turn::LevelUpClosed;
+            } else if (!Desk().CheckoutController()->FirstQueCustomer() || Desk().Belt()->IsEmpty()) {
+                StepSeconds(0.5f);
+            } else {
+                CheckOutTheBelt();
+                turn.kind = Turn::CheckedOut;
+                after(turn);
+                turn.kind = Turn::Paid;
+                turn.coins = Saved().Coins;
+                turn.level = Saved().PlayerLevel;
+                turn.paid = TakePayment();
+                ++served;
+            }
+            after(turn);
+        }
+        EXPECT_TRUE(Shown(hud.EndDayButton.Get())) << "the day can end";
+        return served;
+    }
 };
 
 // ---- Analytics -----------------------------------------------------------------------------
@@ -249,6 +291,13 @@ protected:
     }
     /// The context of the last line read.
     [[nodiscard]] const Json& Context() const { return lines.back().at("context"); }
+    /// The context of the last line read of that custom event.
+    [[nodiscard]] const Json& ContextOf(const std::string& name) const {
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+            if (it->value("name", "") == name) return it->at("context");
+        }
+        throw std::logic_error("no " + name);
+    }
 
     static std::string Brief(const Json& line) {
         std::string brief = line.at("call").get<std::string>();
@@ -331,47 +380,45 @@ TEST_F(DayAnalytics, ADayPlayedByTouchIsReportedInOrderWithItsParametersAndConte
     // Every shopper is served until the day can end. A payment that brings a new level reports
     // it before the served shopper, since the level comes with the paid products.
     float profit = reward;
-    int served = 0;
+    int paidCount = 0;
+    // The closing hour closes the store whatever the bot is doing: its line is looked for apart,
+    // in the turn during which the day ended.
     bool closed = false;
-    const auto closing = [&] {
-        if (closed || !Day().IsWorkingDayEnded()) return std::vector<std::string>{};
-        closed = true;
-        return std::vector<std::string>{"CustomEvent MarketClosed 1 0 "};
+    const auto withoutClosing = [&] {
+        std::vector<std::string> got = NewLines();
+        const auto at = std::find(got.begin(), got.end(), "CustomEvent MarketClosed 1 0 ");
+        const bool closesNow = !closed && Day().IsWorkingDayEnded();
+        EXPECT_EQ(at != got.end(), closesNow);
+        if (at != got.end()) got.erase(at);
+        closed = closed || closesNow;
+        return got;
     };
+    const int served = ServeTheDay([&](const Turn& turn) {
+        std::vector<std::string> expected;
+        if (turn.kind == Turn::CheckedOut) {
+            expected.push_back("CustomEvent FirstBeltItemClicked " + std::to_string(paidCount + 1) + " 0 ");
+        } else if (turn.kind == Turn::Paid) {
+            ++paidCount;
+            profit += turn.paid.total;
+            expected.push_back("SoftCurrencyIncome " + Whole(turn.paid.total) + " " + Whole(turn.coins) +
+                               " ProductSell");
+            if (Saved().PlayerLevel > turn.level) {
+                expected.push_back("CustomEvent LevelUp " + std::to_string(turn.level + 1) + " 0 ");
+            }
+            expected.push_back("CustomEvent CustomerServed " + std::to_string(paidCount) + " " +
+                               Whole(turn.paid.total) + " " +
+                               (turn.paid.type == CustomerPayType::Cash ? "Cash" : "Card"));
+        }
+        EXPECT_EQ(withoutClosing(), expected) << "turn " << turn.kind << ", shopper " << paidCount;
+        if (turn.kind != Turn::Paid) return;
+        const Json& context = ContextOf("CustomerServed");
+        EXPECT_EQ(context["buyers"], paidCount);
+        EXPECT_GE(context["visitors"], paidCount);
+        EXPECT_LE(context["visitors"], Day().CustomersAmount());
+        EXPECT_EQ(context["marketLevel"], Saved().PlayerLevel);
+        EXPECT_EQ(context["product_opened"], ProductsAt(Saved().PlayerLevel));
+    });
     GameUI& hud = Ui().Get<GameUI>();
-    for (int guard = 0; guard < 3000 && !Shown(hud.EndDayButton.Get()); ++guard) {
-        if (Shown(&Ui().Get<LevelUpUI>())) {
-            ASSERT_TRUE(bot().TapUi(*Ui().Get<LevelUpUI>()._okButton));
-            StepSeconds(0.5f);
-            EXPECT_EQ(NewLines(), closing()) << "no interstitial to offer by default";
-            continue;
-        }
-        if (!Desk().CheckoutController()->FirstQueCustomer() || Desk().Belt()->IsEmpty()) {
-            StepSeconds(0.5f);
-            EXPECT_EQ(NewLines(), closing());
-            continue;
-        }
-        CheckOutTheBelt();
-        std::vector<std::string> expected = closing();
-        expected.push_back("CustomEvent FirstBeltItemClicked " + std::to_string(served + 1) + " 0 ");
-        EXPECT_EQ(NewLines(), expected);
-        coins = Saved().Coins;
-        const int level = Saved().PlayerLevel;
-        const Payment paid = TakePayment();
-        ++served;
-        profit += paid.total;
-        expected = closing();
-        expected.push_back("SoftCurrencyIncome " + Whole(paid.total) + " " + Whole(coins) + " ProductSell");
-        if (Saved().PlayerLevel > level) expected.push_back("CustomEvent LevelUp " + std::to_string(level + 1) + " 0 ");
-        expected.push_back("CustomEvent CustomerServed " + std::to_string(served) + " " + Whole(paid.total) + " " +
-                           (paid.type == CustomerPayType::Cash ? "Cash" : "Card"));
-        EXPECT_EQ(NewLines(), expected) << "shopper " << served;
-        EXPECT_EQ(Context()["buyers"], served);
-        EXPECT_GE(Context()["visitors"], served);
-        EXPECT_LE(Context()["visitors"], Day().CustomersAmount());
-        EXPECT_EQ(Context()["marketLevel"], Saved().PlayerLevel);
-        EXPECT_EQ(Context()["product_opened"], ProductsAt(Saved().PlayerLevel));
-    }
     ASSERT_TRUE(Shown(hud.EndDayButton.Get()));
     ASSERT_GE(served, 2);
     EXPECT_TRUE(closed);
@@ -399,6 +446,134 @@ TEST_F(DayAnalytics, ADayPlayedByTouchIsReportedInOrderWithItsParametersAndConte
     EXPECT_EQ(NewLines(), std::vector<std::string>{"LevelStarted  2 0  0"});
     EXPECT_EQ(Context()["marketLevel"], Saved().PlayerLevel);
     EXPECT_EQ(Context()["isOpened"], false);
+}
+
+// ---- Advertisements ------------------------------------------------------------------------
+
+/// Each placement is asked for at its moment of play and at no other: the moments of a day in the
+/// order a player meets them, each with what the game asks of the advertisements then.
+TEST_F(DayPlay, EachAdvertisementIsAskedForAtItsMomentAndNoOther) {
+    ReturningPlayer();
+    const auto publisher = std::make_shared<testing_support::RecordingPublisher>();
+    ProductsOnBelt* belt = nullptr;
+    const auto watch = [&](bool toTheEnd) {
+        ASSERT_TRUE(publisher->openRewarded);
+        std::exchange(publisher->openRewarded, nullptr)(toTheEnd);
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> play;
+        std::vector<std::string> asked;
+    } day[] = {
+        {"the level's game starts", [&] { StartWith(publisher); }, {"ShowBanner"}},
+        {"the shop opens and closes",
+         [&] {
+             OpenShop();
+             CloseShop();
+         },
+         {}},
+        {"the store page shows its coin offer",
+         [&] {
+             ASSERT_TRUE(bot().TapUi(*Ui().Get<WalletUI>()._addButton));
+             StepSeconds(2);
+         },
+         {}},
+        {"its coin row is tapped and the video watched",
+         [&] {
+             ShopListElement& offer = *Ui().Get<ShopUI>().BuyShopUI()->_listElements.at(0);
+             ASSERT_TRUE(bot().TapUi(*offer.GetBuyButton()));
+             StepSeconds(0.2f);
+             watch(true);
+             StepSeconds(1);
+             CloseShop();
+         },
+         {"ShowRewarded|ad_rewarded_money"}},
+        {"a box is bought, stocked and priced",
+         [&] {
+             BuyBox(ProductType::Apple);
+             StockTheFirstStand();
+             RaiseThePrice();
+         },
+         {}},
+        {"the sign opens the store", [&] { TapTheSign(); }, {}},
+        {"the first shopper's products but the last are checked out",
+         [&] {
+             // The view turns to the belt while it is empty: a short look drag is a tap as well.
+             StepUpToTheTill();
+             belt = Desk().Belt();
+             ASSERT_TRUE(belt->IsEmpty());
+             ASSERT_TRUE(bot().LookAt(belt->GetTransform().Position()));
+             ASSERT_TRUE(
+                 RunUntil([&] { return Desk().CheckoutController()->FirstQueCustomer() && !belt->IsEmpty(); }, 60));
+             StepSeconds(1);
+             ASSERT_GE(belt->Owner().GetAllInChildren<ContainerProduct>().size(), 2u);
+             while (belt->Owner().GetAllInChildren<ContainerProduct>().size() > 1) {
+                 TapTill(*belt);
+                 StepSeconds(0.3f);
+             }
+         },
+         {}},
+        {"the last one lands",
+         [&] {
+             TapTill(*belt);
+             StepSeconds(0.5f);
+         },
+         {"InterstitialAvailable|ad_interstitial_client|0", "ShowInterstitial|ad_interstitial_client|0"}},
+        {"the shopper pays, which brings the level-up card",
+         [&] {
+             TakePayment();
+             ASSERT_TRUE(RunUntil([] { return Shown(&Ui().Get<LevelUpUI>()); }, 2));
+         },
+         {}},
+        {"the level-up card is closed with its button",
+         [&] {
+             ASSERT_TRUE(bot().TapUi(*Ui().Get<LevelUpUI>()._okButton));
+             StepSeconds(0.5f);
+         },
+         {"InterstitialAvailable|ad_interstitial_levelup|0", "ShowInterstitial|ad_interstitial_levelup|0"}},
+        {"the skip-delay wait ends, and the skip button stays hidden",
+         [&] {
+             StepSeconds(30);
+             EXPECT_FALSE(Shown(Ui().Get<GameUI>().SkipButton.Get()));
+         },
+         {}},
+        {"the rest of the day is served: each checkout and each closed level-up card asks once",
+         [&] {
+             std::vector<std::string> expected;
+             ServeTheDay([&](const Turn& turn) {
+                 if (turn.kind == Turn::CheckedOut) {
+                     expected.insert(expected.end(), {"InterstitialAvailable|ad_interstitial_client|0",
+                                                      "ShowInterstitial|ad_interstitial_client|0"});
+                 } else if (turn.kind == Turn::LevelUpClosed) {
+                     expected.insert(expected.end(), {"InterstitialAvailable|ad_interstitial_levelup|0",
+                                                      "ShowInterstitial|ad_interstitial_levelup|0"});
+                 }
+                 EXPECT_EQ(publisher->adRequests, expected) << "turn " << turn.kind;
+             });
+             EXPECT_GE(std::count(expected.begin(), expected.end(), "ShowInterstitial|ad_interstitial_levelup|0"), 1);
+             publisher->adRequests.clear();
+         },
+         {}},
+        {"the day is ended with its button",
+         [&] {
+             ASSERT_TRUE(bot().TapUi(*Ui().Get<GameUI>().EndDayButton));
+             ASSERT_TRUE(RunUntil([] { return Shown(&Ui().Get<DayEndUI>()); }, 4));
+         },
+         {"HideBanner"}},
+        {"the next day starts",
+         [&] {
+             ASSERT_TRUE(bot().TapUi(*Ui().Get<DayEndUI>()._nextLevelButton));
+             ASSERT_TRUE(RunUntil([] { return InTheShop() && !Shown(&Ui().Get<DayEndUI>()); }, 8));
+             StepSeconds(2);
+         },
+         {"ShowBanner"}},
+    };
+    for (const auto& moment : day) {
+        publisher->adRequests.clear();
+        moment.play();
+        ASSERT_FALSE(HasFatalFailure()) << moment.moment;
+        EXPECT_EQ(publisher->adRequests, moment.asked) << moment.moment;
+    }
 }
 
 } // namespace
