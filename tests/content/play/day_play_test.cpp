@@ -13,7 +13,6 @@
 #include "game/floor/item_storage.h"
 #include "game/floor/shelf.h"
 #include "game/floor/sign_board.h"
-#include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/products_config.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/framework/services/systems_scope.h"
@@ -67,19 +66,21 @@ protected:
     static CashDeskSystem& Desk() { return *SystemsScope::Get<CashDeskSystem>(); }
     static WorkingDaySystem& Day() { return *SystemsScope::Get<WorkingDaySystem>(); }
 
-    /// A player back for another day: every tutorial done and one shopper short of level 2.
+    /// A player back in the afternoon of a day whose store is still closed: every tutorial done,
+    /// one shopper short of level 2, the first fruit stand empty and the clock at three, three
+    /// hours before closing.
     void ReturningPlayer() {
         engine::Preferences prefs(files);
         prefs.SetInt(Storages::DATA_VERSION_KEY, Storages::DATA_VERSION);
         prefs.Save();
-        files->files["GameStorage.json"] = R"({"IsInitialLaunch":false,"Level":1,"Coins":60,"CurrentExp":2,)"
-                                           R"("CompletedTutorialsIndexes":[0,1,2,3,4]})";
+        files->files["GameStorage.json"] =
+            R"({"IsInitialLaunch":false,"Level":1,"Coins":60,"CurrentExp":2,"LevelClockTime":54000,)"
+            R"("ProductPointsStates":[{"ShelfType":1,"ShelfStates":[{"ProductType":0,"Amount":0},)"
+            R"({"ProductType":0,"Amount":0},{"ProductType":0,"Amount":0}]}],"CompletedTutorialsIndexes":[0,1,2,3,4]})";
     }
-    /// The game started as the program starts it, with the given publisher, on a short day: the
-    /// store opens at three in the afternoon, three hours before closing.
+    /// The game started as the program starts it, with the given publisher.
     void StartWith(std::shared_ptr<platform::Publisher> publisher) {
         run.emplace();
-        Drovi::Configs::Configs::Get<ClockConfig>()->DayStartHour = 15;
         engine::Application& app = run->app;
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
@@ -248,7 +249,9 @@ protected:
     int ServeTheDay(const std::function<void(const Turn&)>& after) {
         GameUI& hud = Ui().Get<GameUI>();
         int served = 0;
-        for (int guard = 0; guard < 3000 && !Shown(hud.EndDayButton.Get()) && !HasFatalFailure(); ++guard) {
+        // The last payment may bring the level-up card over the end-day button: it is closed too.
+        const auto done = [&] { return Shown(hud.EndDayButton.Get()) && !Shown(&Ui().Get<LevelUpUI>()); };
+        for (int guard = 0; guard < 3000 && !done() && !HasFatalFailure(); ++guard) {
             Turn turn;
             if (Shown(&Ui().Get<LevelUpUI>())) {
                 EXPECT_TRUE(bot().TapUi(*Ui().Get<LevelUpUI>()._okButton));
