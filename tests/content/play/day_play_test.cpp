@@ -332,8 +332,15 @@ TEST_F(DayAnalytics, ADayPlayedByTouchIsReportedInOrderWithItsParametersAndConte
     StartWith(std::make_shared<platform::LocalPublisher>(files));
     // The level started reports the day's number; the application's load follows the fade.
     EXPECT_EQ(NewLines(), (std::vector<std::string>{"LevelStarted  1 0  0", "ApplicationLoaded"}));
-    const Json start = lines.front().at("context");
-    EXPECT_EQ(start.dump(), Json::parse(R"({"marketLevel":1,"marketLevelProgress":0.6666666865348816,"equipment":[)"
+    // Its context, in the order of its keys: the market level two thirds of the way through its
+    // first span of experience, the three fruit stands with the first one standing, its shelves
+    // empty, and apples, the one product of level 1.
+    Json start = lines.front().at("context");
+    const auto& table = Drovi::Configs::Configs::Get<ProgressionConfig>()->LevelUpDatas;
+    EXPECT_FLOAT_EQ(start["marketLevelProgress"].get<float>(),
+                    (2 - table.at(0).ExpToNextLevel) / (table.at(1).ExpToNextLevel - table.at(0).ExpToNextLevel));
+    start["marketLevelProgress"] = 0;
+    EXPECT_EQ(start.dump(), Json::parse(R"({"marketLevel":1,"marketLevelProgress":0,"equipment":[)"
                                         R"({"type":"Fruits","isEquiped":true},{"type":"Fruits","isEquiped":false},)"
                                         R"({"type":"Fruits","isEquiped":false}],"visitors":0,"buyers":0,)"
                                         R"("isOpened":false,"shelf_places":3,"shelf_full":0,"product_opened":1,)"
