@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/debug/button_panel_item_ui.h"
 #include "game/debug/buttons_panel_ui.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/player/joystick_area.h"
 #include "game/player/joysticks.h"
 #include "game/screens/game_ui.h"
@@ -258,6 +259,7 @@ void BuildWallet(SceneObject& root) {
     // The "+" looks 66 across but takes touches over the pill's whole right end.
     RectTransform& add = Place(pill, "AddButton", 234, 0, 96, Pill);
     ui._addButton = HitArea(add);
+    add.Owner().Add<UIButtonSound>();
     RectTransform& plus = Centered(add, "Face", 53, 45, 66, 66);
     auto& face = plus.Owner().Add<engine::SoftBox>();
     face.SetColor(colors::Confirm);

@@ -15,6 +15,7 @@
 #include "game/debug/debug_ui.h"
 #include "game/effects/particle_system_ui.h"
 #include "game/effects/ui_alpha_transition.h"
+#include "game/feedback/ui_trigger_sound.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/item_price_change_ui.h"
@@ -170,6 +171,7 @@ void BuildSettings(SceneObject& root) {
     const Window w = MakeWindow(screen, "Settings", 1440, colors::Teal, colors::Ink, 520, &close);
     ui._closeButton = close;
     ui._backTrigger = w.back->Owner().Add<engine::EventTrigger>();
+    w.back->Owner().Add<UITriggerSound>();
     RectTransform& win = *w.root;
     ui.SoundToggle = SwitchRow(win, "Sound", 210, "sound", colors::Watch, "Sound");
     ui.MusicToggle = SwitchRow(win, "Music", 414, "music", colors::Plum, "Music");

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/screens/item_price_change_ui.h"
 
 #include <memory>
@@ -82,6 +83,7 @@ engine::Button& StepButton(RectTransform& window, std::string name, float x, con
     stroke.raycastTarget = false;
     auto& button = rt.Owner().Add<StepButtonControl>();
     button.targetGraphic = face;
+    rt.Owner().Add<UIButtonSound>();
     RectTransform& i = Centered(rt, "Icon", 62, 60, 70, 70);
     Icon(i, icon);
     animator = PressAnimator(i);

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/screens/buy_products_ui.h"
 #include "game/screens/buy_sheves_ui.h"
 #include "game/screens/buy_shop_ui.h"
@@ -283,6 +284,7 @@ void BuildShop(SceneObject& root) {
     RectTransform& back = Fill(screen, "Veil");
     Veil(back);
     ui._bgButton = back.Owner().Add<engine::Button>();
+    back.Owner().Add<UIButtonSound>();
     ui._bgButton->onClick.Add({&ui, &ShopUI::Close});
 
     RectTransform& window = Place(screen, "Window", {0.5f, 1}, -540, WindowTop, 1080, WindowHeight);

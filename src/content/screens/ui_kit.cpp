@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/soft_box.h"
 #include "engine/ui/text.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/screens/screen_clips.h"
 
 #include <cmath>
@@ -73,6 +74,7 @@ engine::Button& ButtonFace(RectTransform& rect, const ButtonColors& c, float rad
     }
     auto& button = rect.Owner().Add<engine::Button>();
     button.targetGraphic = &box;
+    rect.Owner().Add<UIButtonSound>();
     return button;
 }
 

@@ -35,10 +35,14 @@ constexpr const char* REWARDED_OFFER_PLACE = "ad_rewarded_money";
 /// The JSON writer's indentation of the context and day-end texts.
 constexpr int JSON_INDENT = 2;
 
-/// A coin amount floored to whole coins, as scores are sent.
-int Floor(float value) { return static_cast<int>(std::floor(value)); }
-/// A coin amount with its fraction cut off, clamped to what an integer holds.
+/// A coin amount floored to whole coins, as scores are sent, taken to the nearest cent first (the
+/// sum of a day's sales in floats may fall a hair short of a whole coin).
+int Floor(float value) { return static_cast<int>(std::floor(std::round(value * 100.0) / 100.0)); }
+/// A coin amount with its fraction cut off, clamped to what an integer holds. Amounts are whole
+/// cents, so the value is taken to the nearest cent first: a balance worked out in floats as
+/// 79.9999 coins is 80 coins, not 79.
 int Whole(double value) {
+    value = std::round(value * 100) / 100;
     value = std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
     return static_cast<int>(value);
 }

@@ -3,6 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/feedback/ui_button_sound.h"
+#include "game/feedback/ui_trigger_sound.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/storage/storages.h"
 #include "game/framework/utils/debug.h"
@@ -255,4 +263,67 @@ TEST_F(Audio, ADelayedEffectWaitsInRealTime) {
     EXPECT_EQ(Heard(), 0.0f);
     StepSeconds(0.15f);
     EXPECT_GT(Heard(), 0.0f);
+}
+
+TEST_F(Audio, ButtonsAndTouchAreasSoundTheConfiguredClickOrTheirOwn) {
+    Initialise();
+    Music("MainMusic").mute = Music("ExtraLevelMusic").mute = true;
+    engine::RectTransform& root = engine::CreateUiObject("UI");
+    root.Owner().Add<engine::Canvas>();
+    root.Owner().Add<engine::GraphicRaycaster>();
+    const auto control = [&](engine::Vec2 centre) -> engine::SceneObject& {
+        engine::RectTransform& rt = engine::CreateUiObject("control", &root.GetTransform());
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetSizeDelta({200, 120});
+        rt.SetAnchoredPosition(centre);
+        rt.Owner().Add<engine::Image>();
+        return rt.Owner();
+    };
+    engine::SceneObject& plain = control({200, 300});
+    plain.Add<engine::Button>();
+    plain.Add<UIButtonSound>();
+    engine::SceneObject& own = control({500, 300});
+    own.Add<engine::Button>();
+    auto& ownSound = own.Add<UIButtonSound>();
+    ownSound._custom = true;
+    ownSound._customSound = Set({"chime.ogg"});
+    ownSound._customSound.volume = 0.5f;
+    engine::SceneObject& locked = control({800, 300});
+    locked.Add<engine::Button>().SetInteractable(false);
+    locked.Add<UIButtonSound>();
+    engine::SceneObject& area = control({200, 700});
+    area.Add<engine::EventTrigger>();
+    area.Add<UITriggerSound>();
+    Step();
+
+    // The configured button sound plays at its set's volume 1, the button's own at 0.5.
+    const struct {
+        const char* what;
+        engine::Vec2 at;
+        float heard;
+    } taps[] = {{"a plain button", {200, 300}, 0.1f},
+                {"a button with its own sound", {500, 300}, 0.05f},
+                {"a button that cannot be pressed", {800, 300}, 0},
+                {"a touch area", {200, 700}, 0.1f},
+                {"nothing", {800, 700}, 0}};
+    for (const auto& tap : taps) {
+        Tap(tap.at);
+        EXPECT_NEAR(Heard(), tap.heard, 1e-6f) << tap.what;
+        StepSeconds(0.2f);
+    }
+    EXPECT_EQ(decoder->loads["chime.ogg"], 1);
+
+    // The touch area sounds when the finger lifts, not when it goes down.
+    input.FingerDown(0, {200, 700});
+    Step();
+    EXPECT_EQ(Heard(), 0.0f);
+    input.FingerUp(0, {200, 700});
+    Step();
+    EXPECT_NEAR(Heard(), 0.1f, 1e-6f);
+    StepSeconds(0.2f);
+
+    service->SetMute(true);
+    Tap({200, 300});
+    Tap({200, 700});
+    EXPECT_EQ(Heard(), 0.0f) << "the sound switch is off";
 }

@@ -169,3 +169,33 @@ TEST_F(PlayedDay, TheSettingsWithdrawConsentAndTheSkipButtonPlaysTheSkipOffer) {
     publisher->openRewarded(true);
     EXPECT_EQ(Take(), (std::vector<std::string>{"HideBanner", "LevelCompleted||1|0||0"}));
 }
+
+TEST_F(PlayedDay, CoinsAreSentAsTheWholeCoinsOfTheCentsHeld) {
+    ASSERT_TRUE(started);
+    IWalletService& wallet = *WalletService::Instance;
+    // The wallet has changed when it reports; the balance before is worked back from it, and a
+    // float that lands a hair under a whole coin still counts that coin.
+    const struct {
+        float start, change;
+        bool add;
+        std::string line;
+    } cases[] = {
+        {87.25f, 12.75f, true, "SoftCurrencyIncome|12|87|ProductSell"},
+        {80, 1.02f, true, "SoftCurrencyIncome|1|80|ProductSell"},
+        {50, 0.1f, true, "SoftCurrencyIncome|0|50|ProductSell"},
+        {10, 2.2f, true, "SoftCurrencyIncome|2|10|ProductSell"},
+        {81.02f, 1.02f, false, "SoftCurrencySpending|1|81|ProductBuy"},
+        {3, 3, false, "SoftCurrencySpending|3|3|ProductBuy"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(wallet.TryBuy(wallet.WalletCoins(), CurrencySource::None));
+        wallet.AddWalletCoins(c.start, CurrencySource::None);
+        Take();
+        if (c.add) {
+            wallet.AddWalletCoins(c.change, CurrencySource::ProductSell);
+        } else {
+            ASSERT_TRUE(wallet.TryBuy(c.change, CurrencySource::ProductBuy));
+        }
+        EXPECT_EQ(Take(), std::vector<std::string>{c.line}) << c.start << (c.add ? " + " : " - ") << c.change;
+    }
+}

@@ -20,6 +20,10 @@ public:
     };
 
     std::vector<Call> calls;
+    /// What the game asked of the advertisements, in order: interstitial availability
+    /// ("InterstitialAvailable|place|countdown"), every show and the banner's hiding. The
+    /// rewarded availability that widgets poll is counted in `rewardedQueries` instead.
+    std::vector<std::string> adRequests;
     /// Availability queries, by placement name.
     std::map<std::string, int> rewardedQueries;
     std::map<std::string, bool> rewarded;     ///< Missing: available.
@@ -44,7 +48,8 @@ public:
         const auto it = rewarded.find(place);
         return it == rewarded.end() || it->second;
     }
-    bool IsInterstitialAvailable(const std::string& place, int /*countdown*/) override {
+    bool IsInterstitialAvailable(const std::string& place, int countdown) override {
+        adRequests.push_back("InterstitialAvailable|" + place + "|" + std::to_string(countdown));
         const auto it = interstitial.find(place);
         return it == interstitial.end() || it->second;
     }
@@ -101,7 +106,10 @@ public:
     }
 
 private:
-    void Add(std::string line, std::string context = {}) { calls.push_back({std::move(line), std::move(context)}); }
+    void Add(std::string line, std::string context = {}) {
+        if (line.rfind("Show", 0) == 0 || line == "HideBanner") adRequests.push_back(line);
+        calls.push_back({std::move(line), std::move(context)});
+    }
 };
 
 } // namespace testing_support

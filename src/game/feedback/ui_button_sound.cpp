@@ -1,0 +1,8 @@
+#include "game/feedback/ui_button_sound.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+
+void UIButtonSound::OnCreate() {
+    if (const auto button = Owner().Get<engine::Button>()) button->onClick.Add({this, &UIButtonSound::Clicked});
+}
