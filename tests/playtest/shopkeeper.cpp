@@ -253,7 +253,10 @@ bool Shopkeeper::ServeTill() {
     const bool tillHasTheView = sticks && !sticks->Enabled();
     if (!trigger.IsPlayerPlaced() && !tillHasTheView) {
         const engine::Transform* point = trigger.MovePoint();
-        if (!point || !WalkTo(point->Position(), 0.3f)) {
+        // Into the zone in front of the till; standing on the till point itself arms nothing.
+        const engine::Vec3 stand =
+            point ? point->Position() - trigger._movePoint->LookDirection() * 0.5f : engine::Vec3(0);
+        if (!point || !WalkTo(stand, 0.25f)) {
             Failed("ServeTill walk");
             return false;
         }
@@ -508,7 +511,10 @@ bool Shopkeeper::StockFromHands() {
     }
     _game.StepSeconds(0.3f);
     const int before = shelf->ItemsCount();
-    const engine::Vec3 onShelf = shelf->GetTransform().Position() + engine::Vec3(0, 0.15f, 0);
+    // The middle of the shelf's hold area, clear of its tag on the front edge.
+    const auto area = shelf->Owner().Get<engine::BoxCollider>();
+    const engine::Vec3 onShelf =
+        area ? area->WorldBounds().Center() : shelf->GetTransform().Position() + engine::Vec3(0, 0.15f, 0);
     _game.Bot().LookAt(onShelf);
     const bool seen = _game.Bot().HoldAt(onShelf, 60 * 8);
     if (shelf->ItemsCount() == before) {
@@ -652,12 +658,16 @@ bool Shopkeeper::OpenStore() {
     if (GoodsInTheShop() == 0) return false;
     SignBoard& sign = *day->SignBoard();
     const engine::Ref<engine::Collider> face = sign.TapReceiver();
-    const engine::Vec3 at = sign.GetTransform().Position();
-    if (!WalkTo(at, 1.4f)) {
+    // Into the sign's zone, under the door, then look up at it.
+    engine::Vec3 at = sign.GetTransform().Position();
+    for (const auto& zone : sign.Owner().GetAllInChildren<engine::BoxCollider>())
+        if (zone->IsTrigger()) at = zone->WorldBounds().Center();
+    at.y = 0;
+    if (!WalkTo(at, 0.5f)) {
         Failed("OpenStore walk");
         return false;
     }
-    _game.Bot().LookAt(face ? TapPoint(*face) : at);
+    _game.Bot().LookAt(face ? TapPoint(*face) : sign.GetTransform().Position());
     _game.StepSeconds(0.3f);
     if (!face || !_game.RunUntil([&] { return face->IsActiveAndEnabled(); }, 1) ||
         !_game.Bot().TapAt(TapPoint(*face))) {
