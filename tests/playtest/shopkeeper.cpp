@@ -632,12 +632,8 @@ bool Shopkeeper::BuyUnit() {
         ShopListElement* row = shop.ShelvesUI()->GetElementByType(type);
         if (!row || !Usable(row->GetBuyButton())) continue;
         const float before = Coins();
-        const int goods = GoodsInTheShop();
         _game.Bot().TapUi(*row->GetBuyButton());
         _game.StepSeconds(0.3f);
-        if (GoodsInTheShop() != goods)
-            _stats.notes.push_back("buying a " + std::string(ToString(type)) + " unit took the goods from " +
-                                   std::to_string(goods) + " to " + std::to_string(GoodsInTheShop()));
         if (Coins() < before) {
             ++_stats.unitsBought;
             CloseShopWindow();

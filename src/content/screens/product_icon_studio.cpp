@@ -77,17 +77,16 @@ void ProductIconStudio::OnCreate() {
         auto sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(camera.targetTexture->GetTexture()));
         sprite->pixelsPerUnit = 1;
         Resources::AddAsset<engine::Sprite>(std::string(ScreenIcons::FOLDER), name, std::move(sprite));
-        _stage.emplace_back(&stage);
+        _stage.push_back({&stage, camera.targetTexture});
     }
 }
 
 void ProductIconStudio::OnLateFrame() {
-    // Late in the first frame the pictures have not been drawn yet; they are by the second.
-    if (_stage.empty() || ++_frames < 2) return;
-    for (const auto& stage : _stage) {
-        if (stage) engine::Destroy(*stage);
-    }
-    _stage.clear();
+    std::erase_if(_stage, [](const Stage& stage) {
+        if (stage.picture->RenderCount() == 0) return false;
+        if (stage.object) engine::Destroy(*stage.object);
+        return true;
+    });
 }
 
 } // namespace content

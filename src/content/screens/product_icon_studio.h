@@ -3,14 +3,19 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <vector>
+
+namespace engine {
+class RenderTexture;
+}
 
 namespace content {
 
 /// Draws every grocery's picture once, from its model, and keeps the pictures as the icons that
 /// the products' view configs name ("apple", "banana", ...). Each grocery stands on a stage far
-/// below the shop with its own camera drawing it into a texture; the stage is taken down after
-/// the first drawing step.
+/// below the shop with its own camera drawing it into a texture; each stage is taken down once its
+/// picture has been drawn (with no renderer, the stages wait for one).
 class ProductIconStudio final : public engine::Component {
 public:
     /// Pixels of a picture's side.
@@ -25,8 +30,11 @@ protected:
     void OnLateFrame() override;
 
 private:
-    std::vector<engine::Ref<engine::SceneObject>> _stage;
-    int _frames = 0;
+    struct Stage {
+        engine::Ref<engine::SceneObject> object;
+        std::shared_ptr<engine::RenderTexture> picture;
+    };
+    std::vector<Stage> _stage;
 };
 
 } // namespace content

@@ -223,12 +223,13 @@ engine::Ref<PriceView> BuildTag(Transform& unit, const Model& model, int shelf) 
     tag.SetLayer(engine::Layers::Interactive);
     Local(tag.GetTransform(), face);
     // The plate is baked into the shelf; this copy a millimetre in front is what the outline traces.
+    // The texts lie in front of the plate's face and of its price pill, 7 mm out.
     SceneObject& plate = scenery::Put("Plate", tag.GetTransform(), cache.tag, {{0, 0, -.001f}, Vec3(0)});
     auto& outline = AddOutline(plate);
     const engine::Bounds bounds = cache.tag.opaque->GetBounds();
     AddBox(tag, bounds.Center(), glm::max(bounds.Size(), Vec3(.05f)));
 
-    engine::RectTransform& canvas = WorldCanvas("Texts", tag.GetTransform(), {{0, 0, -.004f}, Vec3(0)}, {.4f, .1f});
+    engine::RectTransform& canvas = WorldCanvas("Texts", tag.GetTransform(), {{0, 0, -.009f}, Vec3(0)}, {.4f, .1f});
     const Place& name = model.At("tag" + n + ".name");
     const Place& price = model.At("tag" + n + ".price");
     const auto toCanvas = [&](const Place& p) {

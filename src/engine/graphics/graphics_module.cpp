@@ -212,8 +212,10 @@ void GraphicsModule::Draw() {
                       [](const DrawList2D* a, const DrawList2D* b) { return a->sortingOrder < b->sortingOrder; });
         _device->DrawOverlay(_overlay);
         _device->EndFrame();
+        // Without a device the requests wait: a picture asked for while nothing draws is drawn
+        // with the first frame that does.
+        requests.clear();
     }
-    requests.clear();
     if (queue) queue->Clear();
     _cameraRender->End();
     _playerLoop->End();

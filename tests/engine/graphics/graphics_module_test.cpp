@@ -95,6 +95,19 @@ TEST_F(GraphicsModuleTest, CamerasDrawInDepthOrderWithTextureCamerasFirst) {
     (void)front;
 }
 
+TEST_F(GraphicsModuleTest, APictureAskedForWhileNothingDrawsWaitsForTheFirstDrawnFrame) {
+    auto& icon = MakeCamera("Icon", {0, 0, -5});
+    icon.targetTexture = std::make_shared<RenderTexture>(16, 16);
+    icon.SetEnabled(false);
+    module->SetDevice(nullptr);
+    icon.Render();
+    Step(3);
+    EXPECT_EQ(icon.targetTexture->RenderCount(), 0u);
+    module->SetDevice(device);
+    Step();
+    EXPECT_EQ(icon.targetTexture->RenderCount(), 1u);
+}
+
 TEST_F(GraphicsModuleTest, ViewsHoldWhatTheCameraSees) {
     auto& camera = MakeCamera("Camera", {0, 1, -5});
     camera.cullingMask = Layers::All & ~Layers::Bit(Layers::UI);
