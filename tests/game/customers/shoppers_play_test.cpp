@@ -1,4 +1,5 @@
 #include "content/play/play_rig.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
@@ -174,6 +175,7 @@ protected:
                 it->second = {at, now, state};
             }
             CheckOutsideUnits(*shopper);
+            CheckFacing(*shopper);
             if (InState<ChooseProductState>(*shopper))
                 visited.insert(shopper->CustomerPlan()->DestinationStorage.Get());
             if (InState<StayInQueueState>(*shopper)) CheckQueuePlace(*shopper, now);
@@ -191,6 +193,16 @@ protected:
             if (std::abs(local.x) < half.x && std::abs(local.z) < half.z && throughUnits++ == 0)
                 firstThrough = shopper.Owner().Name() + " walks through " + unit->Owner().Name();
         }
+    }
+    /// A walking shopper looks where it goes: its model's front (the body's -z) points along its
+    /// steps, give or take a turn in progress.
+    void CheckFacing(const Customer& shopper) {
+        const engine::Vec3 velocity = shopper.Agent()->Velocity();
+        const engine::Transform* body = shopper.GetTransform().Find("Body");
+        if (!body || glm::length(velocity) < 0.5f) return;
+        ++walkingLooks;
+        if (glm::dot(-body->Forward(), glm::normalize(velocity)) < 0 && backwards++ == 0)
+            firstBackwards = shopper.Owner().Name() + " walks backwards";
     }
     void CheckQueuePlace(Customer& shopper, float now) {
         Customer* ahead = nullptr;
@@ -219,6 +231,9 @@ protected:
     std::set<const ItemStorage*> visited;
     int payments = 0;
     int throughUnits = 0; ///< Looks that found a shopper inside a unit.
+    int walkingLooks = 0;
+    int backwards = 0; ///< Looks that found a shopper walking with its back ahead.
+    std::string firstBackwards;
     std::string firstThrough;
     int queueLooks = 0;
     float minGap = 1e9f;
@@ -265,6 +280,8 @@ TEST_F(ShoppersPlay, ShoppersVisitEveryUnitQueueInOrderAndNeverStick) {
     }
     EXPECT_GE(payments, 8);
     EXPECT_EQ(throughUnits, 0) << firstThrough;
+    EXPECT_GT(walkingLooks, 100);
+    EXPECT_EQ(backwards, 0) << firstBackwards;
     for (const ItemStorage* unit : std::vector<const ItemStorage*>{&fruits, &pantry, greens.Get(), chiller.Get()})
         EXPECT_TRUE(visited.contains(unit)) << unit->Owner().Name() << " was never visited";
     EXPECT_GT(queueLooks, 0) << "no queue formed";
