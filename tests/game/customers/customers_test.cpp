@@ -248,7 +248,9 @@ TEST_F(Customers, AShopperAlreadyAtTheTillStillJoinsTheQueue) {
     Stock(0, ProductType::Apple, 4);
     Customer& shopper = Spawn();
     ASSERT_TRUE(RunUntil([&] { return HeldProducts(shopper) > 0; }, 25));
-    // Put at the customer place before it sets out for the till.
+    // Put at the customer place, out of the queue, before it sets out for the till.
+    till->RemoveFromQueue(shopper);
+    ASSERT_TRUE(till->IsQueueEmpty());
     shopper.Agent()->Warp(till->CustomerPos());
     Step();
     shopper.AIStateMachine()->Enter<GoToCashDesk>();
