@@ -41,12 +41,17 @@ Pose Rest() {
     return p;
 }
 
-/// The right hand raised to the till, a payment held up in it.
-Pose HandRaised() {
+/// The right hand raised to the till, a payment held up in it beside the face, where the cashier
+/// sees it over the counter; a short body (a child) lifts its arm higher to get it there.
+Pose HandRaised(const Proportions& body) {
+    constexpr float TallShoulder = 1.0f; ///< Metres: a shoulder this high lifts the arm no further.
+    constexpr float LiftPerMetre = 150;  ///< Degrees more for each metre the shoulder is lower.
+    const float shoulder = body.hipHeight + body.torso;
+    const float arm = 130 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 25.0f);
     Pose p = Rest();
-    p[Bone::ArmR] = {45, 0, -12};
-    p[Bone::ForearmR] = {65, 0, 0};
-    p[Bone::HandR] = {PayingHandTurn - 45 - 65, 0, 0};
+    p[Bone::ArmR] = {arm, 0, -26};
+    p[Bone::ForearmR] = {20, 0, 0};
+    p[Bone::HandR] = {PayingHandTurn - arm - 20, 0, 0};
     p[Bone::Torso] = {0, -6, 0};
     p[Bone::Head] = {-3, -4, 4};
     return p;
@@ -241,9 +246,25 @@ Keys TakeKeys() {
     return {{0, Rest()}, {.5f, reach}, {.75f, reach}, {1.25f, hold}, {1.55f, hold}, {2.0f, Rest()}};
 }
 
-Keys HandUpKeys() { return {{0, Rest()}, {.55f, HandRaised()}}; }
+Keys HandUpKeys(const Proportions& body) { return {{0, Rest()}, {.55f, HandRaised(body)}}; }
 
-Keys HandDownKeys() { return {{0, HandRaised()}, {.5f, Rest()}}; }
+Keys HandDownKeys(const Proportions& body) { return {{0, HandRaised(body)}, {.5f, Rest()}}; }
+
+/// The top of a cheer: both arms flung up, one knee lifted, off the ground.
+Pose CheerUp() {
+    Pose up = Rest();
+    up.hips = {0, .07f, 0};
+    up[Bone::ArmL] = {8, 0, 128};
+    up[Bone::ForearmL] = {0, 0, 28};
+    up[Bone::ArmR] = {8, 0, -128};
+    up[Bone::ForearmR] = {0, 0, -28};
+    up[Bone::LegR] = {28, 0, 0};
+    up[Bone::ShinR] = {-55, 0, 0};
+    up[Bone::FootR] = {10, 0, 0};
+    up[Bone::Torso] = {4, 0, -3};
+    up[Bone::Head] = {8, 0, -5};
+    return up;
+}
 
 Keys CheerKeys() {
     Pose crouch = Rest();
@@ -257,17 +278,7 @@ Keys CheerKeys() {
     crouch[Bone::ArmL] = {-15, 0, 20};
     crouch[Bone::ArmR] = {-15, 0, -20};
     crouch[Bone::Torso] = {-5, 0, 0};
-    Pose up = Rest();
-    up.hips = {0, .07f, 0};
-    up[Bone::ArmL] = {8, 0, 128};
-    up[Bone::ForearmL] = {0, 0, 28};
-    up[Bone::ArmR] = {8, 0, -128};
-    up[Bone::ForearmR] = {0, 0, -28};
-    up[Bone::LegR] = {28, 0, 0};
-    up[Bone::ShinR] = {-55, 0, 0};
-    up[Bone::FootR] = {10, 0, 0};
-    up[Bone::Torso] = {4, 0, -3};
-    up[Bone::Head] = {8, 0, -5};
+    const Pose up = CheerUp();
     Pose land = up;
     land.hips = {0, -.02f, 0};
     land[Bone::LegR] = {8, 0, 0};
@@ -324,6 +335,16 @@ float WalkCycleDistance(const Proportions& body) { return StanceTravel(body) / S
 
 float WalkCycleSeconds(const Proportions& body) { return WalkCycleDistance(body) / WalkSpeed; }
 
+void PoseCheering(engine::Transform& person, const Proportions& body) {
+    const Pose up = CheerUp();
+    for (std::size_t b = 0; b < BoneCount; ++b) {
+        if (engine::Transform* bone = person.Find(BonePath(static_cast<Bone>(b))))
+            bone->SetLocalEulerAngles(up.turn[b]);
+    }
+    if (engine::Transform* hips = person.Find(BonePath(Bone::Hips)))
+        hips->SetLocalPosition({up.hips.x, body.hipHeight + up.hips.y, up.hips.z});
+}
+
 engine::ClipPtr PersonClip(const Proportions& body, Motion motion) {
     switch (motion) {
     case Motion::Idle:
@@ -337,9 +358,9 @@ engine::ClipPtr PersonClip(const Proportions& body, Motion motion) {
     case Motion::Take:
         return MakeClip(motion, body, TakeKeys(), false);
     case Motion::HandUp:
-        return MakeClip(motion, body, HandUpKeys(), false);
+        return MakeClip(motion, body, HandUpKeys(body), false);
     case Motion::HandDown:
-        return MakeClip(motion, body, HandDownKeys(), false);
+        return MakeClip(motion, body, HandDownKeys(body), false);
     case Motion::Joy1:
         return MakeClip(motion, body, CheerKeys(), false);
     case Motion::Joy2:

@@ -3,6 +3,7 @@
 #include "content/models/people.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/scene/transform.h"
 
 #include <array>
 #include <memory>
@@ -38,6 +39,9 @@ inline constexpr std::array<Motion, 9> AllMotions = {Motion::Idle,     Motion::I
 /// The distance one full walk cycle covers, and its length in seconds at `WalkSpeed`, for a body.
 [[nodiscard]] float WalkCycleDistance(const Proportions& body);
 [[nodiscard]] float WalkCycleSeconds(const Proportions& body);
+
+/// Puts a person built by `PutPerson` into the top of its cheer, arms up, for a still picture.
+void PoseCheering(engine::Transform& person, const Proportions& body);
 
 /// The clip of a motion for a body; its curves drive the bones by their paths under the person's root.
 [[nodiscard]] engine::ClipPtr PersonClip(const Proportions& body, Motion motion);

@@ -254,10 +254,14 @@ Model TillCounter() {
     m.At(post + Vec3(0, .2f, .02f), {46, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
     places["register"] = {{Vec3(.7f, Top, -.12f), Vec3(0)}};
     places["bag"] = {{Vec3(-.85f, Top, -.22f), Vec3(0, 10, 0)}};
-    places["cashier"] = {{Vec3(.3f, 0, -D / 2 - .45f), Vec3(0)}};
+    // The cashier stands by the register, turned a little towards the belt so that its first
+    // products are in view.
+    places["cashier"] = {{Vec3(.3f, 0, -D / 2 - .45f), Vec3(0, -15, 0)}};
     // Where the cashier's eye goes for each job: over the belt towards the shopper, over the
     // register's keys and drawer, and over the terminal's keypad.
-    places["viewpoint.belt"] = {{Vec3(belt.x, 1.55f, -.75f), Vec3(22, 0, 0)}};
+    // The belt's view is centred between its first product, by the register, and the shopper, so
+    // that a phone held upright sees both.
+    places["viewpoint.belt"] = {{Vec3(belt.x, 1.75f, -.9f), Vec3(30, 0, 0)}};
     places["viewpoint.register"] = {{places["register"].front().position + Vec3(0, .66f, -.7f), Vec3(40, 0, 0)}};
     const Vec3 terminal = places["terminal"].front().position;
     places["viewpoint.terminal"] = {{Vec3(terminal.x, terminal.y + .34f, terminal.z - .36f), Vec3(42, 0, 0)}};

@@ -9,8 +9,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_brain.h"
 #include "engine/graphics/graphics_module.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/application.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/customers/customer_destination_area.h"
@@ -25,6 +27,7 @@
 #include "game/floor/product_points.h"
 #include "game/floor/sign_board.h"
 #include "game/floor/tap_interactor.h"
+#include "game/framework/services/engine_constants.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/utils/debug.h"
 #include "game/player/game_cameras.h"
@@ -114,6 +117,15 @@ void ShelfUnits(Transform& shop, const Model& room, ProductPoints& points) {
     points.SetPoints(std::move(list));
 }
 
+/// The street's renderers, which the working day tints with the dusk; the environment scene, loaded
+/// before any level, holds them.
+void StreetAtDusk(WorkingDaySystem& day) {
+    const engine::Scene* environment =
+        engine::Application::Get().Scenes().GetByBuildIndex(EngineConstants::ENVIRONMENT_LEVEL_INDEX);
+    engine::SceneObject* street = environment ? environment->Find("Environment/Street") : nullptr;
+    if (street) day.street = street->GetAllInChildren<engine::MeshRenderer>(true);
+}
+
 /// The game systems of the level under their registry. The working day comes before the box
 /// storage, whose restore must not overwrite the saved clock time.
 SceneObject& Systems(engine::Scene& scene, const Model& room) {
@@ -121,7 +133,7 @@ SceneObject& Systems(engine::Scene& scene, const Model& room) {
     root.SetActive(false);
     root.Add<SystemLocator::SystemsScope>();
     SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
-    SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>();
+    StreetAtDusk(SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>());
     SceneObject::Create("Customers", &root.GetTransform()).Add<CustomerSystem>();
     BuildCashDesk(root.GetTransform(), room.At("till"));
     BuildBoxStorage(root.GetTransform(), room.At("storage"));

@@ -2,6 +2,8 @@
 
 #include "content/models/groceries.h"
 #include "content/models/model.h"
+#include "content/models/people.h"
+#include "content/models/person_animation.h"
 #include "content/models/shelf_units.h"
 #include "content/models/shop_props.h"
 #include "engine/graphics/camera.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
@@ -28,8 +31,10 @@ constexpr int IconLayer = 30;
 const Vec3 StudioOrigin{0, -1000, 0};
 /// Metres between two models in the studio, so that no camera sees its neighbours.
 constexpr float Spacing = 12;
-/// Texture pixels of one picture, square.
+/// Texture pixels of one picture, square; a group of people, shown large, gets more.
 constexpr int Pixels = 256;
+constexpr int GroupPixels = 512;
+constexpr std::string_view CheeringShoppers = "shoppers_cheering";
 
 /// Turns each picture's camera and model off once the picture has been drawn.
 class IconStudio final : public engine::Component {
@@ -109,6 +114,17 @@ void CoinHeap(engine::SceneObject& root, const std::vector<Vec3>& stacks) {
     }
 }
 
+/// Three shoppers side by side at the top of a cheer, the middle one a step ahead.
+void Cheering(engine::SceneObject& root) {
+    const std::array<std::pair<int, Vec3>, 3> cast{{{2, {-.58f, 0, .12f}}, {1, {0, 0, 0}}, {9, {.6f, 0, .12f}}}};
+    for (const auto& [index, at] : cast) {
+        const Person person = BuildPerson(index);
+        const float turn = at.x > 0 ? -12.0f : at.x < 0 ? 12.0f : 0.0f;
+        engine::SceneObject& body = PutPerson(root.GetTransform(), person, {at, Vec3(0, turn, 0)});
+        PoseCheering(body.GetTransform(), person.body);
+    }
+}
+
 /// Builds the model of an icon name under `root`; false when the name is none of the models.
 bool BuildModel(engine::SceneObject& root, std::string_view name, float& yaw, float& pitch) {
     for (Grocery g : AllGroceries) {
@@ -127,6 +143,7 @@ bool BuildModel(engine::SceneObject& root, std::string_view name, float& yaw, fl
     if (name == "fruit_stand") return StockedUnit(root, UnitKind::Fruits), true;
     if (name == "gondola") return StockedUnit(root, UnitKind::Staple), true;
     if (name == "chiller") return StockedUnit(root, UnitKind::Freezer), true;
+    if (name == CheeringShoppers) return yaw = 0, pitch = 4, Cheering(root), true;
     pitch = 40;
     if (name == "coins_small") return CoinHeap(root, {{-0.03f, 5, -0.02f}, {0.04f, 3, 0.02f}}), true;
     if (name == "coins_pile")
@@ -195,7 +212,8 @@ std::optional<engine::Sprite> Shoot(std::string_view name) {
     camera.clearMode = engine::ClearMode::SolidColor;
     // Clear to nothing: screens take a drawn texture as premultiplied by its alpha.
     camera.backgroundColor = engine::Color::Rgb(0, 0, 0, 0);
-    auto texture = std::make_shared<engine::RenderTexture>(Pixels, Pixels);
+    const int pixels = name == CheeringShoppers ? GroupPixels : Pixels;
+    auto texture = std::make_shared<engine::RenderTexture>(pixels, pixels);
     camera.targetTexture = texture;
     studio.pending.push_back({camera, model, texture});
 

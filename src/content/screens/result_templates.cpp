@@ -1,3 +1,4 @@
+#include "content/screens/model_icons.h"
 #include "content/screens/screen_templates.h"
 #include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
@@ -43,6 +44,23 @@ engine::Text& Outlined(RectTransform& rect, std::string_view text, float size, C
     label.SetOutline(outline, width);
     return label;
 }
+
+/// Puts a model's picture on the image of its object when the screen is first shown: a picture
+/// is drawn by a camera of its own, which cannot start while the screens are being built.
+class ModelPicture final : public engine::Component {
+public:
+    std::string name;
+
+protected:
+    void OnFirstFrame() override {
+        engine::Ref<engine::Image> image = Get<engine::Image>();
+        if (!image) return;
+        std::optional<engine::Sprite> sprite = ModelIcon(name);
+        if (!sprite) return;
+        image->SetSprite(std::move(sprite));
+        image->SetColor(engine::Color::White);
+    }
+};
 
 /// A rounded plate without lip or shadow.
 engine::SoftBox& Flat(RectTransform& rect, Color fill, float radius) {
@@ -204,6 +222,14 @@ void BuildDayEnd(SceneObject& root) {
         {{110, 230, 44}, {300, 150, 28}, {780, 150, 36}, {990, 240, 30}, {600, 90, 22}}};
     for (const auto& s : stars)
         Icon(Centered(screen, "Star", s[0], s[1], s[2], s[2]), "star");
+    // Three shoppers cheer behind the window's title, seen from the waist up, and pop in with it.
+    engine::Transform& beside = *w.root->GetTransform().Parent();
+    RectTransform& cheering = Centered(*beside.Owner().Get<RectTransform>(), "Cheering", 540, 580, 700, 700);
+    cheering.GetTransform().SetSiblingIndex(w.root->GetTransform().SiblingIndex());
+    auto& people = cheering.Owner().Add<engine::Image>();
+    people.raycastTarget = false;
+    people.SetColor(Color::White.WithAlpha(0)); // clear until it has its picture
+    cheering.Owner().Add<ModelPicture>().name = "shoppers_cheering";
     RectTransform& win = *w.root;
     for (const auto& child : win.Owner().Children()) {
         if (child->Name() == "TitlePlate") ui._dayEndText = child->GetInChildren<engine::Text>();

@@ -191,6 +191,9 @@ void BuildCustomer(SceneObject& root, int index, const PersonModel& model) {
     root.Add<CustomerAnimator>();
 
     SceneObject& body = SceneObject::Create("Body", &root.GetTransform());
+    // A model's front is its -z, and a walker faces its +z, where it goes: the body turns round
+    // so that the person looks the way it walks, at the shelf it browses and at the cashier.
+    body.GetTransform().SetLocalEulerAngles({0, 180, 0});
     model(body, index);
     // A model may bring its own animator; one without gets the plain controller.
     engine::Ref<engine::Animator> animator = body.GetInChildren<engine::Animator>(true);

@@ -46,10 +46,11 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float TEXT_UNITS = 1000;          ///< Canvas units per metre on the till's screens and keys.
-constexpr float BELT_LENGTH = 1.5f;         ///< Metres, as the counter draws it.
-constexpr float BELT_WIDTH = 0.36f;         ///< Metres.
-constexpr float ANCHOR_AHEAD = 0.52f;       ///< Metres from the belt's middle to its first product.
+constexpr float TEXT_UNITS = 1000;  ///< Canvas units per metre on the till's screens and keys.
+constexpr float BELT_LENGTH = 1.5f; ///< Metres, as the counter draws it.
+constexpr float BELT_WIDTH = 0.36f; ///< Metres.
+/// Metres from the belt's middle to its first product: in front of the shopper, in the belt's view.
+constexpr float ANCHOR_AHEAD = 0.2f;
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
 constexpr float KEY_TRAVEL = 0.005f;        ///< Metres a register key or a drawer stack sinks when pressed.

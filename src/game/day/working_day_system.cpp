@@ -258,6 +258,10 @@ void WorkingDaySystem::UpdateLighting() {
     const float sky = skyboxTransitionOverTime.Evaluate(r);
     graphics->skyTop = engine::Color::Lerp(skybox.dayTop, skybox.duskTop, sky);
     graphics->skyBottom = engine::Color::Lerp(skybox.dayBottom, skybox.duskBottom, sky);
+    const engine::Color streetTint = engine::Color::Lerp(engine::Color::White, streetDuskTint, sky);
+    for (const auto& renderer : street) {
+        if (renderer) renderer->material.color = streetTint;
+    }
     if (engine::Camera* camera = engine::Camera::Main())
         camera->backgroundColor = engine::Color::Lerp(skybox.dayTop, skybox.duskTop, sky);
 }

@@ -4,8 +4,11 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/graphics/lighting.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "game/floor/i_store_control.h"
+
+#include <vector>
 
 class CustomerSystem;
 class SignBoard;
@@ -33,14 +36,21 @@ public:
     /// The scene's light at the opening hour and at dusk; the curves below blend between them.
     engine::Lighting mainLight = engine::Lighting::Day();
     engine::Lighting areaLight = engine::Lighting::Dusk();
-    /// The sun's colour over the day (0 opening, 1 closing).
-    engine::Gradient mainLightGradientOverTime =
-        engine::Gradient::Between(engine::Color::Hex("#FFF4DE"), engine::Color::Hex("#FF9E6B"));
-    /// 0 the day's sky, 1 the dusk's.
-    engine::Curve skyboxTransitionOverTime = engine::Curve::EaseInOut(0, 0, 1, 1);
-    engine::Curve mainLightIntensityOverTime = engine::Curve::Linear(0, 1, 1, 0.75f);
+    /// The sun's colour over the day (0 opening, 1 closing), times the light's own: golden in the
+    /// late afternoon, the dusk's own at closing.
+    engine::Gradient mainLightGradientOverTime{
+        {{engine::Color::White, 0}, {engine::Color::Hex("#FFE8C8"), 0.7f}, {engine::Color::White, 1}}, {}};
+    /// 0 the day's sky, 1 the dusk's: the morning and midday stay bright, the evening comes after.
+    engine::Curve skyboxTransitionOverTime = engine::Curve::EaseInOut(0.45f, 0, 1, 1);
+    engine::Curve mainLightIntensityOverTime = engine::Curve::Constant(1);
     /// 0 the day's ambient light, 1 the dusk's.
-    engine::Curve areaLightIntensityOverTime = engine::Curve::EaseInOut(0, 0, 1, 1);
+    engine::Curve areaLightIntensityOverTime = engine::Curve::EaseInOut(0.45f, 0, 1, 1);
+    /// The street seen through the glass, part of the sky behind the shop: it takes on the dusk
+    /// with the sky. Set by the level; may be empty.
+    std::vector<engine::Ref<engine::MeshRenderer>> street;
+    /// The street's tint at dusk: multiplied in, it comes close to blending the street 42% of the
+    /// way towards a deep violet (#6A4FA8).
+    engine::Color streetDuskTint = engine::Color::Hex("#CFC0F2");
 
     /// Called by the systems scope; either may be null.
     void Construct(CustomerSystem* customerSystem, Core::Systems::SaveSystem::SaveSystem* saveSystem);

@@ -134,6 +134,22 @@ TEST_F(PeopleWalk, PlantedFootKeepsPaceWithTheStatedWalkingSpeed) {
 
 class PeopleAnimator : public testing_support::EngineTest {};
 
+TEST_F(PeopleAnimator, EveryoneHoldsThePaymentUpOverTheCounter) {
+    // The cashier sees the payment over the belt and its rail, a little above the counter's top.
+    const float over = TillCounter().At("belt.start").position.y + .14f;
+    for (int i = 0; i < PersonCount; ++i) {
+        const Person person = BuildPerson(i);
+        const Posed p = Stand(i, person);
+        p.animator->SetTrigger("HandUp");
+        for (int k = 0; k < 180; ++k)
+            p.animator->Advance(1.0f / 60);
+        Transform& payment = SceneObject::Create("Payment", &p.Find("GripR")).GetTransform();
+        payment.SetLocalPosition(PaymentInHand().position);
+        EXPECT_GT(payment.Position().y, over) << person.name;
+        DestroyImmediate(*p.holder);
+    }
+}
+
 TEST_F(PeopleAnimator, StatesFollowSpeedAndTriggersAndComeBackToIdle) {
     const Person person = BuildPerson(3);
     const Posed p = Stand(3, person);

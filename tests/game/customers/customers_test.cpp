@@ -1,5 +1,6 @@
 #include "game/customers/customers_rig.h"
 
+#include "engine/navigation/nav_mesh_surface.h"
 #include "game/customers/ai/checkout_products_state.h"
 #include "game/customers/ai/get_out_from_market_state.h"
 #include "game/customers/ai/go_to_cash_desk.h"
@@ -9,6 +10,7 @@
 #include "game/customers/customer_bag.h"
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/events/services_events.h"
 
 #include <gtest/gtest.h>
 
@@ -246,7 +248,9 @@ TEST_F(Customers, AShopperAlreadyAtTheTillStillJoinsTheQueue) {
     Stock(0, ProductType::Apple, 4);
     Customer& shopper = Spawn();
     ASSERT_TRUE(RunUntil([&] { return HeldProducts(shopper) > 0; }, 25));
-    // Put at the customer place before it sets out for the till.
+    // Put at the customer place, out of the queue, before it sets out for the till.
+    till->RemoveFromQueue(shopper);
+    ASSERT_TRUE(till->IsQueueEmpty());
     shopper.Agent()->Warp(till->CustomerPos());
     Step();
     shopper.AIStateMachine()->Enter<GoToCashDesk>();
@@ -280,6 +284,40 @@ TEST_F(Customers, EachEmotionIsRelayedOnceHoweverOftenACustomerIsReused) {
         Step();
     }
     GameEvents::OnCustomerEmotion.UnsubscribeFull(this, 1);
+}
+
+TEST_F(Customers, TheWalkableMeshKeepsOneSurfaceALevelAndMakesAFreshOneAfterTheLevelEnds) {
+    const auto surfaces = [this] {
+        // The rig's objects live in the default scene.
+        std::vector<engine::Ref<engine::NavMeshSurface>> found;
+        app.Scenes().ActiveOrDefault().FindComponents<engine::NavMeshSurface>(found, true);
+        for (const auto& surface : found)
+            EXPECT_EQ(surface->Owner().Name(), NavigationService::SURFACE_OBJECT_NAME);
+        return found.size();
+    };
+    // The customer system baked on its first frame; a second bake uses the same surface.
+    engine::NavMeshSurface* first = navigationService->Surface();
+    ASSERT_NE(first, nullptr);
+    int baked = 0;
+    navigationService->OnBaked.Add({this, 1, [&] { ++baked; }});
+    navigationService->Bake();
+    EXPECT_EQ(baked, 1);
+    EXPECT_EQ(navigationService->Surface(), first);
+    EXPECT_EQ(surfaces(), 1u);
+
+    ServicesEvents::OnDeInit.Invoke();
+    Step();
+    EXPECT_EQ(navigationService->Surface(), nullptr);
+    EXPECT_EQ(surfaces(), 0u);
+    ServicesEvents::OnDeInit.Invoke(); // nothing left to remove
+    Step();
+
+    navigationService->Bake();
+    ASSERT_NE(navigationService->Surface(), nullptr);
+    EXPECT_EQ(surfaces(), 1u);
+    Stock(0, ProductType::Apple, 4);
+    Customer& shopper = customers->SpawnMarketCustomer(*Drovi::Configs::Configs::Get<CustomersConfig>());
+    EXPECT_TRUE(RunUntil([&] { return HeldProducts(shopper) > 0; }, 25)) << "shoppers walk on the new mesh";
 }
 
 TEST_F(Customers, PassersByWalkTheStreetAndAreNeverMoreThanSix) {

@@ -209,6 +209,10 @@ TEST_F(Till, ACardPaymentIsTypedOnTheTerminalKeysAndSettlesOnce) {
     EXPECT_NEAR(wallet.added[0], APPLE + BANANA, 1e-4f);
     EXPECT_EQ(raised["OnProductsPayed"], 1);
     EXPECT_TRUE(cashRegister->screens[0] == nullptr && !cashRegister->screens[4]->ActiveSelf());
+    // A late second report of the solved payment settles nothing more.
+    GameEvents::OnPaymentMinigameSuccess.Invoke(0);
+    EXPECT_EQ(wallet.added.size(), 1u);
+    EXPECT_EQ(raised["OnProductsPayed"], 1);
 }
 
 TEST_F(Till, EachPaymentTakesOnlyItsOwnKindOfInput) {
