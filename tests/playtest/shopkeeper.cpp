@@ -318,7 +318,22 @@ bool Shopkeeper::ServeTill() {
         if (shopper && belt && belt->IsEmpty() && belt->ProductsInFlight() == 0) {
             if (::CustomerPaymentInHand* payment = shopper->CustomerPaymentInHand();
                 payment && payment->Owner().ActiveInHierarchy()) {
-                _game.Bot().TapAt(payment->GetTransform().Position());
+                // Any part of the note or card that shows takes the tap.
+                const auto box = payment->Owner().Get<engine::BoxCollider>();
+                std::vector<engine::Vec3> spots{payment->GetTransform().Position()};
+                if (box) {
+                    const engine::Aabb b = box->WorldBounds();
+                    for (float x : {0.5f, 0.8f, 0.2f})
+                        for (float y : {0.5f, 0.8f, 0.2f})
+                            spots.push_back(glm::mix(b.min, b.max, engine::Vec3(x, y, 0.5f)));
+                }
+                const auto seen = std::find_if(spots.begin(), spots.end(),
+                                               [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); });
+                if (seen == spots.end() || !_game.Bot().TapAt(*seen)) {
+                    Failed("ServeTill payment off screen");
+                    Shot("payment-off-screen");
+                    _game.StepSeconds(0.5f);
+                }
                 _game.StepSeconds(0.4f);
                 continue;
             }

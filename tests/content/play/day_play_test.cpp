@@ -1,5 +1,6 @@
 #include "content/play/play_rig.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/customers/customer.h"
@@ -163,7 +164,17 @@ protected:
     }
     /// Taps a till object where the camera shows it.
     void TapTill(const engine::Component& c) {
-        ASSERT_TRUE(bot().TapAt(c.GetTransform().Position())) << c.Owner().Name();
+        // Its middle, else any part of it that the view shows.
+        std::vector<engine::Vec3> spots{c.GetTransform().Position()};
+        if (const auto box = c.Owner().GetInChildren<engine::BoxCollider>()) {
+            const engine::Aabb b = box->WorldBounds();
+            for (float x : {0.5f, 0.8f, 0.2f})
+                for (float y : {0.9f, 0.5f, 0.2f})
+                    spots.push_back(glm::mix(b.min, b.max, engine::Vec3(x, y, 0.5f)));
+        }
+        const auto seen =
+            std::find_if(spots.begin(), spots.end(), [&](engine::Vec3 p) { return bot().OnScreen(p).has_value(); });
+        ASSERT_TRUE(seen != spots.end() && bot().TapAt(*seen)) << c.Owner().Name();
         StepSeconds(0.1f);
     }
     /// Taps the products of the shopper at the front of the queue off the belt.
@@ -172,10 +183,6 @@ protected:
         ProductsOnBelt& belt = *Desk().Belt();
         ASSERT_TRUE(RunUntil([&] { return !belt.IsEmpty(); }, 20));
         StepSeconds(1); // all of them are on the belt
-        const engine::Vec3 at = belt.GetTransform().Position();
-        if (!bot().OnScreen(at)) {
-            ASSERT_TRUE(bot().LookAt(at));
-        }
         for (int i = 0; i < 20 && !belt.IsEmpty(); ++i) {
             TapTill(belt);
             StepSeconds(0.3f);
