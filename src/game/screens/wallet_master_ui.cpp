@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/feedback/audio_service.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/utils/extension_methods.h"
@@ -130,6 +131,7 @@ engine::Routine WalletMasterUI::AddRoutine(float startCount, float count, engine
                 // The last coin lands on the exact total, free of the rounding of the steps.
                 self->UpdateCount(*landed == spawnCount ? startCount + count
                                                         : startCount + addByUnit * static_cast<float>(*landed));
+                if (IAudioService* audio = AudioService::Instance) audio->PlayFX(self->_addClip);
                 if (flying) flying->Owner().SetActive(false);
             },
             _walletToBarOffsetByTarget, 0);

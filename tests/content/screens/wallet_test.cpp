@@ -1,8 +1,10 @@
+#include "recording_audio.h"
 #include "screens_fixture.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/configs/game_config.h"
+#include "game/framework/events/events_service.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
@@ -182,6 +184,50 @@ TEST_F(Wallet, RewardWithoutARectangleAddsAtOnceWithoutAnEvent) {
     wallet->AddCoinsByReward(25, nullptr, engine::Rect{10, 10, 100, 100});
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, CurrencySource::None);
+}
+
+/// The wallet with the game's own sound listeners bound to the events, and an audio service that
+/// counts what it is asked to play.
+class WalletSounds : public Wallet {
+protected:
+    WalletSounds() {
+        EventsService::CollectEvents();
+        engine::Application::AtEnd([] { EventsService::Reset(); });
+        engine::SceneObject::Create("Events").Add<EventsService>();
+        Step();
+    }
+    WalletMasterUI& Counter() { return *Screen<WalletUI>().Coins; }
+    /// The landing sound, as the wallet's template sets it.
+    std::string LandingClip() { return Counter()._addClip.clips.at(0); }
+
+    testing_support::RecordingAudio audio;
+};
+
+TEST_F(WalletSounds, EveryCoinThatLandsSoundsOnceAndTheAdditionItselfDoesNot) {
+    const std::string clip = LandingClip();
+    struct Case {
+        float amount;
+        int coins;
+    };
+    for (const Case c : {Case{2, 1}, Case{12.5f, 2}, Case{1000, Counter()._maxCoins}}) {
+        SCOPED_TRACE(c.amount);
+        SetCoins(100);
+        audio.played.clear();
+        bool arrived = false;
+        wallet->AddAnimatedCoins(
+            c.amount, [&] { arrived = true; }, engine::Rect{300, 900, 200, 100}, true, CurrencySource::ProductSell);
+        EXPECT_EQ(audio.Count(clip), 0) << "the addition is heard through its coins only";
+        const float unit = c.amount / static_cast<float>(c.coins);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const int landed = static_cast<int>(std::lround((Counter().Count - 100) / unit));
+                EXPECT_EQ(audio.Count(clip), landed) << "one sound with each step of the counter";
+                return arrived;
+            },
+            3));
+        EXPECT_EQ(audio.Count(clip), c.coins);
+        EXPECT_EQ(static_cast<int>(audio.played.size()), c.coins) << "and nothing else is heard";
+    }
 }
 
 TEST_F(Wallet, CounterNeverShowsBelowZero) {
