@@ -93,8 +93,12 @@ void WalletMasterUI::OnDisable() {
         if (label) engine::Destroy(*label);
     }
     _floatingLabels.clear();
+    // The counter is already out of the hierarchy here, so hiding a coin does not end its flight by
+    // itself: it is ended by hand, or the coin would land unseen, count and sound.
     for (const auto& coin : _walletInTransition) {
-        if (coin) coin->SetActive(false);
+        if (!coin) continue;
+        coin->StopAllRoutines();
+        coin->SetActive(false);
     }
 }
 

@@ -230,6 +230,20 @@ TEST_F(WalletSounds, EveryCoinThatLandsSoundsOnceAndTheAdditionItselfDoesNot) {
     }
 }
 
+TEST_F(WalletSounds, CoinsDroppedByHidingTheWalletAreNotHeard) {
+    const std::string clip = LandingClip();
+    SetCoins(0);
+    wallet->AddAnimatedCoins(1000, nullptr, std::nullopt, true, CurrencySource::None);
+    ASSERT_TRUE(RunUntil([&] { return audio.Count(clip) > 0; }, 3));
+    const int heard = audio.Count(clip);
+    ASSERT_LT(heard, Counter()._maxCoins) << "some coins are still in flight";
+    const float shown = Counter().Count;
+    wallet->HideUIWallet();
+    StepSeconds(2);
+    EXPECT_EQ(audio.Count(clip), heard);
+    EXPECT_EQ(Counter().Count, shown) << "nor counted";
+}
+
 TEST_F(Wallet, CounterNeverShowsBelowZero) {
     WalletMasterUI& counter = *Screen<WalletUI>().Coins;
     counter.UpdateCount(-3);
