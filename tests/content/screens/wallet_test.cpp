@@ -1,13 +1,17 @@
 #include "recording_audio.h"
 #include "screens_fixture.h"
 
+#include "engine/core/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/framework/configs/audio_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/events/events_service.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
+#include "platform/audio/ogg_decoder.h"
+#include "sounds/sound_measure.h"
 
 #include <nlohmann/json.hpp>
 
@@ -242,6 +246,27 @@ TEST_F(WalletSounds, CoinsDroppedByHidingTheWalletAreNotHeard) {
     StepSeconds(2);
     EXPECT_EQ(audio.Count(clip), heard);
     EXPECT_EQ(Counter().Count, shown) << "nor counted";
+}
+
+// The landing sound as the wallet plays it, held to what the shipped sounds check asks of every
+// effect: below full scale, silent at both ends, and heard over the music at its loudest.
+TEST_F(Wallet, TheLandingSoundIsHeardOverTheMusic) {
+    const AudioServiceData& landing = Screen<WalletUI>().Coins->_addClip;
+    ASSERT_EQ(landing.clips.size(), 1u);
+    engine::OggDecoder decoder;
+    const auto measure = [&](const std::string& file, bool loop) {
+        const auto clip = decoder.Load(engine::Assets::Resolve("audio/" + file));
+        EXPECT_NE(clip, nullptr) << file;
+        return clip ? sounds::Measure(clip->Samples(), clip->Channels(), clip->Frequency(), loop) : sounds::Figures{};
+    };
+    const sounds::Figures coin = measure(landing.clips[0], false);
+    EXPECT_LT(coin.peakDb, -0.5f);
+    EXPECT_LT(coin.edgeLevel, 0.01f);
+    const AudioConfig& audio = *Drovi::Configs::Configs::Get<AudioConfig>();
+    std::vector<std::string> themes = audio.MainTheme.clips;
+    themes.insert(themes.end(), audio.ExtraTheme.clips.begin(), audio.ExtraTheme.clips.end());
+    for (const std::string& theme : themes)
+        EXPECT_LT(measure(theme, true).loudestDb, coin.loudestDb + sounds::ToDb(landing.volume) - 3) << theme;
 }
 
 TEST_F(Wallet, CounterNeverShowsBelowZero) {
