@@ -32,7 +32,7 @@ bool StripScheme(std::string_view& address) {
 bool WebBrowser::IsWebAddress(std::string_view address) {
     if (address.empty() || !std::all_of(address.begin(), address.end(), AddressCharacter)) return false;
     if (!StripScheme(address)) return false;
-    // The host: after any user part, before the port, the path, the query or the fragment.
+    // The host: after any user name, before the port, the path, the query or the fragment.
     std::string_view authority = address.substr(0, address.find_first_of("/?#"));
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
     const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
