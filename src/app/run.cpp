@@ -24,6 +24,7 @@
 #include "platform/gl/headless_gl_context.h"
 #include "platform/image/sdl_image_decoder.h"
 #include "platform/publisher/local_publisher.h"
+#include "platform/sdl/sdl_web_browser.h"
 #include "platform/sdl/window.h"
 
 #include <chrono>
@@ -82,6 +83,7 @@ int Run(const Options& options, const std::string& executable) {
     application.SetDevice<engine::AudioDecoder>(std::make_shared<engine::OggDecoder>());
     application.SetDevice<engine::Haptics>(std::make_shared<engine::SdlHaptics>());
     application.SetDevice<engine::ImageDecoder>(std::make_shared<platform::SdlImageDecoder>());
+    application.SetDevice<engine::WebBrowser>(std::make_shared<platform::SdlWebBrowser>());
     application.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(files));
 
     auto& input = application.AddModule<engine::Input>();

@@ -165,15 +165,10 @@ Sound Payment() {
     });
 }
 
-Sound WalletCoins() {
-    return Effect("wallet_coins.ogg", 0.65f, -5, [](float t) {
-        constexpr std::array<float, 5> at = {0.0f, 0.06f, 0.11f, 0.19f, 0.26f};
-        constexpr std::array<float, 5> pitch = {3300, 2900, 3700, 3100, 3500};
-        float sum = 0;
-        for (std::size_t i = 0; i < at.size(); ++i)
-            sum += Coin(t - at[i], pitch[i]) * (1 - 0.12f * static_cast<float>(i));
-        return sum;
-    });
+/// One coin landing on the wallet: a bright strike and a small bounce. The wallet plays it for
+/// every coin that arrives, so a large sum makes a quick shower of them.
+Sound WalletCoin() {
+    return Effect("wallet_coin.ogg", 0.3f, -5, [](float t) { return Coin(t, 3400) + 0.35f * Coin(t - 0.045f, 3950); });
 }
 
 Sound LevelUp() {
@@ -208,7 +203,7 @@ Sound DayEnd() {
 std::vector<Sound> MakeEffects() {
     std::vector<Sound> effects;
     for (auto make : {Button, ShopPage, BoxTaken, BoxPlaced, BoxThrown, Stocking, Sign, Scanner, Drawer, PaperNote,
-                      CoinDrop, TerminalKey, Payment, WalletCoins, LevelUp, DayEnd})
+                      CoinDrop, TerminalKey, Payment, WalletCoin, LevelUp, DayEnd})
         effects.push_back(make());
     return effects;
 }

@@ -302,6 +302,8 @@ void BuildWallet(SceneObject& root) {
     master._walletToBarMaster =
         engine::BuildTree("FlyingCoin", coinRecipe, &flight.GetTransform()).Get<ObjectToBarUI>();
     master._maxCoins = 12;
+    master._addClip.volume = 0.6f;
+    master._addClip.clips = {"wallet_coin.ogg"};
 }
 
 } // namespace

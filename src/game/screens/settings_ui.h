@@ -43,6 +43,9 @@ protected:
 private:
     void LevelInit();
     void ClosePressed() { Close(); }
+    /// Opens the game's page (`GameConfig.FollowUsUrl`, always an http or https address) in the
+    /// system's browser.
+    void FollowUsPressed();
     void BackPressed(engine::PointerEventData& /*event*/) { Close(); }
     engine::Routine CloseRoutine();
 };

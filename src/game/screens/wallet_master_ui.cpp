@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/feedback/audio_service.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/utils/extension_methods.h"
@@ -92,8 +93,12 @@ void WalletMasterUI::OnDisable() {
         if (label) engine::Destroy(*label);
     }
     _floatingLabels.clear();
+    // The counter is already out of the hierarchy here, so hiding a coin does not end its flight by
+    // itself: it is ended by hand, or the coin would land unseen, count and sound.
     for (const auto& coin : _walletInTransition) {
-        if (coin) coin->SetActive(false);
+        if (!coin) continue;
+        coin->StopAllRoutines();
+        coin->SetActive(false);
     }
 }
 
@@ -130,6 +135,7 @@ engine::Routine WalletMasterUI::AddRoutine(float startCount, float count, engine
                 // The last coin lands on the exact total, free of the rounding of the steps.
                 self->UpdateCount(*landed == spawnCount ? startCount + count
                                                         : startCount + addByUnit * static_cast<float>(*landed));
+                if (IAudioService* audio = AudioService::Instance) audio->PlayFX(self->_addClip);
                 if (flying) flying->Owner().SetActive(false);
             },
             _walletToBarOffsetByTarget, 0);

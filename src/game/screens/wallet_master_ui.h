@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "game/framework/configs/audio_config.h"
 
 #include <functional>
 #include <string>
@@ -36,6 +37,8 @@ public:
     int _objectsDivider = 5;
     /// The most coins one animation spawns; at least 1.
     int _maxCoins = 10;
+    /// The sound of each coin that lands on the wallet.
+    AudioServiceData _addClip;
     bool _walletToBarOffsetByTarget = true;
 
     /// "$" followed by the amount with two decimals; a negative amount keeps its sign after the "$".

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "game/framework/services/wallet_service.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/settings_ui.h"
@@ -89,6 +90,20 @@ TEST_F(ButtonSounds, ButtonsAndTheSettingsVeilClickAsLongAsTheSoundIsOn) {
     EXPECT_LT(Loudest([&] { TapOn(*settings._closeButton); }, 0.6f), kSilent) << "the settings' close button";
     EXPECT_FALSE(settings.Owner().ActiveInHierarchy());
     EXPECT_LT(Loudest([&] { TapOn(*hud.ProductsButton); }), kSilent) << "the shop button";
+}
+
+} // namespace
+
+namespace {
+
+// Every landing coin of the wallet sounds, and the most coins one sum sends land within a few frames.
+TEST_F(ButtonSounds, TheLargestShowerOfWalletCoinsStaysBelowFullScale) {
+    Start();
+    const float peak = Loudest(
+        [] { WalletService::Instance->AddAnimatedCoins(1000, nullptr, std::nullopt, true, CurrencySource::None); },
+        1.5f);
+    EXPECT_GT(peak, kHeard);
+    EXPECT_LT(peak, 1.0f);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/core/web_browser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/framework/configs/clock_config.h"
+#include "game/framework/configs/game_config.h"
 #include "game/framework/services/clock_service.h"
 #include "game/screens/experience_progress.h"
 #include "game/screens/game_ui.h"
@@ -14,6 +16,8 @@
 #include "game/screens/time_widget.h"
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -157,6 +161,34 @@ TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
     Step();
     EXPECT_FALSE(settings.ActiveSelf()) << "a touch beside the window closes it";
     EXPECT_EQ(onClose, 2);
+}
+
+/// A browser that keeps the addresses it is asked to open.
+class RecordingBrowser final : public engine::WebBrowser {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
+TEST_F(Hud, FollowUsOpensTheConfiguredPageInTheBrowser) {
+    auto browser = std::make_shared<RecordingBrowser>();
+    app.SetDevice<engine::WebBrowser>(browser);
+    auto config = std::make_unique<GameConfig>();
+    config->Load(nlohmann::json{{"FollowUsUrl", "https://cornermarket.example/from-a-test"}}, "GameConfig.json");
+    Drovi::Configs::Configs::Set(std::move(config));
+    SettingsUI& settings = Screen<SettingsUI>();
+    settings.Open();
+    Step();
+    TapOn(*settings._followUsButton);
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://cornermarket.example/from-a-test"});
+    EXPECT_TRUE(settings.ActiveSelf()) << "the panel stays open behind the browser";
+
+    Drovi::Configs::Configs::Set(std::make_unique<GameConfig>());
+    TapOn(*settings._followUsButton);
+    EXPECT_EQ(browser->opened.size(), 1u) << "a game without a page opens nothing";
 }
 
 TEST_F(Hud, UpdateNoticeWaitsForItsOwnButton) {

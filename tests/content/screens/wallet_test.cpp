@@ -1,11 +1,17 @@
+#include "recording_audio.h"
 #include "screens_fixture.h"
 
+#include "engine/core/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/framework/configs/audio_config.h"
 #include "game/framework/configs/game_config.h"
+#include "game/framework/events/events_service.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
+#include "platform/audio/ogg_decoder.h"
+#include "sounds/sound_measure.h"
 
 #include <nlohmann/json.hpp>
 
@@ -182,6 +188,85 @@ TEST_F(Wallet, RewardWithoutARectangleAddsAtOnceWithoutAnEvent) {
     wallet->AddCoinsByReward(25, nullptr, engine::Rect{10, 10, 100, 100});
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].second, CurrencySource::None);
+}
+
+/// The wallet with the game's own sound listeners bound to the events, and an audio service that
+/// counts what it is asked to play.
+class WalletSounds : public Wallet {
+protected:
+    WalletSounds() {
+        EventsService::CollectEvents();
+        engine::Application::AtEnd([] { EventsService::Reset(); });
+        engine::SceneObject::Create("Events").Add<EventsService>();
+        Step();
+    }
+    WalletMasterUI& Counter() { return *Screen<WalletUI>().Coins; }
+    /// The landing sound, as the wallet's template sets it.
+    std::string LandingClip() { return Counter()._addClip.clips.at(0); }
+
+    testing_support::RecordingAudio audio;
+};
+
+TEST_F(WalletSounds, EveryCoinThatLandsSoundsOnceAndTheAdditionItselfDoesNot) {
+    const std::string clip = LandingClip();
+    struct Case {
+        float amount;
+        int coins;
+    };
+    for (const Case c : {Case{2, 1}, Case{12.5f, 2}, Case{1000, Counter()._maxCoins}}) {
+        SCOPED_TRACE(c.amount);
+        SetCoins(100);
+        audio.played.clear();
+        bool arrived = false;
+        wallet->AddAnimatedCoins(
+            c.amount, [&] { arrived = true; }, engine::Rect{300, 900, 200, 100}, true, CurrencySource::ProductSell);
+        EXPECT_EQ(audio.Count(clip), 0) << "the addition is heard through its coins only";
+        const float unit = c.amount / static_cast<float>(c.coins);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const int landed = static_cast<int>(std::lround((Counter().Count - 100) / unit));
+                EXPECT_EQ(audio.Count(clip), landed) << "one sound with each step of the counter";
+                return arrived;
+            },
+            3));
+        EXPECT_EQ(audio.Count(clip), c.coins);
+        EXPECT_EQ(static_cast<int>(audio.played.size()), c.coins) << "and nothing else is heard";
+    }
+}
+
+TEST_F(WalletSounds, CoinsDroppedByHidingTheWalletAreNotHeard) {
+    const std::string clip = LandingClip();
+    SetCoins(0);
+    wallet->AddAnimatedCoins(1000, nullptr, std::nullopt, true, CurrencySource::None);
+    ASSERT_TRUE(RunUntil([&] { return audio.Count(clip) > 0; }, 3));
+    const int heard = audio.Count(clip);
+    ASSERT_LT(heard, Counter()._maxCoins) << "some coins are still in flight";
+    const float shown = Counter().Count;
+    wallet->HideUIWallet();
+    StepSeconds(2);
+    EXPECT_EQ(audio.Count(clip), heard);
+    EXPECT_EQ(Counter().Count, shown) << "nor counted";
+}
+
+// The landing sound as the wallet plays it, held to what the shipped sounds check asks of every
+// effect: below full scale, silent at both ends, and heard over the music at its loudest.
+TEST_F(Wallet, TheLandingSoundIsHeardOverTheMusic) {
+    const AudioServiceData& landing = Screen<WalletUI>().Coins->_addClip;
+    ASSERT_EQ(landing.clips.size(), 1u);
+    engine::OggDecoder decoder;
+    const auto measure = [&](const std::string& file, bool loop) {
+        const auto clip = decoder.Load(engine::Assets::Resolve("audio/" + file));
+        EXPECT_NE(clip, nullptr) << file;
+        return clip ? sounds::Measure(clip->Samples(), clip->Channels(), clip->Frequency(), loop) : sounds::Figures{};
+    };
+    const sounds::Figures coin = measure(landing.clips[0], false);
+    EXPECT_LT(coin.peakDb, -0.5f);
+    EXPECT_LT(coin.edgeLevel, 0.01f);
+    const AudioConfig& audio = *Drovi::Configs::Configs::Get<AudioConfig>();
+    std::vector<std::string> themes = audio.MainTheme.clips;
+    themes.insert(themes.end(), audio.ExtraTheme.clips.begin(), audio.ExtraTheme.clips.end());
+    for (const std::string& theme : themes)
+        EXPECT_LT(measure(theme, true).loudestDb, coin.loudestDb + sounds::ToDb(landing.volume) - 3) << theme;
 }
 
 TEST_F(Wallet, CounterNeverShowsBelowZero) {

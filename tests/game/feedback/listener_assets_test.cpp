@@ -174,7 +174,7 @@ TEST_F(Listeners, TheShippedAssetsNameRealEventsAndClipsAndAreBoundByTheEventsSe
             }
         }
     }
-    EXPECT_GE(sounds, 15);
+    EXPECT_GE(sounds, 14);
     EXPECT_GE(vibrations, 5);
 
     engine::SceneObject& events = engine::SceneObject::Create("EventsService");

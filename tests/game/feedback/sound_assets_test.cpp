@@ -55,7 +55,7 @@ TEST_F(SoundAssets, NoClippingNoClicksAndTheMusicUnderTheEffects) {
     float loudestMusic = -200, quietestEffect = 0;
     std::string quietest;
     const std::map<std::string, float> clips = PlayedClips();
-    ASSERT_GE(clips.size(), 19u);
+    ASSERT_GE(clips.size(), 18u) << "the wallet plays its coin itself";
     for (const auto& [file, volume] : clips) {
         const auto clip = decoder.Load(engine::Assets::Resolve("audio/" + file));
         ASSERT_NE(clip, nullptr) << file;

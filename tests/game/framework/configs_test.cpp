@@ -41,6 +41,7 @@ TEST_F(ShippedConfigs, EveryAssetLoadsOnceAndKeepsTheRulesOfTheContent) {
     EXPECT_EQ(Configs::Get<GameConfig>(), Configs::Get<GameConfig>());
     EXPECT_FALSE(Configs::Get<GameConfig>()->IsDebug);
     EXPECT_TRUE(Configs::Get<GameConfig>()->ManualDayEnd());
+    EXPECT_EQ(Configs::Get<GameConfig>()->FollowUsUrl(), "https://cornermarket.example/follow");
 
     const ClockConfig& clock = *Configs::Get<ClockConfig>();
     EXPECT_EQ(clock.DayStartHour, 8);
@@ -91,6 +92,12 @@ TEST(ConfigErrors, NameTheFileTheFieldAndTheReason) {
               0u);
     EXPECT_EQ(LoadError<ShelvesConfig>(R"({"Shelves":[{"Type":"Fruits","Prices":[]}]})"),
               "ShelvesConfig.json: Shelves[0].Prices: needs at least one price");
+    // The follow-us page is handed to the system's opener program: nothing but a web address.
+    EXPECT_EQ(LoadError<GameConfig>(R"({"FollowUsUrl":"file:///etc/passwd"})"),
+              "GameConfig.json: FollowUsUrl: must be an http or https address");
+    EXPECT_EQ(LoadError<GameConfig>(R"({"FollowUsUrl":"https://cornermarket.example/ --help"})"),
+              "GameConfig.json: FollowUsUrl: must be an http or https address");
+    EXPECT_EQ(LoadError<GameConfig>(R"({"FollowUsUrl":""})"), "") << "no page at all is allowed";
 }
 
 TEST(Logging, InformationOnlyInDebugModeErrorsAlways) {

@@ -1,3 +1,4 @@
+#include "engine/core/web_browser.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/config_reader.h"
 #include "game/framework/configs/customers_config.h"
@@ -31,6 +32,10 @@ void GameConfig::Load(const nlohmann::json& json, const std::string& file) {
     IsDebug = r.Bool("IsDebug", IsDebug);
     _manualDayEnd = r.Bool("ManualDayEnd", _manualDayEnd);
     _enableWalletCoinsAnimation = r.Bool("EnableWalletCoinsAnimation", _enableWalletCoinsAnimation);
+    // The address goes to the system's opener program, so only a web address is taken.
+    _followUsUrl = r.String("FollowUsUrl", _followUsUrl);
+    if (!_followUsUrl.empty() && !engine::WebBrowser::IsWebAddress(_followUsUrl))
+        r.Fail("FollowUsUrl", "must be an http or https address");
     EventsData.Data.clear();
     for (const ConfigReader& e : r.Objects("EventsData")) {
         EventData data;
