@@ -23,6 +23,7 @@
 #include "game/floor/hold_interactor.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/product_points.h"
+#include "game/floor/sign_board.h"
 #include "game/floor/tap_interactor.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/utils/debug.h"
@@ -128,9 +129,10 @@ SceneObject& Systems(engine::Scene& scene, const Model& room) {
     return root;
 }
 
-void Props(Transform& shop, const Model& room) {
+/// The bin and the door's sign, which the working day (and the tutorials through it) reach.
+void Props(Transform& shop, const Model& room, WorkingDaySystem& day) {
     BuildBin(shop, room.At("bin"));
-    BuildSignBoard(shop, room.At("openSign"));
+    day.SetSignBoard(&BuildSignBoard(shop, room.At("openSign")));
 }
 
 /// An object at a place, with a trigger box `size` metres standing on the floor there.
@@ -210,7 +212,7 @@ void BuildLevelScene(engine::Scene& scene) {
     SceneObject& shop = Shop(scene, room);
     SceneObject& systems = Systems(scene, room);
     ShelfUnits(shop.GetTransform(), room, *systems.GetTransform().Find("Product points")->Owner().Get<ProductPoints>());
-    Props(shop.GetTransform(), room);
+    Props(shop.GetTransform(), room, *systems.GetTransform().Find("Working day")->Owner().Get<WorkingDaySystem>());
     CustomerPlaces(scene, room, *systems.GetTransform().Find("Customers")->Owner().Get<CustomerSystem>());
     // The registry is built when the systems wake, once everything they find is in place.
     systems.SetActive(true);

@@ -42,6 +42,7 @@ void TaskWidget::OpenNewTask(const std::string& taskText, bool needCounter, int 
     SetTextShown(true);
     if (_text) _text->SetText("");
     _taskMessage = taskText;
+    _taskOpen = true;
     if (needCounter) {
         _counter = current;
         _counterText = CounterText(current, goal);
@@ -61,6 +62,7 @@ void TaskWidget::IncrementCounter(int current, int goal) {
 
 void TaskWidget::CloseCurrentTask() {
     StopTyping();
+    _taskOpen = false;
     SetTextShown(true);
     if (_text) _text->SetText("");
     if (Player::Instance && Player::Instance->Conghfetti) Player::Instance->Conghfetti->Play();
@@ -69,6 +71,7 @@ void TaskWidget::CloseCurrentTask() {
 
 void TaskWidget::HideTask() {
     StopTyping();
+    _taskOpen = false;
     _taskReady = false;
     if (_text) _text->SetText("");
     Play("Hide");

@@ -31,6 +31,8 @@ public:
     void HideTask();
     /// The whole task has been typed out.
     [[nodiscard]] bool IsReady() const { return _taskReady; }
+    /// A task is shown: opened and neither closed nor dropped since.
+    [[nodiscard]] bool IsTaskOpen() const { return _taskOpen; }
     [[nodiscard]] const std::string& TaskMessage() const { return _taskMessage; }
     void Idle();
     void ClosedIdle();
@@ -48,6 +50,7 @@ private:
     void PaymentEnded();
 
     bool _taskReady = false;
+    bool _taskOpen = false;
     int _counter = 0;
     std::string _taskMessage;
     std::string _counterText;

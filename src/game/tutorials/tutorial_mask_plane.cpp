@@ -43,8 +43,13 @@ void TutorialMaskPlane::SetImageEnabled(bool enabled) {
     if (_image) _image->SetEnabled(enabled);
 }
 
+void TutorialMaskPlane::OnLateFrame() {
+    if (_followTarget && _image && _image->Enabled()) SetPositionFromTarget();
+}
+
 void TutorialMaskPlane::FocusOnUIElement(engine::RectTransform& target, float duration) {
     _target = &target;
+    _followTarget = true;
     SetImageEnabled(true);
     SetPositionFromTarget();
     StopAllRoutines();
@@ -59,12 +64,14 @@ void TutorialMaskPlane::UnFocus(float duration) {
         return;
     }
     SetImageEnabled(true);
+    _followTarget = true;
     SetPositionFromTarget();
     StartRoutine(Unfocusing(duration));
 }
 
 void TutorialMaskPlane::UnFocus(float x, float y, float duration) {
     StopAllRoutines();
+    _followTarget = false;
     SetImageEnabled(true);
     SetPosition(x, y);
     StartRoutine(Unfocusing(duration));
@@ -72,11 +79,13 @@ void TutorialMaskPlane::UnFocus(float x, float y, float duration) {
 
 void TutorialMaskPlane::FocusOnScreenPosition(float x, float y, float duration) {
     StopAllRoutines();
+    _followTarget = false;
     SetPosition(x, y);
     StartRoutine(Focusing(duration));
 }
 
 void TutorialMaskPlane::Show() {
+    _followTarget = false;
     SetImageEnabled(true);
     SetPosition(2, 2); // off the screen
     SetSize(0.01f);

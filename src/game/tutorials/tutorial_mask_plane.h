@@ -41,6 +41,10 @@ public:
     /// The hole as last set (for tests and the debug tools).
     [[nodiscard]] static float CurrentSize();
 
+protected:
+    /// The hole follows the focused marker.
+    void OnLateFrame() override;
+
 private:
     engine::Routine Focusing(float duration);
     engine::Routine Unfocusing(float duration);
@@ -48,4 +52,6 @@ private:
     void SetPositionFromTarget();
     static void SetSize(float size);
     void SetImageEnabled(bool enabled);
+
+    bool _followTarget = false; ///< The hole was put on a marker, not on a screen point.
 };

@@ -27,15 +27,24 @@ void UITutorial::ShowTutorial(engine::RectTransform& targetRect, bool needFocus,
     _hint = StartRoutine(Hint(&targetRect, needFocus, anim));
 }
 
+void UITutorial::CoverTarget() {
+    if (!_target || !_targetRect) return;
+    // The marker covers the control, whatever the control's pivot.
+    const engine::Rect screen = _targetRect->ScreenRect();
+    const engine::Canvas* canvas = Owner().GetInParent<engine::Canvas>().Get();
+    const float scale = canvas ? std::max(canvas->RootCanvas().ScaleFactor(), 0.0001f) : 1.0f;
+    const engine::Vec2 size = screen.Size() / scale;
+    if (_target->SizeDelta() != size) _target->SetSizeDelta(size);
+    _target->GetTransform().SetPosition(engine::Vec3(screen.Center(), 0));
+}
+
+void UITutorial::OnLateFrame() {
+    if (_hint.Running()) CoverTarget();
+}
+
 engine::Routine UITutorial::Hint(engine::Ref<engine::RectTransform> targetRect, bool needFocus, std::string anim) {
-    if (_target && targetRect) {
-        // The marker covers the control, whatever the control's pivot.
-        const engine::Rect screen = targetRect->ScreenRect();
-        const engine::Canvas* canvas = Owner().GetInParent<engine::Canvas>().Get();
-        const float scale = canvas ? std::max(canvas->RootCanvas().ScaleFactor(), 0.0001f) : 1.0f;
-        _target->SetSizeDelta(screen.Size() / scale);
-        _target->GetTransform().SetPosition(engine::Vec3(screen.Center(), 0));
-    }
+    _targetRect = targetRect;
+    CoverTarget();
     if (needFocus && _tutorialMask && _target) _tutorialMask->FocusOnUIElement(*_target, _inDuration);
     SetFingerShown(true);
     engine::Animator* animator = _finger ? _finger->Get<engine::Animator>().Get() : nullptr;

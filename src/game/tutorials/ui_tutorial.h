@@ -36,11 +36,16 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The marker stays on its control while the control moves (a window popping in, a page
+    /// scrolling).
+    void OnLateFrame() override;
 
 private:
     engine::Routine Hint(engine::Ref<engine::RectTransform> targetRect, bool needFocus, std::string anim);
     void SetFingerShown(bool shown);
+    void CoverTarget();
 
     bool _tutorialCompleted = false;
     engine::RoutineHandle _hint;
+    engine::Ref<engine::RectTransform> _targetRect; ///< The control the hint is on.
 };
