@@ -114,14 +114,14 @@ void ShelfUnits(Transform& shop, const Model& room, ProductPoints& points) {
     points.SetPoints(std::move(list));
 }
 
-/// The game systems of the level under their registry. The working day comes before the box
-/// storage, whose restore must not overwrite the saved clock time.
+/// The game systems of the level under their registry. The working day comes first: it restores
+/// the saved clock time, which the restores of progression and the box storage record again.
 SceneObject& Systems(engine::Scene& scene, const Model& room) {
     SceneObject& root = scene.CreateRoot("Systems");
     root.SetActive(false);
     root.Add<SystemLocator::SystemsScope>();
-    SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
     SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>();
+    SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
     SceneObject::Create("Customers", &root.GetTransform()).Add<CustomerSystem>();
     BuildCashDesk(root.GetTransform(), room.At("till"));
     BuildBoxStorage(root.GetTransform(), room.At("storage"));

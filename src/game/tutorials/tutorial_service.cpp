@@ -4,6 +4,7 @@
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
 #include "game/tutorials/customers_tutorial.h"
 #include "game/tutorials/first_product_tutorial.h"
@@ -72,21 +73,17 @@ bool TutorialService::IsTutorialShowed(std::type_index type) const {
     return IsTutorialShowed(static_cast<int>(IndexOf(type)));
 }
 
-bool TutorialService::SavedDayIsOver() {
-    const auto* clock = Drovi::Configs::Configs::Get<ClockConfig>();
-    const int t = Storages::Get<GameStorage>().Data.LevelClockTime;
-    return clock && t != 0 && (t / 3600) % 24 >= clock->DayEndHour;
+bool TutorialService::DayIsOver() {
+    const IClockService* clock = ClockService::Instance;
+    const auto* config = Drovi::Configs::Configs::Get<ClockConfig>();
+    return clock && config && clock->Hours() >= config->DayEndHour;
 }
 
 void TutorialService::GameInitEvent() {
-    _dayOverAtInit = SavedDayIsOver();
     // Each tutorial starts once the one before it is complete.
     for (std::size_t i = 0; i < _activeTutorials.size(); ++i) {
         if (IsTutorialShowed(static_cast<int>(i))) continue;
         if (i > 0 && !IsTutorialShowed(static_cast<int>(i - 1))) continue;
-        // A day already past its closing hour is for ending: only the last tutorial, which asks for
-        // exactly that, runs in it; the others wait for the next day.
-        if (_dayOverAtInit && i + 1 != _activeTutorials.size()) return;
         StartTutorial(i);
         return;
     }
@@ -101,12 +98,22 @@ void TutorialService::CallTutorial(std::type_index type) {
 
 void TutorialService::StartTutorial(std::size_t index) {
     if (index >= _activeTutorials.size() || IsTutorialShowed(static_cast<int>(index))) return;
-    _stopAtClosingHour = !_dayOverAtInit;
     _routine = StartRoutine(RunTutorial(*_activeTutorials[index]));
 }
 
 engine::Routine TutorialService::RunTutorial(TutorialBase& tutorial) {
     _currentTutorial = &tutorial;
+    // The level's working day restores the day's clock on its first frame.
+    co_await engine::NextFrame();
+    // A day already past its closing hour is for ending: only the last tutorial, which asks for
+    // exactly that, runs in it; the others wait for the next day.
+    const bool over = DayIsOver();
+    if (over && &tutorial != _activeTutorials.back().get()) {
+        _currentTutorial = nullptr;
+        _routine = {};
+        co_return;
+    }
+    _stopAtClosingHour = !over;
     GameEvents::OnTutorialStarted.Invoke(tutorial);
     auto steps = tutorial.StartTutorial();
     co_await std::move(steps);

@@ -47,8 +47,8 @@ private:
     /// Ends the running tutorial where it stands, without saving it.
     void StopTutorial();
     [[nodiscard]] std::size_t IndexOf(std::type_index type) const;
-    /// The saved day has passed its closing hour.
-    [[nodiscard]] static bool SavedDayIsOver();
+    /// The day's clock has reached the closing hour.
+    [[nodiscard]] static bool DayIsOver();
 
     TutorialBase* _currentTutorial = nullptr;
     engine::RoutineHandle _routine;
@@ -56,6 +56,5 @@ private:
     std::unordered_map<std::type_index, TutorialBase*> _tutorials;
     /// The running tutorial began before the closing hour, which then ends it.
     bool _stopAtClosingHour = true;
-    bool _dayOverAtInit = false;
     bool _subscribed = false;
 };
