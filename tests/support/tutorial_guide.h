@@ -155,11 +155,6 @@ private:
         if (auto* levelUp = TutorialSteps::Screen<LevelUpUI>(); levelUp && levelUp->ActiveSelf()) {
             return TapWhenShown(levelUp->_okButton.Get());
         }
-        GameUI* hud = TutorialSteps::Hud();
-        if (hud && hud->EndDayButton && hud->EndDayButton->Owner().ActiveInHierarchy() && !PaymentRunning()) {
-            Wait(0.3f);
-            return TapWhenShown(hud->EndDayButton.Get());
-        }
         if (auto* price = TutorialSteps::Screen<ItemPriceChangeUI>(); price && price->IsActiveAndEnabled()) {
             return SetMarketPrice(*price);
         }
@@ -169,6 +164,7 @@ private:
             Wait(0.3f);
             return true;
         }
+        GameUI* hud = TutorialSteps::Hud();
         if (hud && hud->FollowTheObjectivesAnimator && hud->IsFollowObjectivesActive()) {
             Wait(0.5f);
             return _bot.TapUi(*hud->FollowTheObjectivesAnimator);
@@ -179,6 +175,11 @@ private:
             _bot.Tap({screen.x / 2, screen.y * 0.02f});
             Wait(0.3f);
             return true;
+        }
+        // With nothing over the HUD, a day that is over is ended.
+        if (hud && hud->EndDayButton && hud->EndDayButton->Owner().ActiveInHierarchy() && !PaymentRunning()) {
+            Wait(0.3f);
+            return TapWhenShown(hud->EndDayButton.Get());
         }
         return false;
     }

@@ -4,13 +4,18 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
+#include "game/screens/buy_products_ui.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/shop_list_element.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/tutorial_base.h"
 #include "game/tutorials/tutorial_steps.h"
 #include "game/tutorials/ui_tutorial.h"
 #include "support/tutorial_guide.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -94,6 +99,34 @@ protected:
         GameEvents::OnTutorialFinished.UnsubscribeFull(this, 2);
     }
 
+    /// A saved game left by an earlier run: `record` holds the members that differ from a new one.
+    void Seed(nlohmann::json record) {
+        record["IsInitialLaunch"] = false;
+        files->files["preferences.json"] = R"({"Storages_data_version":3,"priceDataVersion":2})";
+        files->files["GameStorage.json"] = record.dump();
+    }
+    /// Plays until `step` has been reported; false (with the guide's view) when it is not.
+    testing::AssertionResult PlayTo(const std::string& step, float seconds = CHAIN_TIME) {
+        const bool done = guide->PlayUntil(
+            [&] { return std::find(reported.begin(), reported.end(), step) != reported.end(); }, seconds);
+        if (done) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "no " << step << ": " << guide->Describe();
+    }
+    /// Each run of a tutorial reports its steps from its first, in order, and the tutorials come in
+    /// the chain's order.
+    void ExpectStepsInOrder() const {
+        std::size_t next = 0;
+        for (const std::string& step : reported) {
+            const auto at = std::find(ChainSteps.begin(), ChainSteps.end(), step);
+            ASSERT_NE(at, ChainSteps.end()) << step;
+            const auto index = static_cast<std::size_t>(at - ChainSteps.begin());
+            const bool again = index < next && step.find(" 010_") != std::string::npos;
+            EXPECT_TRUE(index == next || again) << step << " after " << (next ? ChainSteps[next - 1] : "nothing");
+            next = index + 1;
+        }
+        EXPECT_EQ(next, ChainSteps.size());
+    }
+
     static const std::vector<int>& Completed() {
         return Drovi::Storages::Storages::Get<GameStorage>().Data.CompletedTutorialsIndexes;
     }
@@ -142,25 +175,19 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
     EXPECT_EQ(finished, ChainNames) << "only the tutorials that were completed are reported as finished";
     EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
-    // Every run of a tutorial reports its steps from the first, in order; the chain's order holds.
-    std::size_t next = 0;
-    for (const std::string& step : reported) {
-        const auto at = std::find(ChainSteps.begin(), ChainSteps.end(), step);
-        ASSERT_NE(at, ChainSteps.end()) << step;
-        const auto index = static_cast<std::size_t>(at - ChainSteps.begin());
-        const bool again = index < next && step.find(" 010_") != std::string::npos;
-        EXPECT_TRUE(index == next || again) << step << " after " << (next ? ChainSteps[next - 1] : "nothing");
-        next = index + 1;
-    }
-    EXPECT_EQ(next, ChainSteps.size());
+    ExpectStepsInOrder();
 }
 
-/// Where in a tutorial the closing hour falls: after its first reported step, or while its focus
+/// Where in a tutorial the closing hour falls: after one of its reported steps, or while its focus
 /// overlay is shown.
 struct ClosingHourCase {
     int tutorial;
-    bool whileOverlayShown;
+    std::string afterStep; ///< Empty: while the overlay is shown.
 };
+
+void PrintTo(const ClosingHourCase& c, std::ostream* out) {
+    *out << ChainNames[static_cast<std::size_t>(c.tutorial)] << " " << (c.afterStep.empty() ? "overlay" : c.afterStep);
+}
 
 class ClosingHour : public TutorialPlay, public testing::WithParamInterface<ClosingHourCase> {};
 
@@ -170,14 +197,15 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
     ASSERT_TRUE(guide->PlayUntil(
         [&] {
             if (Running() != c.tutorial) return false;
-            if (c.whileOverlayShown) {
+            if (c.afterStep.empty()) {
                 const UITutorial* overlay = TutorialSteps::Overlay();
                 return overlay && overlay->ActiveSelf();
             }
-            return !reported.empty() && reported.back().rfind(ChainNames[c.tutorial] + " 010_", 0) == 0;
+            return !reported.empty() &&
+                   reported.back() == ChainNames[static_cast<std::size_t>(c.tutorial)] + " " + c.afterStep;
         },
         CHAIN_TIME))
-        << "tutorial " << c.tutorial << " never got there: " << guide->Describe();
+        << "never got there: " << guide->Describe();
     const std::size_t finishedBefore = finished.size();
 
     // The clock runs into the closing hour.
@@ -191,23 +219,157 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
     EXPECT_EQ(finished.size(), finishedBefore) << "a stopped tutorial is not reported as finished";
     const UITutorial* overlay = TutorialSteps::Overlay();
     EXPECT_FALSE(overlay && overlay->ActiveSelf()) << "its overlay is gone";
+    EXPECT_FALSE(TutorialSteps::Banner()->IsTaskOpen()) << "and its task";
     GameUI& hud = *TutorialSteps::Hud();
     EXPECT_TRUE(!hud.ProductsButton->Owner().ActiveSelf() || hud.ProductsButton->IsInteractable())
         << "the shop is not left locked";
 
-    // The day ends by its button, the next one starts, and the chain goes on to its end.
+    // The day ends by its button, the next day starts the tutorial afresh, and the chain finishes.
+    const int day = Drovi::Storages::Storages::Get<GameStorage>().Data.Level;
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << "stuck: " << guide->Describe();
     EXPECT_EQ(finished, ChainNames);
-    EXPECT_GE(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, 2);
+    EXPECT_GT(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, day);
+    ExpectStepsInOrder();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTutorial, ClosingHour,
-                         testing::Values(ClosingHourCase{0, false}, ClosingHourCase{1, false},
-                                         ClosingHourCase{2, false}, ClosingHourCase{3, true}, ClosingHourCase{4, false},
-                                         ClosingHourCase{4, true}),
-                         [](const testing::TestParamInfo<ClosingHourCase>& info) {
-                             return "Tutorial" + std::to_string(info.param.tutorial) +
-                                    (info.param.whileOverlayShown ? "WithItsOverlayShown" : "AfterItsFirstStep");
-                         });
+                         testing::Values(ClosingHourCase{0, "010_LookAroundStep"},
+                                         ClosingHourCase{1, "030_AllItemsPlacedOnShelf"},
+                                         ClosingHourCase{2, "060_FirstCustomerServed"}, ClosingHourCase{3, ""},
+                                         ClosingHourCase{4, "010_FiveClientsServed"}, ClosingHourCase{4, ""}));
+
+// What each tutorial must not get stuck on.
+
+/// A new game's first two tutorials done: the first fruit unit holds nothing yet.
+const nlohmann::json AfterTheFirstTwo = {{"CompletedTutorialsIndexes", {0, 1}}};
+
+TEST_F(TutorialPlay, TheBinDoesNotTakeTheFirstProductsOnlyBoxBeforeItIsUnpacked) {
+    Seed({{"CompletedTutorialsIndexes", {0}}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstProduct 010_FirstBoxTaken"));
+    TrashCan& bin = *TutorialSteps::InLevel<TrashCan>();
+    const engine::Vec3 at = bin.GetTransform().Position();
+    ASSERT_TRUE(bot().WalkPath(at, 1.2f));
+    ASSERT_TRUE(bot().Face(at, 3));
+    StepSeconds(0.3f);
+    bot().TapAt(at + engine::Vec3(0, 0.5f, 0));
+    StepSeconds(1);
+    EXPECT_TRUE(Player::Instance->HasContainer());
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 2; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtBack) {
+    Seed({{"CompletedTutorialsIndexes", {0}}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstProduct 030_AllItemsPlacedOnShelf"));
+    auto& price = *TutorialSteps::Screen<ItemPriceChangeUI>();
+    ASSERT_TRUE(RunUntil([&] { return TutorialSteps::Overlay()->ActiveSelf(); }, 3));
+    StepSeconds(0.5f);
+    // A finger drags the handle onto the market price's mark and, still down, on past it.
+    engine::Input& input = run->modules.input;
+    const engine::Vec2 from = price._slider->handleRect->ScreenRect().Center();
+    // Just past the mark: the slider's steps round down.
+    const engine::Vec2 mark = price._hintSlider->handleRect->ScreenRect().Center() + engine::Vec2(4, 0);
+    input.FingerDown(5, from);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        input.FingerMove(5, from + (engine::Vec2(mark.x, from.y) - from) * (static_cast<float>(i) / 10));
+        Step();
+    }
+    ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstProduct 040_PriceSliderChanged"; }, 1));
+    input.FingerMove(5, {mark.x + 150, from.y});
+    Step();
+    input.FingerUp(5, {mark.x + 150, from.y});
+    StepSeconds(0.5f);
+    ASSERT_GT(price.ChosenPrice(), price.MarketPriceValue());
+    EXPECT_TRUE(price.ActiveSelf());
+    EXPECT_FALSE(price.ApplyButton()->IsInteractable()) << "only the market price may be applied";
+    // The slider's hint is back, with its buttons above the overlay: the guide brings it back.
+    ASSERT_TRUE(PlayTo("FirstProduct 050_PriceUIClosed", 30));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
+}
+
+TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
+    Seed(AfterTheFirstTwo);
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+    // Nothing to buy: the tutorial's three shoppers leave empty-handed.
+    ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
+    unit.Shelves()[1]->Clear();
+    auto& customers = *SystemLocator::SystemsScope::Get<CustomerSystem>();
+    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() == 0 && customers.IDCustomerCounter() >= 3; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
+    unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, APlayerAlreadyPastTheSecondLevelFinishesTheCustomersTutorial) {
+    Seed({{"CompletedTutorialsIndexes", {0, 1}}, {"PlayerLevel", 3}, {"CurrentExp", 8}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 070_ThreeCustomersServed"));
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, 10));
+}
+
+TEST_F(TutorialPlay, AShopOpenedOnItsStorePageShowsTheGroceriesBeforeARowIsPointedAt) {
+    Seed({{"CompletedTutorialsIndexes", {0, 1, 2}}, {"PlayerLevel", 2}, {"CurrentExp", 3}});
+    Start();
+    ASSERT_TRUE(RunUntil([] { return TutorialSteps::Overlay()->ActiveSelf(); }, 10));
+    // The shop opens on the store page, as the wallet's "+" opens it.
+    ShopUI& shop = *TutorialSteps::Screen<ShopUI>();
+    shop.Open();
+    shop.OpenIAPTab();
+    ASSERT_TRUE(RunUntil([&] { return !reported.empty(); }, 2));
+    Step(2);
+    EXPECT_TRUE(shop.GroceriesUI()->Owner().ActiveInHierarchy());
+    const engine::Button& broccoli = *shop.GroceriesUI()->GetElementByType(ProductType::Broccoli)->GetBuyButton();
+    EXPECT_EQ(TutorialSteps::Overlay()->_target->ScreenRect().Center(),
+              broccoli.Owner().Get<engine::RectTransform>()->ScreenRect().Center());
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 4; }, CHAIN_TIME));
+}
+
+/// The first four tutorials done, at the third level, with the first fruit unit: the last one
+/// goes straight to the shop.
+nlohmann::json BeforeTheLast() {
+    return {{"CompletedTutorialsIndexes", {0, 1, 2, 3}},
+            {"PlayerLevel", 3},
+            {"CurrentExp", 8},
+            {"ProductPointsStates", {{{"ShelfType", 1}, {"ShelfStates", nlohmann::json::array()}}}}};
+}
+
+TEST_F(TutorialPlay, AStapleUnitAlreadyBoughtIsNeitherTakenAwayNorSoldAgain) {
+    nlohmann::json record = BeforeTheLast();
+    record["ProductPointsStates"].push_back({{"ShelfType", 2}, {"ShelfStates", nlohmann::json::array()}});
+    Seed(record);
+    Start();
+    int bought = 0;
+    GameEvents::OnNewShelfBought.SubscribeFull(this, 3, [&](ShelfType) { ++bought; });
+    engine::SceneObject& staple = *Level().Find("Shop/Units/unit.staple.0");
+    bool alwaysThere = true;
+    ASSERT_TRUE(guide->PlayUntil(
+        [&] {
+            alwaysThere = alwaysThere && staple.ActiveSelf();
+            return ChainDone();
+        },
+        CHAIN_TIME))
+        << guide->Describe();
+    GameEvents::OnNewShelfBought.UnsubscribeFull(this, 3);
+    EXPECT_TRUE(alwaysThere);
+    EXPECT_EQ(bought, 0);
+    EXPECT_FALSE(Level().Find("Shop/Units/unit.staple.1")->ActiveSelf());
+}
+
+TEST_F(TutorialPlay, TheCerealBoxCanBeBoughtFromAFullStorageAndAnEmptyWallet) {
+    nlohmann::json record = BeforeTheLast();
+    record["Coins"] = 0;
+    record["PurchasedBoxesData"] = nlohmann::json::array();
+    for (int i = 0; i < 6; ++i)
+        record["PurchasedBoxesData"].push_back({{"ProductType", 2}, {"Amount", 20}});
+    Seed(record);
+    Start();
+    const IBoxStorage& storage = *SystemLocator::SystemsScope::Get<IBoxStorage>();
+    ASSERT_FALSE(storage.HasFreeSpaces());
+    ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << guide->Describe();
+    EXPECT_TRUE(Level().Find("Shop/Units/unit.staple.0")->ActiveSelf());
+}
 
 } // namespace
