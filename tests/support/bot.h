@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -75,7 +76,8 @@ public:
     }
 
     /// Walks to within `stop` metres of `target` (ignoring height), steering on the way; false
-    /// when it does not get there in `seconds`.
+    /// when it does not get there in `seconds` or stops getting nearer (the sticks are off, or
+    /// something is in the way).
     bool WalkTo(engine::Vec3 target, float stop = 0.4f, float seconds = 20) {
         if (Flat(target - Position()) <= stop) return true;
         if (!Face(target)) return false;
@@ -85,11 +87,19 @@ public:
         const int frames = static_cast<int>(seconds * 60);
         bool arrived = false;
         engine::Vec2 last = centre;
-        for (int i = 0; i < frames; ++i) {
+        float best = Flat(target - Position());
+        int sinceNearer = 0;
+        for (int i = 0; i < frames && sinceNearer < kStuckFrames; ++i) {
             const float distance = Flat(target - Position());
             if (distance <= stop) {
                 arrived = true;
                 break;
+            }
+            if (distance < best - 0.02f) {
+                best = distance;
+                sinceNearer = 0;
+            } else {
+                ++sinceNearer;
             }
             // Push along where the target lies from the current heading: up walks forward.
             const float yaw = glm::radians(YawTo(target));
@@ -102,6 +112,19 @@ public:
         _input.FingerUp(kLeftFinger, last);
         _step();
         return arrived;
+    }
+
+    /// Walks to within `stop` metres of `target` along the shop's walkable mesh, round the units
+    /// in the way; straight on when there is no mesh or no path.
+    bool WalkPath(engine::Vec3 target, float stop = 0.4f, float seconds = 30) {
+        engine::NavMeshPath path;
+        const auto* navigation = engine::Application::Get().Module<engine::Navigation>();
+        if (navigation && navigation->HasMesh() && navigation->CalculatePath(Position(), target, path)) {
+            for (std::size_t i = 1; i + 1 < path.corners.size(); ++i) {
+                if (!WalkTo(path.corners[i], 0.3f, seconds)) return false;
+            }
+        }
+        return WalkTo(target, stop, seconds);
     }
 
     /// Where a world point shows on the screen, when it is in front of the camera and on screen.
@@ -153,6 +176,7 @@ private:
     static constexpr int kRightFinger = 2;
     static constexpr int kTapFinger = 3;
     static constexpr float kStickReach = 160; ///< Pixels: beyond the ring's radius, a full push.
+    static constexpr int kStuckFrames = 90;   ///< Frames without getting nearer that end a walk.
 
     [[nodiscard]] static float Flat(engine::Vec3 v) { return std::hypot(v.x, v.z); }
     [[nodiscard]] engine::Vec2 LeftStick() const { return {_screen.x * 0.25f, _screen.y * 0.18f}; }

@@ -126,14 +126,14 @@ void StreetAtDusk(WorkingDaySystem& day) {
     if (street) day.street = street->GetAllInChildren<engine::MeshRenderer>(true);
 }
 
-/// The game systems of the level under their registry. The working day comes before the box
-/// storage, whose restore must not overwrite the saved clock time.
+/// The game systems of the level under their registry. The working day comes first: it restores
+/// the saved clock time, which the restores of progression and the box storage record again.
 SceneObject& Systems(engine::Scene& scene, const Model& room) {
     SceneObject& root = scene.CreateRoot("Systems");
     root.SetActive(false);
     root.Add<SystemLocator::SystemsScope>();
-    SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
     StreetAtDusk(SceneObject::Create("Working day", &root.GetTransform()).Add<WorkingDaySystem>());
+    SceneObject::Create("Progression", &root.GetTransform()).Add<ProgressionSystem>();
     SceneObject::Create("Customers", &root.GetTransform()).Add<CustomerSystem>();
     BuildCashDesk(root.GetTransform(), room.At("till"));
     BuildBoxStorage(root.GetTransform(), room.At("storage"));
@@ -141,7 +141,7 @@ SceneObject& Systems(engine::Scene& scene, const Model& room) {
     return root;
 }
 
-/// The bin and the door sign; the working day opens and closes the store through the sign.
+/// The bin and the door's sign, which the working day (and the tutorials through it) reach.
 void Props(Transform& shop, const Model& room, WorkingDaySystem& day) {
     BuildBin(shop, room.At("bin"));
     day.SetSignBoard(&BuildSignBoard(shop, room.At("openSign")));

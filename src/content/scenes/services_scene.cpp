@@ -18,6 +18,7 @@
 #include "game/framework/storage/storage_service.h"
 #include "game/publisher/ads_service.h"
 #include "game/publisher/remote_service.h"
+#include "game/tutorials/tutorial_service.h"
 
 #include <string>
 
@@ -47,6 +48,8 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");
     Service<AdsService>(services, "AdsService");
     Service<UIService>(services, "UIService");
+    // After the screens and the pools are ready at a level's start: the first tutorial starts then.
+    Service<TutorialService>(services, "TutorialService");
     Service<WalletService>(services, "WalletService");
     Service<StorageService>(services, "StorageService");
     Service<FeedbackService>(services, "FeedbackService");

@@ -1,4 +1,5 @@
 #include "content/screens/screen_templates.h"
+#include "content/screens/tutorial_templates.h"
 #include "content/screens/ui_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -173,6 +174,7 @@ void BuildGame(SceneObject& root) {
     ui.GoalMarker = Fill(screen, "GoalMarker");
     GoalMarkerWidget(*ui.GoalMarker);
     ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
+    TaskBanner(*ui.TaskWidget);
 
     // The clock pill: a sun, "Day n" above the time and its AM/PM label.
     RectTransform& clock = Place(screen, "TimeWidget", TopLeft, 284, Top, 294, Pill);
@@ -211,7 +213,10 @@ void BuildGame(SceneObject& root) {
 
     ui.ButtonsPanel = CameraPanel(screen);
     ui.FollowTheObjectivesAnimator = FollowHint(screen);
+    ui.RightTutorialAnimator = StickHint(screen, true);
+    ui.LeftTutorialAnimator = StickHint(screen, false);
     ui.UIFinger = Fill(screen, "UIFinger");
+    TutorialFinger(*ui.UIFinger);
 }
 
 void BuildProgression(SceneObject& root) {

@@ -1,5 +1,6 @@
 #include "content/screens/effect_templates.h"
 #include "content/screens/screen_templates.h"
+#include "content/screens/tutorial_templates.h"
 #include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/animation/animation.h"
@@ -27,6 +28,7 @@
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
 #include "game/screens/wallet_ui.h"
+#include "game/tutorials/ui_tutorial.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
@@ -247,14 +249,15 @@ engine::Template<UpdateUI> UpdateScreen() { return {"UpdateUI", BuildUpdate}; }
 engine::Template<StorageUI> StorageScreen() { return {"StorageUI", BuildStorage}; }
 
 std::vector<ScreenTemplate> ScreenTemplates() {
-    // The price screen and the shop lie below the wallet, which stays in sight over their veils.
-    return {ScreenTemplate::Of(GameScreen()),    ScreenTemplate::Of(ProgressionScreen()),
-            ScreenTemplate::Of(PriceScreen()),   ScreenTemplate::Of(ShopScreen()),
-            ScreenTemplate::Of(WalletScreen()),  ScreenTemplate::Of(SettingsScreen()),
-            ScreenTemplate::Of(VictoryScreen()), ScreenTemplate::Of(DefeatScreen()),
-            ScreenTemplate::Of(UpdateScreen()),  ScreenTemplate::Of(StorageScreen()),
-            ScreenTemplate::Of(DayEndScreen()),  ScreenTemplate::Of(LevelUpScreen()),
-            ScreenTemplate::Of(DebugScreen())};
+    // The price screen and the shop lie below the wallet, which stays in sight over their veils;
+    // the tutorials' overlay lies over all but the testers' panel.
+    return {ScreenTemplate::Of(GameScreen()),     ScreenTemplate::Of(ProgressionScreen()),
+            ScreenTemplate::Of(PriceScreen()),    ScreenTemplate::Of(ShopScreen()),
+            ScreenTemplate::Of(WalletScreen()),   ScreenTemplate::Of(SettingsScreen()),
+            ScreenTemplate::Of(VictoryScreen()),  ScreenTemplate::Of(DefeatScreen()),
+            ScreenTemplate::Of(UpdateScreen()),   ScreenTemplate::Of(StorageScreen()),
+            ScreenTemplate::Of(DayEndScreen()),   ScreenTemplate::Of(LevelUpScreen()),
+            ScreenTemplate::Of(TutorialScreen()), ScreenTemplate::Of(DebugScreen())};
 }
 
 } // namespace content

@@ -215,7 +215,9 @@ void BuildPrice(SceneObject& root) {
     knob.SetColor(engine::Color::White);
     knob.SetRadius(50);
     knob.SetLip(engine::Color::Hex("#C9AB84"), 8);
-    knob.raycastTarget = false;
+    // The knob takes touches too, for the slider: lifted above the tutorials' overlay it is what
+    // can still be dragged.
+    knob.raycastTarget = true;
     RectTransform& dot = Centered(handle, "Dot", 50, 50, 48, 48);
     auto& dotBox = dot.Owner().Add<engine::SoftBox>();
     dotBox.SetColor(colors::Teal);

@@ -65,6 +65,8 @@ public:
     /// Moves to `position` and turns to `direction` over `time` seconds, then calls back. Ignored,
     /// callback included, while an earlier move runs.
     void MoveAndRotateTo(engine::Vec3 position, engine::Vec3 direction, float time, std::function<void()> callback);
+    /// A move and turn is running; a new one would be ignored.
+    [[nodiscard]] bool IsMoving() const { return _moveAndRotateRoutine.Running(); }
     /// Turns in place towards `target`, pauses the sticks and levels the camera, over 0.5 s.
     void LookAt(engine::Transform& target);
 

@@ -11,7 +11,10 @@ class ProductPoints;
 class ProgressionConfig;
 class ProgressionSystem;
 class WorkingDaySystem;
+namespace Drovi::Tutorial {
 class TutorialBase;
+}
+using Drovi::Tutorial::TutorialBase;
 class PriceModel;
 namespace Drovi::Configs {
 class ProductsConfig;

@@ -35,6 +35,10 @@ public:
     engine::Ref<engine::RectTransform> UIFinger;
     /// The movement tutorial's hint; its bool "isOpen" opens and closes it.
     engine::Ref<engine::Animator> FollowTheObjectivesAnimator;
+    /// The movement tutorial's hints over the sticks, with the triggers "OpenRight" and
+    /// "CloseRight", "OpenLeft" and "CloseLeft".
+    engine::Ref<engine::Animator> RightTutorialAnimator;
+    engine::Ref<engine::Animator> LeftTutorialAnimator;
     /// Seconds after which an opened hint closes itself; a tap on it closes it sooner.
     float followObjectivesSeconds = 4;
     /// The shop button's "new" badge, with the clips "NotifyNewShow" and "NotifyNewHide".

@@ -37,6 +37,9 @@ void CashDeskInteractionTrigger::TapInteract() {
     Player* player = Player::Instance.Get();
     const engine::Transform* point = MovePoint();
     if (!player || !point) return;
+    // The walk would be ignored while the player is being turned (a tutorial's look at the till):
+    // the zone stays armed for the next tap rather than going dead.
+    if (player->IsMoving()) return;
     engine::Ref<CashDeskInteractionTrigger> self(this);
     player->MoveAndRotateTo(point->Position(), _movePoint->LookDirection(), WALK_TIME, [self] {
         if (self) self->Arrived();

@@ -35,6 +35,15 @@ protected:
     static BoxStorage& Storage() { return *dynamic_cast<BoxStorage*>(SystemsScope::Get<IBoxStorage>()); }
     static bool Carrying() { return Player::Instance && Player::Instance->HasContainer(); }
 
+    /// A returning player, who has been through the first-play tutorials.
+    void StartAfterTheTutorials() {
+        StartInTheShop();
+        Drovi::Storages::Storages::Get<GameStorage>().Data.CompletedTutorialsIndexes = {0, 1, 2, 3, 4};
+        Drovi::Storages::Storages::Save<GameStorage>();
+        Quit();
+        StartInTheShop();
+    }
+
     /// A tap on the veil below the shop's window, which closes it.
     void CloseShop() {
         bot().Tap({540, 40});
@@ -104,7 +113,7 @@ TEST_F(FloorPlay, TheBotWalksUpToTheFirstStandAndStartsStockingIt) {
 }
 
 TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAfterANewStart) {
-    StartInTheShop();
+    StartAfterTheTutorials();
     EarnCoins();
     BuyBox(ProductType::Apple);
     BoxContainer& box = *Storage().GetContainers().back();
@@ -180,7 +189,7 @@ TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAf
 
 TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewStart) {
     // A returning player who has reached the level of the first pantry shelf.
-    StartInTheShop();
+    StartAfterTheTutorials();
     GameStorage::GameStorageData& saved = Drovi::Storages::Storages::Get<GameStorage>().Data;
     saved.PlayerLevel = 3;
     Drovi::Storages::Storages::Save<GameStorage>();

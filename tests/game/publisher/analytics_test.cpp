@@ -24,6 +24,8 @@ namespace {
 
 class FirstProduct final : public TutorialBase {
 public:
+    engine::Routine StartTutorial() override { co_return; }
+    void TutorialFinished() override {}
     [[nodiscard]] std::string GetTutorialName() const override { return "FirstProduct"; }
 };
 

@@ -9,7 +9,10 @@
 class Customer;
 class Shelf;
 class BoxContainer;
+namespace Drovi::Tutorial {
 class TutorialBase;
+}
+using Drovi::Tutorial::TutorialBase;
 class BaseUI;
 class PriceModel;
 

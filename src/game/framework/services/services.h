@@ -16,6 +16,7 @@
 #include "game/framework/services/wallet_service.h"
 #include "game/publisher/i_ads_service.h"
 #include "game/publisher/remote_service.h"
+#include "game/tutorials/i_tutorial_service.h"
 
 /// Read-only access to the game-wide services, each typed by its interface; nullptr before the
 /// service's component has been created. Each is also its class's static `Instance`.
@@ -36,4 +37,5 @@ struct Services {
     static INavigationService* Navigation() { return NavigationService::Instance; }
     static IVersionService* Updates() { return VersionService::Instance; }
     static IAudioService* Audio() { return AudioService::Instance; }
+    static ITutorialService* Tutorial() { return ITutorialService::Instance; }
 };

@@ -1,0 +1,84 @@
+#include "game/tutorials/ui_finger.h"
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/framework/utils/scene_helpers.h"
+#include "game/tutorials/instruction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+
+engine::Transform* UIFinger::Target() const {
+    return _targetObjectInWorld ? &_targetObjectInWorld->GetTransform() : nullptr;
+}
+
+void UIFinger::TrackObject(engine::Transform* target, const std::string& message, float distance, bool holdIdle) {
+    _targetObjectInWorld = target ? &target->Owner() : nullptr;
+    _canTrack = true;
+    _distance = distance > 0 ? distance : std::numeric_limits<float>::max();
+    SetBool("holdIdle", holdIdle);
+    if (!target) {
+        Hide();
+    } else {
+        Idle(message);
+    }
+}
+
+void UIFinger::UntrackObject() {
+    _canTrack = false;
+    _targetObjectInWorld = nullptr;
+    Hide();
+}
+
+void UIFinger::Idle(const std::string& message) {
+    if (_instruction) _instruction->SetMessage(message);
+    SetTrigger("Idle");
+    SetBool("Show", true);
+}
+
+void UIFinger::Hide() {
+    if (_instruction) {
+        _instruction->SetMessage("");
+        _instruction->SetAnimStatus(false);
+    }
+    SetTrigger("Hide");
+    SetBool("Show", false);
+}
+
+void UIFinger::Swipe(const std::string& message) {
+    if (_instruction) _instruction->ShowMessage(message);
+    SetTrigger("Swipe");
+}
+
+void UIFinger::Drag(const std::string& message) {
+    if (_instruction) _instruction->ShowMessage(message);
+    SetTrigger("Drag");
+}
+
+void UIFinger::SetTrigger(const char* name) {
+    if (_fingerAnimator && _fingerAnimator->IsActiveAndEnabled()) _fingerAnimator->SetTrigger(name);
+}
+
+void UIFinger::SetBool(const char* name, bool value) {
+    if (_fingerAnimator && _fingerAnimator->IsActiveAndEnabled()) _fingerAnimator->SetBool(name, value);
+}
+
+void UIFinger::OnLateFrame() {
+    const engine::Transform* target = Target();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!_canTrack || !target || !camera) return;
+    engine::Vec3 screen(0);
+    const bool inView = FrustumUtility::IsInFrustum(*target, *camera, screen);
+    const engine::Vec3 offset = target->Position() - camera->GetTransform().Position();
+    const float squared = glm::dot(offset, offset);
+    const bool near = inView && squared <= NEAR_SQUARED;
+    if (_instruction) _instruction->SetAnimStatus(near && _instruction->HaveMessage());
+    SetBool("Show", near && std::sqrt(squared) <= _distance);
+    const engine::Vec2 size = camera->TargetSize();
+    const float x = std::clamp(screen.x, EDGE, std::max(EDGE, size.x - EDGE));
+    const float y = std::clamp(screen.y, EDGE, std::max(EDGE, size.y - EDGE));
+    GetTransform().SetPosition({x, y, 0});
+}

@@ -1,0 +1,375 @@
+#include "content/play/play_rig.h"
+#include "engine/core/format.h"
+#include "engine/ui/button.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/services/clock_service.h"
+#include "game/framework/storage/storages.h"
+#include "game/screens/buy_products_ui.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/shop_list_element.h"
+#include "game/tutorials/i_tutorial_service.h"
+#include "game/tutorials/tutorial_base.h"
+#include "game/tutorials/tutorial_steps.h"
+#include "game/tutorials/ui_tutorial.h"
+#include "support/tutorial_guide.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace play_testing;
+
+namespace {
+
+/// The reported steps of the whole chain, in order, as analytics names them.
+const std::vector<std::string> ChainSteps = {
+    "MovementTutorial 010_LookAroundStep",
+    "MovementTutorial 020_MoveAroundStep",
+    "FirstProduct 010_FirstBoxTaken",
+    "FirstProduct 020_FirstItemPlacedOnShelf",
+    "FirstProduct 030_AllItemsPlacedOnShelf",
+    "FirstProduct 040_PriceSliderChanged",
+    "FirstProduct 050_PriceUIClosed",
+    "FirstCustomer 010_MarketOpened",
+    "FirstCustomer 020_StandOnCashDesk",
+    "FirstCustomer 030_FirstCustomerReachedCashDesk",
+    "FirstCustomer 040_AllProductsCheckedOut",
+    "FirstCustomer 050_PaymentTapped",
+    "FirstCustomer 060_FirstCustomerServed",
+    "FirstCustomer 070_ThreeCustomersServed",
+    "ProductBuy 010_ShopUiOpened",
+    "ProductBuy 020_FirstItemBought",
+    "ProductBuy 030_SecondItemBought",
+    "ProductBuy 040_FirstBoxTaken",
+    "ProductBuy 050_FirstBoxItemsPlaced",
+    "ProductBuy 060_SecondBoxTaken",
+    "ProductBuy 070_SecondBoxItemsPlaced",
+    "Serve5Clients 010_FiveClientsServed",
+    "Serve5Clients 020_ShopUiOpened",
+    "Serve5Clients 030_ShelvesUiOpened",
+    "Serve5Clients 040_StapleShelfPurchased",
+    "Serve5Clients 050_CerealsPurchased",
+    "Serve5Clients 060_ContainerOfCerealsTaken",
+    "Serve5Clients 070_CerealsPlacedToNewShelf",
+};
+const std::vector<std::string> ChainNames = {"MovementTutorial", "FirstProduct", "FirstCustomer", "ProductBuy",
+                                             "Serve5Clients"};
+/// Game seconds the whole chain may take a new player.
+constexpr float CHAIN_TIME = 30 * 60;
+
+/// The five tutorials played by touch from an empty data folder, with what they report.
+class TutorialPlay : public PlayRig {
+protected:
+    ~TutorialPlay() override { Unlisten(); }
+
+    /// Starts the game (again) and a guide for it, and listens to what the tutorials report.
+    void Start() {
+        Unlisten();
+        guide.reset();
+        StartInTheShop();
+        guide = std::make_unique<testing_support::TutorialGuide>(bot(), [this] { Step(); });
+        GameEvents::OnTutorialStepCompleted.SubscribeFull(
+            this, 1, [this](TutorialBase& tutorial, int step, int extra, const std::string& name) {
+                reported.push_back(tutorial.GetTutorialName() + " " + engine::Format("{0:D3}", step * 10 + extra) +
+                                   "_" + name);
+                if (std::getenv("CM_TUTORIAL_TRACE"))
+                    std::printf("%7.1f s  %s\n", static_cast<double>(engine::Application::Get().GetTime().time),
+                                reported.back().c_str());
+            });
+        GameEvents::OnTutorialFinished.SubscribeFull(
+            this, 2, [this](TutorialBase& tutorial) { finished.push_back(tutorial.GetTutorialName()); });
+        listening = true;
+    }
+    void Restart() {
+        Unlisten();
+        guide.reset();
+        Quit();
+        Start();
+    }
+    void Unlisten() {
+        if (!listening) return;
+        listening = false;
+        GameEvents::OnTutorialStepCompleted.UnsubscribeFull(this, 1);
+        GameEvents::OnTutorialFinished.UnsubscribeFull(this, 2);
+    }
+
+    /// A saved game left by an earlier run: `record` holds the members that differ from a new one.
+    void Seed(nlohmann::json record) {
+        record["IsInitialLaunch"] = false;
+        files->files["preferences.json"] = R"({"Storages_data_version":3,"priceDataVersion":2})";
+        files->files["GameStorage.json"] = record.dump();
+    }
+    /// Plays until `step` has been reported; false (with the guide's view) when it is not.
+    testing::AssertionResult PlayTo(const std::string& step, float seconds = CHAIN_TIME) {
+        const bool done = guide->PlayUntil(
+            [&] { return std::find(reported.begin(), reported.end(), step) != reported.end(); }, seconds);
+        if (done) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "no " << step << ": " << guide->Describe();
+    }
+    /// Each run of a tutorial reports its steps from its first, in order, and the tutorials come in
+    /// the chain's order.
+    void ExpectStepsInOrder() const {
+        std::size_t next = 0;
+        for (const std::string& step : reported) {
+            const auto at = std::find(ChainSteps.begin(), ChainSteps.end(), step);
+            ASSERT_NE(at, ChainSteps.end()) << step;
+            const auto index = static_cast<std::size_t>(at - ChainSteps.begin());
+            const bool again = index < next && step.find(" 010_") != std::string::npos;
+            EXPECT_TRUE(index == next || again) << step << " after " << (next ? ChainSteps[next - 1] : "nothing");
+            next = index + 1;
+        }
+        EXPECT_EQ(next, ChainSteps.size());
+    }
+
+    static const std::vector<int>& Completed() {
+        return Drovi::Storages::Storages::Get<GameStorage>().Data.CompletedTutorialsIndexes;
+    }
+    static bool ChainDone() { return Completed().size() == ChainNames.size(); }
+    static ITutorialService& Tutorials() { return *ITutorialService::Instance; }
+    static int Running() {
+        const TutorialBase* current = Tutorials().GetCurrentTutorial();
+        return current ? Tutorials().GetTutorialIndex(*current) : -1;
+    }
+
+    std::unique_ptr<testing_support::TutorialGuide> guide;
+    std::vector<std::string> reported;
+    std::vector<std::string> finished;
+    bool listening = false;
+};
+
+TEST_F(TutorialPlay, ANewPlayerFinishesTheChainByTouchAloneAndEachStepIsReportedInOrder) {
+    Start();
+    ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME))
+        << "stuck after " << reported.size() << " steps: " << guide->Describe();
+    EXPECT_EQ(reported, ChainSteps);
+    EXPECT_EQ(finished, ChainNames);
+    EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
+    StepSeconds(1);
+    EXPECT_FALSE(Tutorials().HasActiveTutorial());
+
+    // Nothing starts again on the next start.
+    Restart();
+    StepSeconds(5);
+    EXPECT_FALSE(Tutorials().HasActiveTutorial());
+}
+
+TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAgainAndTheChainStillFinishes) {
+    Start();
+    // The game is ended right after each step is first reported, and started again.
+    std::set<std::string> endedAt;
+    while (!ChainDone()) {
+        const auto newStep = [&] { return !reported.empty() && !endedAt.contains(reported.back()); };
+        ASSERT_TRUE(guide->PlayUntil([&] { return newStep() || ChainDone(); }, CHAIN_TIME / 2))
+            << "stuck after " << (reported.empty() ? "nothing" : reported.back()) << ": " << guide->Describe();
+        if (ChainDone()) break;
+        // Steps reported in the same frame are ended at together.
+        endedAt.insert(reported.begin(), reported.end());
+        Restart();
+    }
+    EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
+    EXPECT_EQ(finished, ChainNames) << "only the tutorials that were completed are reported as finished";
+    EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
+    ExpectStepsInOrder();
+}
+
+/// Where in a tutorial the closing hour falls: after one of its reported steps, or while its focus
+/// overlay is shown.
+struct ClosingHourCase {
+    int tutorial;
+    std::string afterStep; ///< Empty: while the overlay is shown.
+};
+
+void PrintTo(const ClosingHourCase& c, std::ostream* out) {
+    *out << ChainNames[static_cast<std::size_t>(c.tutorial)] << " " << (c.afterStep.empty() ? "overlay" : c.afterStep);
+}
+
+class ClosingHour : public TutorialPlay, public testing::WithParamInterface<ClosingHourCase> {};
+
+TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheChainFinishesTheNextDay) {
+    const ClosingHourCase c = GetParam();
+    Start();
+    ASSERT_TRUE(guide->PlayUntil(
+        [&] {
+            if (Running() != c.tutorial) return false;
+            if (c.afterStep.empty()) {
+                const UITutorial* overlay = TutorialSteps::Overlay();
+                return overlay && overlay->ActiveSelf();
+            }
+            return !reported.empty() &&
+                   reported.back() == ChainNames[static_cast<std::size_t>(c.tutorial)] + " " + c.afterStep;
+        },
+        CHAIN_TIME))
+        << "never got there: " << guide->Describe();
+    const std::size_t finishedBefore = finished.size();
+
+    // The clock runs into the closing hour.
+    IClockService& clock = *ClockService::Instance;
+    if (clock.IsTimeStarted()) {
+        clock.SetTime(17, 59, 0);
+    } else {
+        clock.TimeStart(17, 59, 0);
+    }
+    ASSERT_TRUE(RunUntil([] { return !Tutorials().HasActiveTutorial(); }, 5)) << "the closing hour stops it";
+    EXPECT_EQ(finished.size(), finishedBefore) << "a stopped tutorial is not reported as finished";
+    const UITutorial* overlay = TutorialSteps::Overlay();
+    EXPECT_FALSE(overlay && overlay->ActiveSelf()) << "its overlay is gone";
+    EXPECT_FALSE(TutorialSteps::Banner()->IsTaskOpen()) << "and its task";
+    GameUI& hud = *TutorialSteps::Hud();
+    EXPECT_TRUE(!hud.ProductsButton->Owner().ActiveSelf() || hud.ProductsButton->IsInteractable())
+        << "the shop is not left locked";
+
+    // The day ends by its button, the next day starts the tutorial afresh, and the chain finishes.
+    const int day = Drovi::Storages::Storages::Get<GameStorage>().Data.Level;
+    ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << "stuck: " << guide->Describe();
+    EXPECT_EQ(finished, ChainNames);
+    EXPECT_GT(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, day);
+    ExpectStepsInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTutorial, ClosingHour,
+                         testing::Values(ClosingHourCase{0, "010_LookAroundStep"},
+                                         ClosingHourCase{1, "030_AllItemsPlacedOnShelf"},
+                                         ClosingHourCase{2, "060_FirstCustomerServed"}, ClosingHourCase{3, ""},
+                                         ClosingHourCase{4, "010_FiveClientsServed"}, ClosingHourCase{4, ""}));
+
+// What each tutorial must not get stuck on.
+
+/// A new game's first two tutorials done: the first fruit unit holds nothing yet.
+const nlohmann::json AfterTheFirstTwo = {{"CompletedTutorialsIndexes", {0, 1}}};
+
+TEST_F(TutorialPlay, TheBinDoesNotTakeTheFirstProductsOnlyBoxBeforeItIsUnpacked) {
+    Seed({{"CompletedTutorialsIndexes", {0}}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstProduct 010_FirstBoxTaken"));
+    TrashCan& bin = *TutorialSteps::InLevel<TrashCan>();
+    const engine::Vec3 at = bin.GetTransform().Position();
+    ASSERT_TRUE(bot().WalkPath(at, 1.2f));
+    ASSERT_TRUE(bot().Face(at, 3));
+    StepSeconds(0.3f);
+    bot().TapAt(at + engine::Vec3(0, 0.5f, 0));
+    StepSeconds(1);
+    EXPECT_TRUE(Player::Instance->HasContainer());
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 2; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtBack) {
+    Seed({{"CompletedTutorialsIndexes", {0}}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstProduct 030_AllItemsPlacedOnShelf"));
+    auto& price = *TutorialSteps::Screen<ItemPriceChangeUI>();
+    ASSERT_TRUE(RunUntil([&] { return TutorialSteps::Overlay()->ActiveSelf(); }, 3));
+    StepSeconds(0.5f);
+    // A finger drags the handle onto the market price's mark and, still down, on past it.
+    engine::Input& input = run->modules.input;
+    const engine::Vec2 from = price._slider->handleRect->ScreenRect().Center();
+    // Just past the mark: the slider's steps round down.
+    const engine::Vec2 mark = price._hintSlider->handleRect->ScreenRect().Center() + engine::Vec2(4, 0);
+    input.FingerDown(5, from);
+    Step();
+    for (int i = 1; i <= 10; ++i) {
+        input.FingerMove(5, from + (engine::Vec2(mark.x, from.y) - from) * (static_cast<float>(i) / 10));
+        Step();
+    }
+    ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstProduct 040_PriceSliderChanged"; }, 1));
+    input.FingerMove(5, {mark.x + 150, from.y});
+    Step();
+    input.FingerUp(5, {mark.x + 150, from.y});
+    StepSeconds(0.5f);
+    ASSERT_GT(price.ChosenPrice(), price.MarketPriceValue());
+    EXPECT_TRUE(price.ActiveSelf());
+    EXPECT_FALSE(price.ApplyButton()->IsInteractable()) << "only the market price may be applied";
+    // The slider's hint is back, with its buttons above the overlay: the guide brings it back.
+    ASSERT_TRUE(PlayTo("FirstProduct 050_PriceUIClosed", 30));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
+}
+
+TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
+    Seed(AfterTheFirstTwo);
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+    // Nothing to buy: the tutorial's three shoppers leave empty-handed.
+    ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
+    unit.Shelves()[1]->Clear();
+    auto& customers = *SystemLocator::SystemsScope::Get<CustomerSystem>();
+    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() == 0 && customers.IDCustomerCounter() >= 3; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
+    unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, APlayerAlreadyPastTheSecondLevelFinishesTheCustomersTutorial) {
+    Seed({{"CompletedTutorialsIndexes", {0, 1}}, {"PlayerLevel", 3}, {"CurrentExp", 8}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 070_ThreeCustomersServed"));
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, 10));
+}
+
+TEST_F(TutorialPlay, AShopOpenedOnItsStorePageShowsTheGroceriesBeforeARowIsPointedAt) {
+    Seed({{"CompletedTutorialsIndexes", {0, 1, 2}}, {"PlayerLevel", 2}, {"CurrentExp", 3}});
+    Start();
+    ASSERT_TRUE(RunUntil([] { return TutorialSteps::Overlay()->ActiveSelf(); }, 10));
+    // The shop opens on the store page, as the wallet's "+" opens it.
+    ShopUI& shop = *TutorialSteps::Screen<ShopUI>();
+    shop.Open();
+    shop.OpenIAPTab();
+    ASSERT_TRUE(RunUntil([&] { return !reported.empty(); }, 2));
+    Step(2);
+    EXPECT_TRUE(shop.GroceriesUI()->Owner().ActiveInHierarchy());
+    const engine::Button& broccoli = *shop.GroceriesUI()->GetElementByType(ProductType::Broccoli)->GetBuyButton();
+    EXPECT_EQ(TutorialSteps::Overlay()->_target->ScreenRect().Center(),
+              broccoli.Owner().Get<engine::RectTransform>()->ScreenRect().Center());
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 4; }, CHAIN_TIME));
+}
+
+/// The first four tutorials done, at the third level, with the first fruit unit: the last one
+/// goes straight to the shop.
+nlohmann::json BeforeTheLast() {
+    return {{"CompletedTutorialsIndexes", {0, 1, 2, 3}},
+            {"PlayerLevel", 3},
+            {"CurrentExp", 8},
+            {"ProductPointsStates", {{{"ShelfType", 1}, {"ShelfStates", nlohmann::json::array()}}}}};
+}
+
+TEST_F(TutorialPlay, AStapleUnitAlreadyBoughtIsNeitherTakenAwayNorSoldAgain) {
+    nlohmann::json record = BeforeTheLast();
+    record["ProductPointsStates"].push_back({{"ShelfType", 2}, {"ShelfStates", nlohmann::json::array()}});
+    Seed(record);
+    Start();
+    int bought = 0;
+    GameEvents::OnNewShelfBought.SubscribeFull(this, 3, [&](ShelfType) { ++bought; });
+    engine::SceneObject& staple = *Level().Find("Shop/Units/unit.staple.0");
+    bool alwaysThere = true;
+    ASSERT_TRUE(guide->PlayUntil(
+        [&] {
+            alwaysThere = alwaysThere && staple.ActiveSelf();
+            return ChainDone();
+        },
+        CHAIN_TIME))
+        << guide->Describe();
+    GameEvents::OnNewShelfBought.UnsubscribeFull(this, 3);
+    EXPECT_TRUE(alwaysThere);
+    EXPECT_EQ(bought, 0);
+    EXPECT_FALSE(Level().Find("Shop/Units/unit.staple.1")->ActiveSelf());
+}
+
+TEST_F(TutorialPlay, TheCerealBoxCanBeBoughtFromAFullStorageAndAnEmptyWallet) {
+    nlohmann::json record = BeforeTheLast();
+    record["Coins"] = 0;
+    record["PurchasedBoxesData"] = nlohmann::json::array();
+    for (int i = 0; i < 6; ++i)
+        record["PurchasedBoxesData"].push_back({{"ProductType", 2}, {"Amount", 20}});
+    Seed(record);
+    Start();
+    const IBoxStorage& storage = *SystemLocator::SystemsScope::Get<IBoxStorage>();
+    ASSERT_FALSE(storage.HasFreeSpaces());
+    ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << guide->Describe();
+    EXPECT_TRUE(Level().Find("Shop/Units/unit.staple.0")->ActiveSelf());
+}
+
+} // namespace
