@@ -10,10 +10,13 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_system.h"
 #include "game/economy/progression_system.h"
+#include "game/floor/box_container.h"
+#include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
+#include "game/framework/configs/products_config.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
@@ -70,6 +73,8 @@ public:
         GameEvents::OnCustomerPayed.Subscribe(this, &Ledger::Payed);
         GameEvents::OnCustomerGetOutFromMarket.Unsubscribe(this, &Ledger::Left);
         GameEvents::OnCustomerGetOutFromMarket.Subscribe(this, &Ledger::Left);
+        GameEvents::OnProductBought.Unsubscribe(this, &Ledger::Bought);
+        GameEvents::OnProductBought.Subscribe(this, &Ledger::Bought);
         if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>(); till && till->CheckoutController()) {
             CheckoutController& checkout = *till->CheckoutController();
             checkout.OnProductCheckedOut.Remove({this, &Ledger::Sold});
@@ -81,6 +86,7 @@ public:
         GameEvents::OnWalletCoinsRemoved.Unsubscribe(this, &Ledger::Removed);
         GameEvents::OnCustomerPayed.Unsubscribe(this, &Ledger::Payed);
         GameEvents::OnCustomerGetOutFromMarket.Unsubscribe(this, &Ledger::Left);
+        GameEvents::OnProductBought.Unsubscribe(this, &Ledger::Bought);
     }
     ~Ledger() { Forget(); }
 
@@ -90,7 +96,8 @@ public:
         _goods = goods;
     }
     /// Checks the books against the shop; the faults found, if any.
-    std::vector<std::string> Check(float coins, int goods, int bought) const {
+    std::vector<std::string> Check(float coins, int goods) const {
+        const int bought = _bought;
         std::vector<std::string> faults;
         const double expected = _coins + _added - _removed;
         if (std::abs(expected - coins) > 0.011)
@@ -109,7 +116,25 @@ public:
         return faults;
     }
     [[nodiscard]] int Sold() const { return _sold; }
-    [[nodiscard]] int Expected(int bought) const { return _goods + bought - _sold; }
+    [[nodiscard]] int Expected() const { return _goods + _bought - _sold; }
+    /// Books the goods of each box that has come into the shop since the last look, bought or
+    /// given (a tutorial hands one out); a box is seen before anything is taken out of it.
+    void Watch() {
+        std::erase_if(_known, [](const engine::Ref<BoxContainer>& box) { return !box; });
+        const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>());
+        if (!storage) return;
+        for (const auto& box : storage->GetContainers()) {
+            if (!box || std::find(_known.begin(), _known.end(), box) != _known.end()) continue;
+            _known.push_back(box);
+            _bought += box->ProductsCount();
+        }
+    }
+    /// The boxes the shop holds now are on the books already.
+    void Know() {
+        _known.clear();
+        if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>()))
+            _known = storage->GetContainers();
+    }
 
 private:
     void Added(float amount, CurrencySource source) {
@@ -119,6 +144,8 @@ private:
     void Removed(float amount, CurrencySource) { _removed += amount; }
     void Payed(float amount) { _payed += amount; }
     void Sold(ProductType) { ++_sold; }
+    /// A box bought on the shop's groceries page, whoever bought it: the bot or a tutorial's guide.
+    void Bought(ProductType) { ++_boxesBought; }
     /// A shopper leaving with goods it has not paid for takes them out of the books.
     void Left(Customer& customer) {
         const auto carried = customer.Owner().GetAllInChildren<ContainerProduct>(true);
@@ -128,7 +155,8 @@ private:
     }
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
-    int _goods = 0, _sold = 0, _unpaid = 0;
+    int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0;
+    std::vector<engine::Ref<BoxContainer>> _known;
 };
 
 /// Shoppers that stand still where they should be moving.
@@ -250,6 +278,7 @@ int Play(const Options& options) {
     if (started) {
         ledger.Listen();
         ledger.Open(SavedCoins(), Shopkeeper::GoodsInTheShop());
+        ledger.Know();
         if (shot) shot("first-look");
     }
 
@@ -282,7 +311,7 @@ int Play(const Options& options) {
     while (started && days < options.days && faults.empty()) {
         if (Shopkeeper::DaySummaryShown()) {
             ++days;
-            for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop(), keeper.GoodsBought()))
+            for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop()))
                 faults.push_back("day " + std::to_string(days) + ": " + f);
             if (days >= options.days) break;
             if (config) config->SetManualDayEnd(modeFor(days));
@@ -298,10 +327,12 @@ int Play(const Options& options) {
                                  std::to_string(Shopkeeper::GoodsInTheShop()) +
                                  " goods where the day before ended with " + std::to_string(goodsBefore));
             ledger.Listen();
+            ledger.Know();
             lastProgress = game.GameSeconds();
             continue;
         }
         const std::string did = keeper.Act();
+        ledger.Watch();
         if (options.trace) {
             // Goods on their way to the till count too, while the day runs.
             int inPlay = 0;
@@ -331,12 +362,11 @@ int Play(const Options& options) {
             for (const auto& [name, n] : where)
                 roots += name + " " + std::to_string(n) + ", ";
             const int held = Shopkeeper::GoodsInTheShop() + inPlay;
-            if (held != ledger.Expected(keeper.GoodsBought()) && held != lastHeld)
+            if (held != ledger.Expected() && held != lastHeld)
                 std::fprintf(stderr, "          %d active products in the level: %s\n", active, roots.c_str());
-            if (held != ledger.Expected(keeper.GoodsBought()) && held != lastHeld)
+            if (held != ledger.Expected() && held != lastHeld)
                 std::fprintf(stderr, "%8.1f  goods: %d held (%d in play), %d expected, after %s\n", game.GameSeconds(),
-                             held, inPlay, ledger.Expected(keeper.GoodsBought()),
-                             did.empty() ? "waiting" : did.c_str());
+                             held, inPlay, ledger.Expected(), did.empty() ? "waiting" : did.c_str());
             lastHeld = held;
         }
         if (options.trace && !did.empty()) std::fprintf(stderr, "%8.1f  %s\n", game.GameSeconds(), did.c_str());

@@ -1,5 +1,7 @@
 #include "playtest/shopkeeper.h"
 
+#include "support/tutorial_guide.h"
+
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,7 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/container_spawn_place.h"
+#include "game/floor/i_tutorials.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/move_point.h"
 #include "game/floor/price_view.h"
@@ -87,6 +90,8 @@ Shopkeeper::Shopkeeper(GameProcess& game, std::uint64_t seed, std::function<void
     , _random(seed)
     , _shot(std::move(shot)) {}
 
+Shopkeeper::~Shopkeeper() = default;
+
 void Shopkeeper::Failed(const char* where) {
     ++_stats.failedMoves;
     if (trace) std::fprintf(stderr, "%8.1f  failed: %s\n", _game.GameSeconds(), where);
@@ -99,6 +104,23 @@ void Shopkeeper::Shot(const std::string& name) {
 }
 
 std::string Shopkeeper::Act() {
+    if (ITutorials::AnyActive()) {
+        // A new player does what the tutorial's banner and finger ask, and nothing else.
+        if (!_guide || _guideBot != &_game.Bot()) {
+            _guide.reset();
+            _guide = std::make_unique<testing_support::TutorialGuide>(_game.Bot(), [this] { _game.Step(); });
+            _guideBot = &_game.Bot();
+        }
+        doing = "following the tutorial";
+        const std::string task = testing_support::TutorialGuide::Task();
+        if (ServeTill()) return "served a shopper";
+        if (_guide->Advance()) return "followed the tutorial" + (task.empty() ? std::string() : ": " + task);
+        // Between its steps the shop still needs goods on the shelves.
+        if (Restock()) return "restocked";
+        if (BuyGoods()) return "bought goods";
+        _game.StepSeconds(0.2f);
+        return {};
+    }
     doing = "closing screens";
     if (CloseScreens()) return "closed a screen";
     doing = "serving";

@@ -4,6 +4,7 @@
 #include "playtest/game_process.h"
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 class BoxContainer;
 class ItemStorage;
 class Shelf;
+
+namespace testing_support {
+class TutorialGuide;
+}
 
 namespace playtest {
 
@@ -35,6 +40,9 @@ class Shopkeeper {
 public:
     /// `shot` is called at the main moments with a name for the picture.
     Shopkeeper(GameProcess& game, std::uint64_t seed, std::function<void(const std::string&)> shot = {});
+    ~Shopkeeper();
+    Shopkeeper(const Shopkeeper&) = delete;
+    Shopkeeper& operator=(const Shopkeeper&) = delete;
 
     /// Writes each move that fails, with the game time, to the error stream.
     bool trace = false;
@@ -88,6 +96,9 @@ private:
     std::vector<ProductType> _priced; ///< Products whose tag the bot has set since the start.
     std::vector<std::string> _shotsTaken;
     int _goodsBought = 0;
+    /// Follows a running tutorial's instructions; made for each run of the program.
+    std::unique_ptr<testing_support::TutorialGuide> _guide;
+    const testing_support::Bot* _guideBot = nullptr;
 };
 
 } // namespace playtest

@@ -317,6 +317,15 @@ private:
         CustomerPaymentInHand* payment = customer->CustomerPaymentInHand();
         if (!payment) return false;
         Wait(0.4f);
+        // Any part of the note or card that the till's view shows takes the tap.
+        if (const auto box = payment->Owner().Get<engine::BoxCollider>()) {
+            const engine::Aabb b = box->WorldBounds();
+            for (float x : {0.5f, 0.8f, 0.2f})
+                for (float y : {0.5f, 0.8f, 0.2f}) {
+                    const engine::Vec3 spot = glm::mix(b.min, b.max, engine::Vec3(x, y, 0.5f));
+                    if (_bot.OnScreen(spot)) return _bot.TapAt(spot);
+                }
+        }
         return TapInView(payment->GetTransform().Position());
     }
 
