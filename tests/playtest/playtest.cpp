@@ -15,6 +15,7 @@
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/events/services_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/services.h"
@@ -276,6 +277,16 @@ int Play(const Options& options) {
         GameEvents::OnMarketClosed.Subscribe(&closings, &Closings::Closed);
         GameEvents::OnSignBoardClicked.Subscribe(&closings, &Closings::Clicked);
     }
+    // A new day begins only from its summary's button; a level loaded otherwise leaves the books
+    // on the last day's till.
+    struct Reloads {
+        Shopkeeper* keeper;
+        std::string during;
+        void DeInit() {
+            if (during.empty()) during = keeper->doing;
+        }
+    } reloads{&keeper, {}};
+    ServicesEvents::OnDeInit.Subscribe(&reloads, &Reloads::DeInit);
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
     int lastHeld = 0;
@@ -293,6 +304,7 @@ int Play(const Options& options) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
+            reloads.during.clear();
             if (Shopkeeper::GoodsInTheShop() != goodsBefore)
                 faults.push_back("day " + std::to_string(days + 1) + " starts with " +
                                  std::to_string(Shopkeeper::GoodsInTheShop()) +
@@ -302,6 +314,11 @@ int Play(const Options& options) {
             continue;
         }
         const std::string did = keeper.Act();
+        if (!reloads.during.empty()) {
+            faults.push_back("day " + std::to_string(days + 1) + " ended and the next began unasked, while " +
+                             reloads.during);
+            break;
+        }
         if (options.trace) {
             // Goods on their way to the till count too, while the day runs.
             int inPlay = 0;
@@ -384,6 +401,8 @@ int Play(const Options& options) {
             break;
         }
     }
+
+    ServicesEvents::OnDeInit.Unsubscribe(&reloads, &Reloads::DeInit);
 
     // Closing and starting again must give back the same shop.
     if (started && faults.empty()) {

@@ -99,6 +99,9 @@ void Shopkeeper::Shot(const std::string& name) {
 }
 
 std::string Shopkeeper::Act() {
+    // Once the day's summary covers the shop, the fingers keep off it: a turn or a tap meant for
+    // the shop would land on the summary's button and start the next day unasked.
+    _game.Bot().worldCovered = [] { return DaySummaryShown(); };
     doing = "closing screens";
     if (CloseScreens()) return "closed a screen";
     doing = "serving";
