@@ -18,6 +18,7 @@
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/products_config.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/events/services_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/game_service.h"
 #include "game/framework/services/services.h"
@@ -305,6 +306,16 @@ int Play(const Options& options) {
         GameEvents::OnMarketClosed.Subscribe(&closings, &Closings::Closed);
         GameEvents::OnSignBoardClicked.Subscribe(&closings, &Closings::Clicked);
     }
+    // A new day begins only from its summary's button; a level loaded otherwise leaves the books
+    // on the last day's till.
+    struct Reloads {
+        Shopkeeper* keeper;
+        std::string during;
+        void DeInit() {
+            if (during.empty()) during = keeper->doing;
+        }
+    } reloads{&keeper, {}};
+    ServicesEvents::OnDeInit.Subscribe(&reloads, &Reloads::DeInit);
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
     int lastHeld = 0;
@@ -322,6 +333,7 @@ int Play(const Options& options) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
+            reloads.during.clear();
             if (Shopkeeper::GoodsInTheShop() != goodsBefore)
                 faults.push_back("day " + std::to_string(days + 1) + " starts with " +
                                  std::to_string(Shopkeeper::GoodsInTheShop()) +
@@ -333,6 +345,11 @@ int Play(const Options& options) {
         }
         const std::string did = keeper.Act();
         ledger.Watch();
+        if (!reloads.during.empty()) {
+            faults.push_back("day " + std::to_string(days + 1) + " ended and the next began unasked, while " +
+                             reloads.during);
+            break;
+        }
         if (options.trace) {
             // Goods on their way to the till count too, while the day runs.
             int inPlay = 0;
@@ -414,6 +431,8 @@ int Play(const Options& options) {
             break;
         }
     }
+
+    ServicesEvents::OnDeInit.Unsubscribe(&reloads, &Reloads::DeInit);
 
     // Closing and starting again must give back the same shop.
     if (started && faults.empty()) {

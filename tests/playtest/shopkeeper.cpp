@@ -104,6 +104,9 @@ void Shopkeeper::Shot(const std::string& name) {
 }
 
 std::string Shopkeeper::Act() {
+    // Once the day's summary covers the shop, the fingers keep off it: a turn or a tap meant for
+    // the shop would land on the summary's button and start the next day unasked.
+    _game.Bot().worldCovered = [] { return DaySummaryShown(); };
     if (ITutorials::AnyActive()) {
         // A new player does what the tutorial's banner and finger ask, and nothing else.
         if (!_guide || _guideBot != &_game.Bot()) {

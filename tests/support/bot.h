@@ -28,6 +28,10 @@ public:
 
     /// Degrees of yaw for one pixel of right-stick drag: the player's own setting.
     float turnPerPixel = 0.22f;
+    /// While it holds, a screen covers the shop and the fingers keep off it, as a player's do:
+    /// no walk, turn, tap or hold on the world is begun (each reports false). Taps on screen
+    /// elements are still made.
+    std::function<bool()> worldCovered;
 
     [[nodiscard]] static engine::Transform& Body() { return Player::Instance->GetTransform(); }
     [[nodiscard]] static engine::Vec3 Position() { return Body().Position(); }
@@ -80,7 +84,7 @@ public:
     /// something is in the way).
     bool WalkTo(engine::Vec3 target, float stop = 0.4f, float seconds = 20) {
         if (Flat(target - Position()) <= stop) return true;
-        if (!Face(target)) return false;
+        if (!Face(target) || Covered()) return false;
         const engine::Vec2 centre = LeftStick();
         _input.FingerDown(kLeftFinger, centre);
         _step();
@@ -95,6 +99,7 @@ public:
                 arrived = true;
                 break;
             }
+            if (Covered()) break;
             if (distance < best - 0.02f) {
                 best = distance;
                 sinceNearer = 0;
@@ -139,7 +144,7 @@ public:
     /// Taps a world point; false when it is not on the screen.
     bool TapAt(engine::Vec3 world) {
         const auto at = OnScreen(world);
-        if (!at) return false;
+        if (!at || Covered()) return false;
         Tap(*at);
         return true;
     }
@@ -162,7 +167,7 @@ public:
     /// Holds a finger on a world point for `frames` frames, then lifts it.
     bool HoldAt(engine::Vec3 world, int frames) {
         const auto at = OnScreen(world);
-        if (!at) return false;
+        if (!at || Covered()) return false;
         _input.FingerDown(kTapFinger, *at);
         for (int i = 0; i < frames; ++i)
             _step();
@@ -178,6 +183,7 @@ private:
     static constexpr float kStickReach = 160; ///< Pixels: beyond the ring's radius, a full push.
     static constexpr int kStuckFrames = 90;   ///< Frames without getting nearer that end a walk.
 
+    [[nodiscard]] bool Covered() const { return worldCovered && worldCovered(); }
     [[nodiscard]] static float Flat(engine::Vec3 v) { return std::hypot(v.x, v.z); }
     [[nodiscard]] engine::Vec2 LeftStick() const { return {_screen.x * 0.25f, _screen.y * 0.18f}; }
     [[nodiscard]] engine::Vec2 RightStick() const { return {_screen.x * 0.75f, _screen.y * 0.18f}; }
@@ -196,6 +202,7 @@ private:
         DragOnce(delta);
     }
     void DragOnce(engine::Vec2 delta) {
+        if (Covered()) return;
         const engine::Vec2 from = RightStick();
         _input.FingerDown(kRightFinger, from);
         _step();

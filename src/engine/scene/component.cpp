@@ -112,6 +112,8 @@ void Hooks::TriggerExit(Component& c, Collider& other) { CM_GUARDED(c.OnTriggerE
 void Hooks::ParentChanged(Component& c) { CM_GUARDED(c.OnParentChanged()) }
 
 void Hooks::Destroy(Component& c) {
+    // Once only: an object destroyed both itself and with its parent is passed over twice.
+    if (c._destroying) return;
     c._destroying = true;
     c.StopAllRoutines();
     c.CancelInvoke();

@@ -176,7 +176,7 @@ void SceneManager::FinishUnloads() {
 }
 
 void SceneManager::MarkForDestruction(SceneObject& object) {
-    object.MarkDestroying();
+    object.MarkDestroying(true);
     _doomedObjects.emplace_back(&object);
 }
 

@@ -125,10 +125,19 @@ void SceneObject::DestroyTree() {
         _children[i]->DestroyTree();
 }
 
-void SceneObject::MarkDestroying() {
+void SceneObject::MarkDestroying(bool requested) {
+    _destroyRequested = _destroyRequested || requested;
     _destroying = true;
     for (const auto& child : _children)
         child->MarkDestroying();
+}
+
+void SceneObject::InheritDestroying() {
+    const bool destroying = _destroyRequested || (_parent && _parent->_destroying);
+    if (destroying == _destroying) return;
+    _destroying = destroying;
+    for (const auto& child : _children)
+        child->InheritDestroying();
 }
 
 void SceneObject::RemoveDestroyedComponents() {
@@ -152,14 +161,14 @@ void SceneObject::ParentChanged() {
 }
 
 void Destroy(SceneObject& object) {
-    if (object.Destroying()) return;
+    if (object.DestroyRequested()) return;
     Application::Get().Scenes().MarkForDestruction(object);
 }
 
 void Destroy(Component& component) { Application::Get().Scenes().MarkForDestruction(component); }
 
 void DestroyImmediate(SceneObject& object) {
-    object.MarkDestroying();
+    object.MarkDestroying(true);
     object.DestroyTree();
     if (SceneObject* parent = object.Parent()) {
         parent->DetachChild(object).reset();

@@ -60,7 +60,10 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     [[nodiscard]] const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
     [[nodiscard]] SceneObject* Parent() const { return _parent; }
+    /// Going at the end of the frame, asked for itself or with an ancestor.
     [[nodiscard]] bool Destroying() const { return _destroying; }
+    /// Asked for itself: it goes at the end of the frame wherever it is moved meanwhile.
+    [[nodiscard]] bool DestroyRequested() const { return _destroyRequested; }
 
     /// The recipe this object was made from, if any; copying the object runs it again.
     [[nodiscard]] const std::shared_ptr<const Recipe>& GetRecipe() const { return _recipe; }
@@ -76,7 +79,11 @@ public:
     void DeactivateTree();
     /// Runs OnDisable (if enabled) and OnDestroy on the whole subtree, children first.
     void DestroyTree();
-    void MarkDestroying();
+    /// Marks this subtree as going; `requested` when this object itself was asked to go.
+    void MarkDestroying(bool requested = false);
+    /// After a move: an object taken out of a subtree that is going stays, unless it was asked to
+    /// go itself, and one moved into such a subtree goes with it.
+    void InheritDestroying();
     void RemoveDestroyedComponents();
     /// Appends this subtree's active components, in hierarchy order.
     void CollectActive(std::vector<Component*>& out);
@@ -96,6 +103,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroying = false;
+    bool _destroyRequested = false;
 };
 
 /// Destroys an object or a component at the end of the frame; `Ref`s to it read null after that.

@@ -110,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         Scene& scene = _owner.GetScene();
         scene.AttachRoot(std::move(self));
     }
+    _owner.InheritDestroying();
     if (keepWorld) {
         const Transform* p = Parent();
         const Vec3 parentScale = p ? p->LossyScale() : Vec3(1);

@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "support/engine_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,44 @@ TEST_F(Lifecycle, RefsReadNullOnceTheTargetIsDestroyed) {
     EXPECT_FALSE(ro);
     EXPECT_THROW((void)r->id, NullRefError);
     EXPECT_EQ(r.Get(), nullptr);
+}
+
+TEST_F(Lifecycle, DestructionTakesTheTreeAsItStandsAtTheEndOfTheFrame) {
+    // As a shelf takes the last item out of a box that is thrown away the moment it is empty.
+    SceneObject& shelf = SceneObject::Create("shelf");
+    SceneObject& box = SceneObject::Create("box");
+    SceneObject& item = SceneObject::Create("item", &box.GetTransform());
+    SceneObject& label = SceneObject::Create("label", &item.GetTransform());
+    const Ref<Recorder> kept = &item.Add<Recorder>("item");
+    label.Add<Recorder>("label");
+    SceneObject& doomed = SceneObject::Create("doomed", &box.GetTransform());
+    const Ref<Recorder> gone = &doomed.Add<Recorder>("doomed");
+    SceneObject& twice = SceneObject::Create("twice", &box.GetTransform());
+    twice.Add<Recorder>("twice");
+    Step();
+    Take();
+    Destroy(box);
+    Destroy(doomed); // destroyed itself as well: it goes wherever it is moved
+    Destroy(twice);
+    item.GetTransform().SetParent(&shelf.GetTransform(), true);
+    doomed.GetTransform().SetParent(&shelf.GetTransform(), true);
+    Step();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed.destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "twice.destroy"), 1) << "destroyed with its parent, once";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "item.destroy"), 0);
+    Take();
+
+    // What was taken out lives on as any other object: it takes new components and can be destroyed.
+    item.Add<Recorder>("more");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"more.create", "more.enable"}));
+    Destroy(item);
+    Step();
+    EXPECT_FALSE(kept);
+    const auto destroyed = Take();
+    EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), "item.destroy"), destroyed.end());
+    EXPECT_NE(std::find(destroyed.begin(), destroyed.end(), "label.destroy"), destroyed.end());
 }
 
 TEST_F(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {

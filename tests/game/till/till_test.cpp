@@ -160,6 +160,39 @@ TEST_F(Till, ACashPaymentIsCountedOutOfTheDrawerAndSettlesOnceWhenTheChangeIsRig
     EXPECT_EQ(ScreenText(cashRegister->checkoutTotalText), CashRegister::FormatPrice(BANANA));
 }
 
+TEST_F(Till, TheLastProductOutOfAnEmptiedBoxIsPaidForOnceAndLeavesWithItsBasket) {
+    // A shelf takes the box's last apple in the frame in which the emptied box is thrown away.
+    engine::SceneObject& box = engine::SceneObject::Create("box");
+    ContainerProduct& apple = MakeProduct(ProductType::Apple);
+    apple.GetTransform().SetParent(&box.GetTransform(), true);
+    Step();
+    engine::Destroy(box);
+    apple.GetTransform().SetParent(nullptr, true);
+    Step();
+
+    Customer& first = MakeCustomer(CustomerPayType::Card);
+    checkout->AddCustomerToQueue(first);
+    belt->LoadProducts({&apple, &MakeProduct(ProductType::Banana)});
+    PlacePlayer();
+    StepSeconds(1);
+    TapBelt();
+    TapBelt();
+    StepSeconds(0.5f);
+    TakePayment(first);
+    TypeOnTerminal("7,1");
+    TapKey(Terminal::CONFIRM);
+    StepSeconds(2.5f);
+    ASSERT_EQ(wallet.added.size(), 1u);
+    EXPECT_NEAR(wallet.added[0], APPLE + BANANA, 1e-4f);
+    EXPECT_TRUE(checkedOut->GetAllInChildren<ContainerProduct>().empty()) << "the paid apple went with its basket";
+
+    // The next shopper pays for its own banana only.
+    checkout->RemoveFromQueue(first);
+    CheckOut(CustomerPayType::Cash, {ProductType::Banana});
+    EXPECT_NEAR(checkout->CalculateProductsPrice(*economics), BANANA, 1e-4f);
+    EXPECT_EQ(ScreenText(cashRegister->checkoutTotalText), CashRegister::FormatPrice(BANANA));
+}
+
 TEST_F(Till, ABasketAboveNinetyNineIsPaidWithTheNextTenAndCanBeSettled) {
     Customer& customer = CheckOut(CustomerPayType::Cash, {ProductType::Melon});
     TakePayment(customer);
