@@ -52,6 +52,7 @@ namespace {
 constexpr float TAG_UNITS = 1000;       ///< Canvas units per metre on the world canvases of tags and signs.
 constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
+constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
 constexpr float SHELF_HEIGHT = 0.34f;   ///< Height of a shelf's hold target above its floor, metres.
 constexpr float ARROW_CLEARANCE = .35f; ///< Metres above a unit's top where its arrow bobs.
 const engine::Color TagInk = engine::Color::Hex("#3B3054");
@@ -387,9 +388,10 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
 
     const engine::Bounds bounds = model.opaque->GetBounds();
     const Vec3 size = bounds.Size();
-    // The zone lies in front of the unit (its front faces -z), as wide as the unit and a little more.
+    // The zone lies in front of the unit (its front faces -z), wider than the unit by a stride on
+    // each side: a player who walks up to it from aside stands in it too.
     AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - ZONE_DEPTH / 2 + .2f},
-           {std::max(size.x + .3f, 1.6f), ZONE_HEIGHT, ZONE_DEPTH}, true);
+           {std::max(size.x + ZONE_SIDE * 2, 1.6f), ZONE_HEIGHT, ZONE_DEPTH}, true);
 
     std::vector<engine::Ref<Shelf>> shelves;
     shelves.reserve(ShelfCount);

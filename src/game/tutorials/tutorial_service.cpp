@@ -6,6 +6,9 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
+#include "game/player/player.h"
+#include "game/player/tutorial_progress.h"
+#include "game/screens/game_ui.h"
 #include "game/tutorials/customers_tutorial.h"
 #include "game/tutorials/first_product_tutorial.h"
 #include "game/tutorials/movement_tutorial.h"
@@ -80,6 +83,13 @@ bool TutorialService::DayIsOver() {
 }
 
 void TutorialService::GameInitEvent() {
+    // The throw button waits for the product-buy tutorial: until then a box cannot be thrown away.
+    if (GameUI* hud = TutorialSteps::Hud(); hud && !hud->ThrowAllowed) {
+        hud->ThrowAllowed = [] {
+            return TutorialProgress::IsProductBuyTutorialShowed() && Player::Instance &&
+                   Player::Instance->HasContainer();
+        };
+    }
     // Each tutorial starts once the one before it is complete.
     for (std::size_t i = 0; i < _activeTutorials.size(); ++i) {
         if (IsTutorialShowed(static_cast<int>(i))) continue;

@@ -243,10 +243,11 @@ INSTANTIATE_TEST_SUITE_P(EachTutorial, ClosingHour,
 /// A new game's first two tutorials done: the first fruit unit holds nothing yet.
 const nlohmann::json AfterTheFirstTwo = {{"CompletedTutorialsIndexes", {0, 1}}};
 
-TEST_F(TutorialPlay, TheBinDoesNotTakeTheFirstProductsOnlyBoxBeforeItIsUnpacked) {
+TEST_F(TutorialPlay, NeitherTheBinNorAThrowTakesTheFirstProductsOnlyBoxBeforeItIsUnpacked) {
     Seed({{"CompletedTutorialsIndexes", {0}}});
     Start();
     ASSERT_TRUE(PlayTo("FirstProduct 010_FirstBoxTaken"));
+    EXPECT_FALSE(TutorialSteps::Hud()->ThrowBoxButton->Owner().ActiveSelf()) << "nor can it be thrown away";
     TrashCan& bin = *TutorialSteps::InLevel<TrashCan>();
     const engine::Vec3 at = bin.GetTransform().Position();
     ASSERT_TRUE(bot().WalkPath(at, 1.2f));
