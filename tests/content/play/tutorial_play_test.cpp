@@ -147,7 +147,13 @@ TEST_F(TutorialPlay, ANewPlayerFinishesTheChainByTouchAloneAndEachStepIsReported
     Start();
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME))
         << "stuck after " << reported.size() << " steps: " << guide->Describe();
-    EXPECT_EQ(reported, ChainSteps);
+    // Within the first day each step comes once; a closing hour that falls in a tutorial stops it,
+    // and the next day runs it again from its first step.
+    if (Drovi::Storages::Storages::Get<GameStorage>().Data.Level == 1) {
+        EXPECT_EQ(reported, ChainSteps);
+    } else {
+        ExpectStepsInOrder();
+    }
     EXPECT_EQ(finished, ChainNames);
     EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
     StepSeconds(1);
