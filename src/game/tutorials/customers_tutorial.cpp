@@ -113,13 +113,13 @@ engine::Routine CustomersTutorial::StartTutorial() {
     // Open the store.
     PlaceArrow(sign.GetTransform(), {0, 0.5f, 0}, {0, 90, 0});
     auto placed = engine::Seconds(0.5f);
-    co_await std::move(placed);
+    co_await placed;
     TutorialSteps::PointGoalAt(&sign.GetTransform());
     finger.TrackObject(&sign.GetTransform(), "Open Store", 3, false);
     co_await engine::NextFrame();
     if (engine::Transform* arrow = TutorialSteps::FirstTakenArrow()) TutorialSteps::TurnPlayerTo(*arrow);
     auto turned = engine::Seconds(0.5f);
-    co_await std::move(turned);
+    co_await turned;
     banner.OpenNewTask("Open Store", false, 0, 1);
     WorkingDaySystem& day = *TutorialSteps::Day();
     auto opened = engine::Until([&day] { return day.IsWorkingDayStarted(); });
@@ -128,10 +128,10 @@ engine::Routine CustomersTutorial::StartTutorial() {
     // The tutorial's own three shoppers.
     SpawnShopper(CustomerPayType::Cash);
     auto second = engine::Seconds(0.5f);
-    co_await std::move(second);
+    co_await second;
     SpawnShopper(CustomerPayType::Card);
     auto third = engine::Seconds(0.5f);
-    co_await std::move(third);
+    co_await third;
     SpawnShopper(CustomerPayType::Cash);
     TutorialSteps::PointGoalAt(nullptr);
     finger.TrackObject(nullptr, "", 0, false);
@@ -139,7 +139,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     banner.CloseCurrentTask();
     CompleteStep(1, 0, "MarketOpened");
     auto spawned = engine::Seconds(0.15f);
-    co_await std::move(spawned);
+    co_await spawned;
 
     // Stand at the till.
     CashDeskSystem& till = *SystemsScope::Get<CashDeskSystem>();
@@ -171,7 +171,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     co_await engine::NextFrame();
     if (unload) TutorialSteps::TurnPlayerTo(*unload);
     auto facing = engine::Seconds(0.5f);
-    co_await std::move(facing);
+    co_await facing;
     banner.OpenNewTask("Ring up items.", false, 0, 1);
     finger.TrackObject(unload, "", 0, false);
     auto rungUp = engine::Until([this] { return _allProductsCheckedOut; });
@@ -182,7 +182,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     finger.TrackObject(nullptr, "", 0, false);
     banner.CloseCurrentTask();
     auto checkedOut = engine::Seconds(0.5f);
-    co_await std::move(checkedOut);
+    co_await checkedOut;
     banner.OpenNewTask("Take payment", false, 0, 1);
     CustomerPaymentInHand* payment = _customer ? _customer->CustomerPaymentInHand() : nullptr;
     finger.TrackObject(payment ? &payment->GetTransform() : nullptr, "", 0, false);
@@ -192,7 +192,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     banner.CloseCurrentTask();
     finger.TrackObject(nullptr, "", 0, false);
     auto paying = engine::Seconds(0.5f);
-    co_await std::move(paying);
+    co_await paying;
 
     // Give the change.
     banner.OpenNewTask("Give change", false, 0, 1);
@@ -220,7 +220,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     banner.CloseCurrentTask();
     CompleteStep(7, 0, "ThreeCustomersServed");
     auto done = engine::Seconds(0.5f);
-    co_await std::move(done);
+    co_await done;
     SaveCompleted();
 }
 

@@ -85,17 +85,17 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     IBoxStorage& storage = *SystemsScope::Get<IBoxStorage>();
     TutorialSteps::TurnPlayerTo(storage.GetTransform());
     auto turned = engine::Seconds(0.5f);
-    co_await std::move(turned);
+    co_await turned;
 
     storage.SpawnContainer(ProductType::Apple, false);
     const engine::Ref<BoxContainer> box = storage.GetContainers().empty() ? nullptr : storage.GetContainers().front();
     auto spawned = engine::Seconds(1.5f);
-    co_await std::move(spawned);
+    co_await spawned;
 
     PlaceArrow(storage.GetTransform(), {0, 1, 0}, {0, 90, 0});
     TutorialSteps::PointGoalAt(&storage.GetTransform());
     auto pointed = engine::Seconds(0.5f);
-    co_await std::move(pointed);
+    co_await pointed;
 
     // Pick up the box.
     banner.OpenNewTask("Pick up the box", false, 0, 1);
@@ -113,14 +113,14 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     Shelf& shelf = *unit.Shelves().at(1);
     TutorialSteps::OnlyShelfInteractable(unit, &shelf);
     auto closed = engine::Seconds(0.5f);
-    co_await std::move(closed);
+    co_await closed;
 
     TutorialSteps::TurnPlayerTo(shelf.GetTransform());
     auto facing = engine::Seconds(0.75f);
-    co_await std::move(facing);
+    co_await facing;
     if (indicator) indicator->Enabled = true;
     auto shown = engine::Seconds(0.75f);
-    co_await std::move(shown);
+    co_await shown;
 
     // Stock the shelf.
     banner.OpenNewTask("Put the groceries on the shelf", false, 0, 1);
@@ -143,7 +143,7 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     banner.CloseCurrentTask();
     LockBin(false);
     auto stocked = engine::Seconds(0.5f);
-    co_await std::move(stocked);
+    co_await stocked;
 
     // Set the price.
     if (shelf.GetPriceView()) shelf.GetPriceView()->TapInteract();
@@ -155,7 +155,7 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     banner.OpenNewTask("Set the Price", false, 0, 1);
     screen.SetTutorPriceCheckActive(true);
     auto opened = engine::Seconds(1);
-    co_await std::move(opened);
+    co_await opened;
 
     const auto atMarket = [&screen] {
         return screen.Slider() && TutorialSteps::Approximately(screen.Slider()->Value(), screen.MarketPriceValue());

@@ -34,14 +34,14 @@ engine::Routine MovementTutorial::StartTutorial() {
     auto fade = TutorialSteps::WaitForDayFade();
     co_await std::move(fade);
     auto settle = engine::Seconds(2);
-    co_await std::move(settle);
+    co_await settle;
 
     hud.ShowFollowTheObjectives(true);
     TutorialSteps::PointGoalAt(nullptr);
     auto hint = engine::Until([&hud] { return !hud.IsFollowObjectivesActive(); });
     co_await std::move(hint);
     auto pause = engine::Seconds(1);
-    co_await std::move(pause);
+    co_await pause;
 
     // Look around.
     Fire(hud.RightTutorialAnimator, "OpenRight");
@@ -56,12 +56,12 @@ engine::Routine MovementTutorial::StartTutorial() {
     co_await std::move(looked);
     finger.Hide();
     auto lookedLong = engine::Seconds(2);
-    co_await std::move(lookedLong);
+    co_await lookedLong;
     banner.CloseCurrentTask();
     Fire(hud.RightTutorialAnimator, "CloseRight");
     CompleteStep(1, 0, "LookAroundStep");
     auto between = engine::Seconds(1);
-    co_await std::move(between);
+    co_await between;
 
     // Walk.
     banner.OpenNewTask("Move around a bit", false, 0, 1);
@@ -81,7 +81,7 @@ engine::Routine MovementTutorial::StartTutorial() {
     co_await std::move(walked);
     finger.Hide();
     auto walkedLong = engine::Seconds(2);
-    co_await std::move(walkedLong);
+    co_await walkedLong;
     CompleteStep(2, 0, "MoveAroundStep");
     banner.CloseCurrentTask();
     Fire(hud.LeftTutorialAnimator, "CloseLeft");

@@ -90,7 +90,7 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     // Open the shop.
     banner.OpenNewTask("Buy more items", false, 0, 1);
     auto opened = engine::Seconds(0.5f);
-    co_await std::move(opened);
+    co_await opened;
     SetClickableAndUplayer(banner.Owner(), CONTROL_ORDER);
     if (engine::RectTransform* rect = RectOf(shopButton)) overlay.ShowTutorial(*rect, true, "IdleUI");
     overlay.GetTransform().SetAsLastSibling();
@@ -113,7 +113,7 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     CompleteStep(2, 0, "FirstItemBought");
     ClearExtraComponents();
     auto bought = engine::Seconds(0.5f);
-    co_await std::move(bought);
+    co_await bought;
     co_await engine::NextFrame();
     PointAtRow(ProductType::Banana);
     auto second = engine::Until([] { return Boxes() > 1; });
@@ -132,7 +132,7 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     co_await engine::NextFrame();
     if (engine::Transform* arrow = TutorialSteps::FirstTakenArrow()) TutorialSteps::TurnPlayerTo(*arrow);
     auto turned = engine::Seconds(1);
-    co_await std::move(turned);
+    co_await turned;
     banner.OpenNewTask("Take container", false, 0, 1);
     auto taken = engine::Until(Carrying);
     co_await std::move(taken);
@@ -158,7 +158,7 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     banner.CloseCurrentTask();
     CompleteStep(5, 0, "FirstBoxItemsPlaced");
     auto placed = engine::Seconds(0.5f);
-    co_await std::move(placed);
+    co_await placed;
 
     // The second box.
     banner.OpenNewTask("Put the groceries on the shelves 1/2", false, 0, 1);

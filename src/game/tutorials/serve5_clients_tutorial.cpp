@@ -105,7 +105,7 @@ engine::Routine Serve5ClientsTutorial::MakeRoomInStorage() {
     TutorialSteps::PointGoalAt(nullptr);
     banner.CloseCurrentTask();
     auto closed = engine::Seconds(0.5f);
-    co_await std::move(closed);
+    co_await closed;
 }
 
 engine::Routine Serve5ClientsTutorial::StartTutorial() {
@@ -133,7 +133,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
         co_await std::move(ended);
     }
     auto settle = engine::Seconds(1);
-    co_await std::move(settle);
+    co_await settle;
 
     // Open the store.
     SignBoard* sign = TutorialSteps::Sign();
@@ -147,7 +147,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     TutorialSteps::PointGoalAt(nullptr);
     finger.UntrackObject();
     auto open = engine::Seconds(0.5f);
-    co_await std::move(open);
+    co_await open;
 
     // Serve up to the third level.
     ProgressionSystem& progression = *SystemsScope::Get<ProgressionSystem>();
@@ -166,7 +166,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     auto closedLevelUp = engine::Until([levelUp] { return !levelUp || !levelUp->ActiveSelf(); });
     co_await std::move(closedLevelUp);
     auto pause = engine::Seconds(0.15f);
-    co_await std::move(pause);
+    co_await pause;
 
     // The box bought below needs a place before the shop is locked around it.
     auto room = MakeRoomInStorage();
@@ -195,7 +195,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
         CompleteStep(3, 0, "ShelvesUiOpened");
         ClearExtraComponents();
         auto shown = engine::Seconds(0.5f);
-        co_await std::move(shown);
+        co_await shown;
         ShopListElement* row = shop.ShelvesUI()->GetElementByType(ShelfType::Staple);
         if (row) {
             const auto* shelves = Drovi::Configs::Configs::Get<ShelvesConfig>();
@@ -213,7 +213,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
         CompleteStep(4, 0, "StapleShelfPurchased");
         ClearExtraComponents();
         auto purchased = engine::Seconds(0.15f);
-        co_await std::move(purchased);
+        co_await purchased;
 
         // Back to the groceries page.
         engine::Button* groceriesTab = shop.GroceriesButton();
@@ -231,7 +231,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
         ClearExtraComponents();
         banner.CloseCurrentTask();
         auto onPage = engine::Seconds(0.15f);
-        co_await std::move(onPage);
+        co_await onPage;
     } else {
         // The unit is in the shop already: those steps were done on an earlier day.
         CompleteStep(3, 0, "ShelvesUiOpened");
@@ -260,13 +260,13 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     overlay.SetActive(false);
     shop.SetActive(false);
     auto closed = engine::Seconds(1);
-    co_await std::move(closed);
+    co_await closed;
 
     // Take it and stock the new unit.
     PlaceArrow(storage.GetTransform(), {0, 1, 0}, {0, 90, 0});
     TutorialSteps::PointGoalAt(&storage.GetTransform());
     auto pointed = engine::Seconds(0.5f);
-    co_await std::move(pointed);
+    co_await pointed;
     banner.OpenNewTask("Take container of cereals", false, 0, 1);
     auto indicator = staple.Owner().GetInChildren<AvailableShelfIndicator>(true);
     if (indicator) indicator->Enabled = false;
@@ -278,10 +278,10 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     ClearExtraComponents();
     TutorialSteps::TurnPlayerTo(staple.GetTransform());
     auto turned = engine::Seconds(0.5f);
-    co_await std::move(turned);
+    co_await turned;
     if (indicator) indicator->Enabled = true;
     auto shown = engine::Seconds(0.5f);
-    co_await std::move(shown);
+    co_await shown;
     banner.OpenNewTask("Put the groceries on the new shelf", false, 0, 1);
     ItemPriceChangeUI* price = TutorialSteps::Screen<ItemPriceChangeUI>();
     engine::Transform& newShelf =

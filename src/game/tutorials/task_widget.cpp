@@ -103,7 +103,7 @@ engine::Routine TaskWidget::Typewriter(std::string text) {
         if (_text) _text->SetText(_text->GetText() + text.substr(i, n));
         i += n;
         auto letter = engine::Seconds(LETTER_TIME);
-        co_await std::move(letter);
+        co_await letter;
     }
     _taskReady = true;
 }

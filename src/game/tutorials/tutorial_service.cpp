@@ -50,7 +50,8 @@ void TutorialService::OnDestroy() {
 
 void TutorialService::CollectTutorials() {
     for (const auto& tutorial : _activeTutorials) {
-        const auto [it, inserted] = _tutorials.emplace(typeid(*tutorial), tutorial.get());
+        const TutorialBase& one = *tutorial;
+        const auto [it, inserted] = _tutorials.emplace(typeid(one), tutorial.get());
         if (!inserted) throw std::logic_error("the tutorial chain holds a class twice");
     }
 }

@@ -67,7 +67,7 @@ engine::Routine WaitForDayFade() {
         co_await std::move(faded);
     } else {
         auto wait = engine::Seconds(NO_FADE_WAIT);
-        co_await std::move(wait);
+        co_await wait;
     }
 }
 

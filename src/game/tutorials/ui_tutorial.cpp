@@ -53,11 +53,11 @@ engine::Routine UITutorial::Hint(engine::Ref<engine::RectTransform> targetRect, 
     co_await std::move(hint);
     if (animator) animator->SetTrigger("Hide");
     auto hide = engine::Seconds(FINGER_HIDE_TIME);
-    co_await std::move(hide);
+    co_await hide;
     if (needFocus && _tutorialMask) {
         _tutorialMask->UnFocus(_outDuration);
         auto out = engine::Seconds(_outDuration);
-        co_await std::move(out);
+        co_await out;
     }
     SetFingerShown(false);
     co_await engine::NextFrame();
