@@ -522,8 +522,9 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     system._cameraMover = &mover;
     system._interactionTrigger = &trigger;
     system._miniGamesSelector = &selector;
-    system.UIFingerPlace =
-        &Child("Finger place", till, {(beltStart + beltEnd) / 2.0f + Vec3(0, .05f, 0), Vec3(0)}).GetTransform();
+    // The customers tutorial's "Tap to stand" points at the cashier's half of the counter, which a
+    // tap walks the player from to the till point.
+    system.UIFingerPlace = &Child("Finger place", till, {{0, .95f, -.235f}, Vec3(0)}).GetTransform();
     return system;
 }
 

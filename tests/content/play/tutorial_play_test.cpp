@@ -304,6 +304,17 @@ TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
 }
 
+TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
+    Seed(AfterTheFirstTwo);
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+    // The player stays where they are while the first shopper walks up to the till.
+    ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5))
+        << "the belt takes taps only from the till point";
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
+}
+
 TEST_F(TutorialPlay, APlayerAlreadyPastTheSecondLevelFinishesTheCustomersTutorial) {
     Seed({{"CompletedTutorialsIndexes", {0, 1}}, {"PlayerLevel", 3}, {"CurrentExp", 8}});
     Start();
