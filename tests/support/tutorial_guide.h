@@ -21,6 +21,7 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/player/carriable_box.h"
+#include "game/player/dualstick_controller.h"
 #include "game/player/player.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
@@ -45,6 +46,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -74,8 +76,14 @@ public:
     /// Plays until `done` holds or `seconds` of game time have passed; returns whether it held.
     bool PlayUntil(const std::function<bool()>& done, float seconds) {
         const float end = Now() + seconds;
+        const bool trace = std::getenv("CM_TUTORIAL_TRACE") != nullptr;
+        float nextTrace = Now();
         while (Now() < end) {
             if (done()) return true;
+            if (trace && Now() >= nextTrace) {
+                nextTrace = Now() + 10;
+                std::printf("%7.1f s    %s\n", static_cast<double>(Now()), Describe().c_str());
+            }
             if (!Advance()) Wait(0.1f);
         }
         return done();
@@ -119,6 +127,14 @@ public:
         const engine::Vec3 p = Bot::Position();
         out += "; player at " + std::to_string(p.x) + ", " + std::to_string(p.z);
         out += "; carrying " + std::to_string(Carrying());
+        out += "; held by the till " + std::to_string(HeldByTheTill());
+        if (const IBoxStorage* storage = SystemLocator::SystemsScope::Get<IBoxStorage>()) {
+            out += "; boxes";
+            for (const auto& b : storage->GetContainers()) {
+                if (b && b->Owner().ActiveInHierarchy())
+                    out += " " + std::to_string(static_cast<int>(b->ContainerProductType()));
+            }
+        }
         if (Shelf* shelf = Carrying() ? TargetShelf() : nullptr) {
             const ItemStorage* unit = UnitOf(*shelf);
             out += "; target shelf interactable " + std::to_string(shelf->IsInteractable()) + " in interaction " +
@@ -186,6 +202,8 @@ private:
 
     bool FollowTheBanner() {
         const std::string task = Task();
+        // A sale begun at the till holds the player there (the sticks are off) until it is paid.
+        if (HeldByTheTill()) return ShoppersAtTheTill() && Serve();
         if (task == "Take a look around") return LookAround();
         if (task == "Move around a bit") return WalkABit();
         if (task == "Make room in the storage") return MakeRoom();
@@ -439,6 +457,10 @@ private:
     static bool PriceScreenShown() {
         const auto* price = TutorialSteps::Screen<ItemPriceChangeUI>();
         return price && price->ActiveSelf();
+    }
+    static bool HeldByTheTill() {
+        const auto sticks = Player::Instance ? Player::Instance->Get<DualstickController>() : nullptr;
+        return sticks && !sticks->Enabled();
     }
     static bool ShoppersAtTheTill() {
         if (PaymentRunning()) return true;

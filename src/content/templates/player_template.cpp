@@ -1,12 +1,15 @@
 #include "content/templates/player_template.h"
 
+#include "content/models/palette.h"
 #include "content/models/shop_props.h"
 #include "content/templates/scenery.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/adaptive_camera_fov.h"
+#include "game/player/conghfetti.h"
 #include "game/player/dualstick_controller.h"
 #include "game/player/hands_controller.h"
 #include "game/player/player.h"
@@ -22,6 +25,35 @@ constexpr float TURN_SPEED = 0.22f;      ///< Degrees per screen pixel of the ri
 constexpr float TURN_SMOOTHING = 14;     ///< Per second: how fast the view catches up with the stick.
 constexpr float START_PITCH = 12;        ///< Degrees down at the start, so floor and shelves share the view.
 constexpr float HIDDEN_HANDS_DROP = .6f; ///< Metres the hands slide down when put away.
+
+/// The confetti a closed tutorial task throws up in front of the eyes: one burst per colour, so
+/// the pieces keep the shop's clean colours instead of blends of them. They fly in the eye's space.
+Conghfetti& BuildConfetti(engine::Transform& eye) {
+    engine::SceneObject& confetti = engine::SceneObject::Create("Confetti", &eye);
+    confetti.GetTransform().SetLocalPosition({0, -0.15f, 1.3f});
+    for (const engine::Color& color : {colors::Tomato, colors::Sunflower, colors::Teal, colors::Plum}) {
+        auto& burst =
+            engine::SceneObject::Create("Confetti burst", &confetti.GetTransform()).Add<engine::ParticleSystem>();
+        burst.duration = 1.8f;
+        burst.emissionRate = 0;
+        burst.bursts = {{0, 14}};
+        burst.maxParticles = 20;
+        burst.lifetime = {1.1f, 1.7f};
+        burst.startSpeed = {1.3f, 2.1f};
+        burst.startSize = {0.018f, 0.03f};
+        burst.startColor = {color, color};
+        burst.shapeRadius = 0.12f;
+        burst.direction = {0, 1, 0.3f};
+        burst.spread = 0.42f;
+        burst.gravity = {0, -2.4f, 0};
+        burst.drag = 1.1f;
+        burst.sizeOverLife = {1, 0.8f};
+        burst.endColor = engine::Color::White;
+        burst.endAlpha = 0;
+        burst.worldSpace = false; // The pieces stay in view while the player walks on.
+    }
+    return confetti.Add<Conghfetti>();
+}
 
 } // namespace
 
@@ -54,6 +86,7 @@ engine::SceneObject& BuildPlayer(engine::Scene& scene, const Place& start) {
     hidden.GetTransform().SetLocalPosition({0, -HIDDEN_HANDS_DROP, 0});
 
     player.CameraPlace = &pivot.GetTransform();
+    player.Conghfetti = &BuildConfetti(eye.GetTransform());
     player.Camera = &eye.GetTransform();
     player._hands = &boxPlace.GetTransform();
     hands._hands = &handsObject.GetTransform();

@@ -504,7 +504,9 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     auto& outline = body.Add<engine::Outline>();
     outline.SetEnabled(false);
     trigger.SetOutline(&outline);
-    AddBox(Child("Zone", zone.GetTransform()), {.2f, 1, -1.35f}, {2.8f, 2, 1.8f}, true);
+    // The zone reaches round the counter to the shoppers' side as well: a player who comes up to
+    // the till from there and taps the counter is walked to the till point too.
+    AddBox(Child("Zone", zone.GetTransform()), {.2f, 1, -.5f}, {2.8f, 2, 3.5f}, true);
     const Place& cashier = counter.At("cashier");
     auto& point = Child("Till point", zone.GetTransform(), cashier).Add<MovePoint>();
     trigger._movePoint = &point;
@@ -523,8 +525,9 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     system._cameraMover = &mover;
     system._interactionTrigger = &trigger;
     system._miniGamesSelector = &selector;
-    system.UIFingerPlace =
-        &Child("Finger place", till, {(beltStart + beltEnd) / 2.0f + Vec3(0, .05f, 0), Vec3(0)}).GetTransform();
+    // The customers tutorial's "Tap to stand" points at the cashier's half of the counter, which a
+    // tap walks the player from to the till point.
+    system.UIFingerPlace = &Child("Finger place", till, {{0, .95f, -.235f}, Vec3(0)}).GetTransform();
     return system;
 }
 

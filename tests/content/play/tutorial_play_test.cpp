@@ -265,6 +265,43 @@ TEST_F(TutorialPlay, NeitherTheBinNorAThrowTakesTheFirstProductsOnlyBoxBeforeItI
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 2; }, CHAIN_TIME));
 }
 
+TEST_F(TutorialPlay, APlayerWhoWalksStraightWhereTheTutorialTurnsThemCanTapWhereItsFingerPoints) {
+    Seed(AfterTheFirstTwo);
+    Start();
+    engine::Input& input = run->modules.input;
+    // Only the left stick, pushed straight ahead, and a tap where the finger is.
+    const auto walk = [&](float seconds) {
+        input.FingerDown(1, {270, 421});
+        Step();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            input.FingerMove(1, {270, 571});
+            Step();
+        }
+        input.FingerUp(1, {270, 571});
+        Step(30);
+    };
+    const auto tapTheFinger = [&] {
+        const engine::Vec3 at = TutorialSteps::Finger()->GetTransform().Position();
+        input.FingerDown(0, {at.x, at.y});
+        Step(6);
+        input.FingerUp(0, {at.x, at.y});
+        Step(2);
+    };
+    const auto task = [](const char* text) {
+        return [text] { return testing_support::TutorialGuide::Task() == text; };
+    };
+    ASSERT_TRUE(RunUntil(task("Open Store"), 10));
+    walk(3.5f);
+    tapTheFinger();
+    ASSERT_TRUE(RunUntil(task("Stand at the checkout"), 10)) << "the sign opened the store";
+    StepSeconds(0.6f);
+    walk(0.8f);
+    tapTheFinger();
+    StepSeconds(1);
+    const CashDeskInteractionTrigger& zone = *SystemLocator::SystemsScope::Get<CashDeskSystem>()->_interactionTrigger;
+    EXPECT_TRUE(zone.IsPlayerPlaced()) << "the shoppers' side of the counter walks the player round to the till";
+}
+
 TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtBack) {
     Seed({{"CompletedTutorialsIndexes", {0}}});
     Start();
@@ -308,6 +345,17 @@ TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
     ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
     unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
+    Seed(AfterTheFirstTwo);
+    Start();
+    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+    // The player stays where they are while the first shopper walks up to the till.
+    ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5))
+        << "the belt takes taps only from the till point";
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
 TEST_F(TutorialPlay, APlayerAlreadyPastTheSecondLevelFinishesTheCustomersTutorial) {
