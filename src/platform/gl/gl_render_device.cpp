@@ -165,8 +165,8 @@ struct GlRenderDevice::State {
     int width = 0, height = 0;
     bool haveFrame = false;
     FrameSettings settings;
-    int drawCalls = 0;
-    int lastDrawCalls = 0;
+    RenderStats stats;     ///< Of the frame being drawn.
+    RenderStats lastStats; ///< Of the last finished frame.
     std::int64_t frame = 0;
 
     std::unordered_map<const Mesh*, MeshGpu> meshes;
@@ -200,6 +200,11 @@ struct GlRenderDevice::State {
     void DrawParticles(const RenderView& view, bool top);
     void DrawList(const DrawList2D& list, const Mat4& transform, bool world);
     GLintptr PushInstances(const float* data, std::size_t floats);
+    /// Records one draw command of `triangles` triangles, `instances` times over.
+    void Count(std::int64_t triangles, std::size_t instances = 1) {
+        ++stats.drawCalls;
+        stats.triangles += triangles * static_cast<std::int64_t>(instances);
+    }
 };
 
 void GlRenderDevice::State::Build() {
@@ -463,7 +468,7 @@ void GlRenderDevice::State::DrawSky(const RenderView& view) {
     glUniform4f(fullTop, settings.skyTop.r, settings.skyTop.g, settings.skyTop.b, settings.skyTop.a);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls;
+    Count(1);
     (void)view;
 }
 
@@ -509,7 +514,7 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
         glBindTexture(GL_TEXTURE_2D, tex);
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
-    ++drawCalls;
+    Count(gpu.count / 3, count);
 }
 
 void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end) {
@@ -571,7 +576,7 @@ void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
         glUniform1f(blobSoftness, b.softness);
         glUniform4f(blobColor, b.color.r, b.color.g, b.color.b, b.color.a);
         glDrawArrays(GL_TRIANGLES, 0, 6);
-        ++drawCalls;
+        Count(2);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -601,7 +606,7 @@ void GlRenderDevice::State::DrawParticles(const RenderView& view, bool top) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData.size() * sizeof(float)), particleData.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleData.size() / 7));
-    ++drawCalls;
+    Count(static_cast<std::int64_t>(particleData.size() / 21));
 }
 
 void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
@@ -723,7 +728,7 @@ void GlRenderDevice::State::DrawList(const DrawList2D& list, const Mat4& transfo
         glBindTexture(GL_TEXTURE_2D, tex);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                        Offset(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
-        ++drawCalls;
+        Count(c.indexCount / 3);
     }
     if (!world) glDisable(GL_SCISSOR_TEST);
 }
@@ -747,7 +752,7 @@ GlRenderDevice::GlRenderDevice()
 
 GlRenderDevice::~GlRenderDevice() { _state->Release(); }
 
-int GlRenderDevice::DrawCalls() const { return _state->lastDrawCalls; }
+RenderStats GlRenderDevice::LastFrameStats() const { return _state->lastStats; }
 
 void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& settings) {
     State& s = *_state;
@@ -755,7 +760,7 @@ void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& sett
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
     s.screen.Ensure(s.width, s.height);
-    s.drawCalls = 0;
+    s.stats = {};
     if (++s.frame % 120 == 0) s.CollectGarbage();
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
@@ -835,7 +840,7 @@ void GlRenderDevice::EndFrame() {
     State& s = *_state;
     s.screen.Resolve();
     s.haveFrame = true;
-    s.lastDrawCalls = s.drawCalls;
+    s.lastStats = s.stats;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         glViewport(0, 0, s.width, s.height);
