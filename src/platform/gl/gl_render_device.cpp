@@ -183,13 +183,13 @@ struct GlRenderDevice::State {
           u2MaskRadius = -1;
 
     GLuint emptyVao = 0;
-    GLuint quadVao = 0, quadVbo = 0;
+    GLuint quadVao = 0, quadVbo = 0, blobVbo = 0;
     GLuint instanceVbo = 0;
     GLsizeiptr instanceCapacity = 0;
     GLintptr instanceOffset = 0;
     GLuint vao2D = 0, vbo2D = 0, ibo2D = 0;
     GLuint particleVao = 0, particleVbo = 0;
-    GLuint mergedVao = 0, mergedVbo = 0, mergedIbo = 0;
+    GLuint mergedVao = 0, mergedVbo = 0, mergedIbo = 0, identityVbo = 0;
 
     Target screen;
     int width = 0, height = 0;
@@ -228,8 +228,8 @@ struct GlRenderDevice::State {
     void DrawBatch(const RenderView& view, std::size_t first, std::size_t count, bool outline,
                    const OutlineStyle* style);
     void DrawMerged(const RenderView& view, std::size_t first, std::size_t count);
-    /// Points the mesh program's instance attributes at instance data pushed at `at`.
-    void BindInstances(GLintptr at);
+    /// Points the bound array's instance attributes at instance data in `buffer` from `at`.
+    void BindInstances(GLuint buffer, GLintptr at);
     void DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end);
     void DrawBlobs(const RenderView& view, bool top);
     void DrawParticles(const RenderView& view, bool top);
@@ -275,9 +275,15 @@ void GlRenderDevice::State::Build() {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    // Blob instances come from a buffer of their own, refilled each pass: offsets that moved with
+    // every draw would have the software driver build its vertex fetch again each frame.
+    glGenBuffers(1, &blobVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, blobVbo);
     for (GLuint a = 1; a <= 6; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(BlobFloats * sizeof(float)),
+                              Offset((a - 1) * 4 * sizeof(float)));
     }
 
     glGenBuffers(1, &instanceVbo);
@@ -310,6 +316,13 @@ void GlRenderDevice::State::Build() {
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo);
     MeshVertexLayout();
+    // One instance that leaves the placed vertices as they are, in a buffer of its own so that its
+    // attributes never move.
+    static constexpr float Identity[InstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0,  0, 0, 1, 1,
+                                                       0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, -1, 0, 0, 0};
+    glGenBuffers(1, &identityVbo);
+    BindInstances(identityVbo, 0);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Identity, Identity, GL_STATIC_DRAW);
 
     glGenVertexArrays(1, &particleVao);
     glBindVertexArray(particleVao);
@@ -335,8 +348,9 @@ void GlRenderDevice::State::Release() {
     screen.Release();
     const GLuint vaos[] = {emptyVao, quadVao, vao2D, particleVao, mergedVao};
     glDeleteVertexArrays(5, vaos);
-    const GLuint buffers[] = {quadVbo, instanceVbo, vbo2D, ibo2D, particleVbo, mergedVbo, mergedIbo};
-    glDeleteBuffers(7, buffers);
+    const GLuint buffers[] = {quadVbo,     blobVbo,   instanceVbo, vbo2D,      ibo2D,
+                              particleVbo, mergedVbo, mergedIbo,   identityVbo};
+    glDeleteBuffers(9, buffers);
     for (GLuint p : {meshProgram, fullProgram, blobProgram, colorProgram, program2D}) {
         if (p) glDeleteProgram(p);
     }
@@ -516,7 +530,7 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
     }
     const GLintptr at = PushInstances(instances.data(), instances.size());
     glBindVertexArray(gpu.vao);
-    BindInstances(at);
+    BindInstances(instanceVbo, at);
     glUniform1i(mesh.outline, outline ? 1 : 0);
     if (outline && style) {
         glUniform1f(mesh.outlineWidth, style->width);
@@ -532,8 +546,8 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
     Count(gpu.count / 3, count);
 }
 
-void GlRenderDevice::State::BindInstances(GLintptr at) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+void GlRenderDevice::State::BindInstances(GLuint buffer, GLintptr at) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
     auto ptr = [&](GLuint attribute, GLint size, int offsetFloats) {
         glVertexAttribPointer(
@@ -573,17 +587,12 @@ void GlRenderDevice::State::DrawMerged(const RenderView& view, std::size_t first
         for (std::uint32_t index : m.indices)
             mergedIndices.push_back(base + index);
     }
-    // One instance that leaves the placed vertices as they are.
-    static constexpr float Identity[InstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0,  0, 0, 1, 1,
-                                                       0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, -1, 0, 0, 0};
-    const GLintptr at = PushInstances(Identity, InstanceFloats);
     glBindVertexArray(mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.size() * sizeof(GpuVertex)), merged.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
                  mergedIndices.data(), GL_STREAM_DRAW);
-    BindInstances(at);
     glUniform1i(mesh.outline, 0);
     const GLuint tex = TextureFor(view.items[order[first]].texture);
     glUniform1i(mesh.textured, tex ? 1 : 0);
@@ -646,7 +655,6 @@ void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
         ++count;
     }
     if (count == 0) return;
-    const GLintptr at = PushInstances(instances.data(), instances.size());
     glUseProgram(blobProgram);
     glUniformMatrix4fv(blobViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_BLEND);
@@ -655,12 +663,9 @@ void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     glBindVertexArray(quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    const auto stride = static_cast<GLsizei>(BlobFloats * sizeof(float));
-    for (GLuint a = 0; a < 6; ++a) {
-        glVertexAttribPointer(1 + a, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(static_cast<std::uintptr_t>(at) + a * 4 * sizeof(float)));
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, blobVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(count));
     Count(2, count);
     glDisable(GL_POLYGON_OFFSET_FILL);
