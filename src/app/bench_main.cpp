@@ -31,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 using Json = nlohmann::ordered_json;
 
 constexpr float FrameTime = 1.0f / 60.0f; ///< Seconds of game time in every frame: the target rate.
+constexpr int Rounds = 10;                ///< Blocks of each kind of frame measured.
 
 /// What the figures must not exceed.
 namespace budget {
@@ -305,31 +306,37 @@ int WindowRun(const BenchOptions& options, const std::string& executable) {
     }
     if (!options.screenshot.empty()) host->Graphics().SaveScreenshot(options.screenshot);
 
-    // Interleaved, so that a change in the machine's load touches the three kinds alike.
+    // In rounds of a block of each kind, so that a change in the machine's load touches the three
+    // alike, while frames of one kind still follow each other as they would in a loop of their own.
     std::vector<double> frameMs, floorMs, logicMs;
     std::vector<std::uint64_t> frameAllocations, logicAllocations;
     std::vector<int> drawCalls;
     std::vector<std::int64_t> triangles;
-    for (int i = 0; i < options.frames; ++i) {
-        auto begin = Clock::now();
-        bench.FloorFrame();
-        floorMs.push_back(Ms(Clock::now() - begin));
-
-        shop.KeepCrowded();
-        std::uint64_t allocations = app::BenchAllocations::SoFar();
-        begin = Clock::now();
-        bench.GameFrame();
-        frameMs.push_back(Ms(Clock::now() - begin));
-        frameAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
-        drawCalls.push_back(bench.Stats().drawCalls);
-        triangles.push_back(bench.Stats().triangles);
-
-        shop.KeepCrowded();
-        allocations = app::BenchAllocations::SoFar();
-        begin = Clock::now();
-        bench.LogicFrame();
-        logicMs.push_back(Ms(Clock::now() - begin));
-        logicAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
+    const int block = std::max(1, options.frames / Rounds);
+    for (int round = 0; round * block < options.frames; ++round) {
+        for (int i = 0; i < block; ++i) {
+            const auto begin = Clock::now();
+            bench.FloorFrame();
+            floorMs.push_back(Ms(Clock::now() - begin));
+        }
+        for (int i = 0; i < block; ++i) {
+            shop.KeepCrowded();
+            const std::uint64_t allocations = app::BenchAllocations::SoFar();
+            const auto begin = Clock::now();
+            bench.GameFrame();
+            frameMs.push_back(Ms(Clock::now() - begin));
+            frameAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
+            drawCalls.push_back(bench.Stats().drawCalls);
+            triangles.push_back(bench.Stats().triangles);
+        }
+        for (int i = 0; i < block; ++i) {
+            shop.KeepCrowded();
+            const std::uint64_t allocations = app::BenchAllocations::SoFar();
+            const auto begin = Clock::now();
+            bench.LogicFrame();
+            logicMs.push_back(Ms(Clock::now() - begin));
+            logicAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
+        }
     }
     const app::ViewPose measuredPose = app::BenchShop::CurrentPose();
     const int shoppers = app::BenchShop::ShopperCount();
