@@ -85,9 +85,21 @@ void Font::Grow() {
     ++_generation;
 }
 
-const Font::Glyph& Font::Get(char32_t codePoint) {
-    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) return it->second;
+float Font::AdvanceOf(char32_t codePoint) {
+    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) return it->second.advance;
     Glyph glyph;
+    FT_Face face = _face->face;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_DEFAULT) == 0) {
+        glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
+    }
+    return _glyphs.emplace(codePoint, glyph).first->second.advance;
+}
+
+const Font::Glyph& Font::Get(char32_t codePoint) {
+    const auto known = _glyphs.find(codePoint);
+    if (known != _glyphs.end() && known->second.rendered) return known->second;
+    Glyph glyph;
+    glyph.rendered = true;
     FT_Face face = _face->face;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
@@ -125,6 +137,7 @@ const Font::Glyph& Font::Get(char32_t codePoint) {
             }
         }
     }
+    if (known != _glyphs.end()) return known->second = glyph;
     return _glyphs.emplace(codePoint, glyph).first->second;
 }
 
