@@ -100,39 +100,34 @@ void MeshVertexLayout() {
     }
 }
 
-/// A place to draw: multisampled colour and depth, and the single-sampled texture they resolve
-/// into. Either half may be missing: a render texture that is cleared whenever it is drawn keeps
-/// only its texture and borrows multisampled buffers of its size.
 struct Target {
     GLuint msaaFbo = 0, color = 0, depth = 0, resolveFbo = 0, texture = 0;
     int width = 0, height = 0;
 
     void Release() {
-        ReleaseMsaa();
+        if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
         if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
         if (texture) glDeleteTextures(1, &texture);
         *this = {};
     }
 
-    void ReleaseMsaa() {
-        if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
-        if (color) glDeleteRenderbuffers(1, &color);
-        if (depth) glDeleteRenderbuffers(1, &depth);
-        msaaFbo = color = depth = 0;
-    }
-
-    /// Both halves at this size.
     void Ensure(int w, int h) {
-        EnsureResolve(w, h);
-        EnsureMsaa();
-    }
-
-    /// The texture half at this size, cleared to transparent when made.
-    void EnsureResolve(int w, int h) {
-        if (w == width && h == height && resolveFbo) return;
+        if (w == width && h == height && msaaFbo) return;
         Release();
         width = w;
         height = h;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_DEPTH24_STENCIL8, w, h);
+        glGenFramebuffers(1, &msaaFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -147,29 +142,12 @@ struct Target {
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    /// The multisampled half at the texture's size.
-    void EnsureMsaa() {
-        if (msaaFbo) return;
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_DEPTH24_STENCIL8, width, height);
-        glGenFramebuffers(1, &msaaFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-    }
-
-    /// Resolves the multisampled buffers of `from` (of the same size) into this texture.
-    void ResolveFrom(const Target& from) const {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.msaaFbo);
+    void Resolve() const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    void Resolve() const { ResolveFrom(*this); }
 };
 
 struct MeshGpu {
@@ -224,9 +202,6 @@ struct GlRenderDevice::State {
     std::unordered_map<const Mesh*, MeshGpu> meshes;
     std::unordered_map<const Texture*, TextureGpu> textures;
     std::unordered_map<const Texture*, RenderTargetGpu> targets;
-    /// Multisampled buffers by size (width << 32 | height), lent to render textures that are
-    /// cleared when drawn: every icon of one size shares one set instead of owning its own.
-    std::unordered_map<std::uint64_t, Target> scratch;
 
     // Reused between frames so that a quiet frame allocates nothing.
     std::vector<float> instances;
@@ -370,8 +345,6 @@ void GlRenderDevice::State::Release() {
         glDeleteTextures(1, &t.texture);
     for (auto& [key, t] : targets)
         t.target.Release();
-    for (auto& [key, t] : scratch)
-        t.ReleaseMsaa();
     screen.Release();
     const GLuint vaos[] = {emptyVao, quadVao, vao2D, particleVao, mergedVao};
     glDeleteVertexArrays(5, vaos);
@@ -468,7 +441,7 @@ Target& GlRenderDevice::State::TargetFor(const Texture& texture) {
     RenderTargetGpu& rt = targets[&texture];
     if (rt.lifetime && rt.lifetime->target != &texture) rt.target.Release();
     rt.lifetime = texture.GetLifetime();
-    rt.target.EnsureResolve(texture.Width(), texture.Height());
+    rt.target.Ensure(texture.Width(), texture.Height());
     return rt.target;
 }
 
@@ -917,22 +890,7 @@ void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& sett
 void GlRenderDevice::DrawView(const RenderView& view) {
     State& s = *_state;
     Target& target = view.target ? s.TargetFor(*view.target) : s.screen;
-    Target* drawn = &target;
-    if (view.target) {
-        if (view.clear == ClearMode::Sky || view.clear == ClearMode::SolidColor) {
-            // Nothing of what the texture held is kept: draw in the shared buffers of its size.
-            const std::uint64_t key =
-                (static_cast<std::uint64_t>(target.width) << 32) | static_cast<std::uint32_t>(target.height);
-            Target& borrowed = s.scratch[key];
-            borrowed.width = target.width;
-            borrowed.height = target.height;
-            borrowed.EnsureMsaa();
-            drawn = &borrowed;
-        } else {
-            target.EnsureMsaa();
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn->msaaFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.msaaFbo);
     const auto x = static_cast<GLint>(std::lround(view.viewport.x));
     const auto y = static_cast<GLint>(std::lround(view.viewport.y));
     const auto w = static_cast<GLsizei>(std::max(1L, std::lround(view.viewport.width)));
@@ -973,7 +931,7 @@ void GlRenderDevice::DrawView(const RenderView& view) {
         s.DrawPass(view, true);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (view.target) target.ResolveFrom(*drawn);
+    if (view.target) target.Resolve();
 }
 
 void GlRenderDevice::DrawOverlay(const std::vector<const DrawList2D*>& lists) {
