@@ -9,6 +9,7 @@ std::atomic<std::uint64_t> allocations{0};
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the global allocator hands out raw blocks
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -35,7 +36,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The global allocator frees raw blocks: there is no owner type to pass.
+void operator delete(void* p) noexcept { std::free(p); }                // NOLINT(cppcoreguidelines-owning-memory)
+void operator delete[](void* p) noexcept { std::free(p); }              // NOLINT(cppcoreguidelines-owning-memory)
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }   // NOLINT(cppcoreguidelines-owning-memory)
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); } // NOLINT(cppcoreguidelines-owning-memory)
