@@ -52,7 +52,7 @@ public:
 private:
     /// Reports a damaged stretch once; the clip plays silence there.
     std::size_t Failed(std::size_t done = 0) {
-        if (!_reported) Log::Error("the sound " + _name + " is damaged part of the way through");
+        if (!_reported) Log::Error("the sound " + _name + " has a damaged stretch");
         _reported = true;
         _position = SIZE_MAX; // seek again at the next read
         return done;
