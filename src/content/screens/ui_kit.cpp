@@ -15,6 +15,9 @@
 #include "game/screens/screen_clips.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 using engine::RectTransform;
 using engine::Vec2;
@@ -106,8 +109,15 @@ std::optional<engine::Sprite> LoadIcon(std::string_view name, Vec2 size) {
         return std::nullopt;
     }
     const int pixels = static_cast<int>(std::ceil(std::max(size.x, size.y)));
-    engine::TexturePtr texture = decoder->LoadSvg(engine::Assets::Resolve(file).string(), pixels, pixels);
-    if (!texture) return std::nullopt;
+    // Many copies of a template ask for the same picture: it is drawn once and shared while in use.
+    static std::unordered_map<std::string, std::weak_ptr<engine::Texture>> drawn;
+    std::weak_ptr<engine::Texture>& slot = drawn[file + '@' + std::to_string(pixels)];
+    engine::TexturePtr texture = slot.lock();
+    if (!texture) {
+        texture = decoder->LoadSvg(engine::Assets::Resolve(file).string(), pixels, pixels);
+        if (!texture) return std::nullopt;
+        slot = texture;
+    }
     engine::Sprite sprite = engine::Sprite::Whole(texture);
     sprite.pixelsPerUnit = static_cast<float>(pixels) / std::max(size.x, size.y);
     return sprite;

@@ -167,7 +167,9 @@ void BuildBox(SceneObject& root, Grocery g) {
     AddBox(root, {0, BoxSize.y / 2, 0}, BoxSize);
     root.Add<engine::Rigidbody>().SetKinematic(true);
     scenery::Put("Closed", root.GetTransform(), cache.Closed(g));
-    scenery::Put("Open", root.GetTransform(), cache.Open(g)).SetActive(false);
+    // The goods sit in the open carton, so a closed box draws none of them.
+    SceneObject& open = scenery::Put("Open", root.GetTransform(), cache.Open(g));
+    open.SetActive(false);
     auto& shadow = root.Add<engine::BlobShadow>();
     shadow.size = {BoxSize.x, BoxSize.z};
     shadow.softness = .18f;
@@ -176,7 +178,7 @@ void BuildBox(SceneObject& root, Grocery g) {
     SceneObject& zone = Zone("Zone", root.GetTransform(), {0, .4f, 0}, {1.8f, 2, 1.8f});
     std::vector<engine::Ref<ContainerProduct>> items;
     for (const Place& place : cache.Closed(g).All("items")) {
-        SceneObject& o = SceneObject::Create(std::string(GroceryName(g)), &root.GetTransform());
+        SceneObject& o = SceneObject::Create(std::string(GroceryName(g)), &open.GetTransform());
         Local(o.GetTransform(), place);
         o.GetTransform().SetLocalScale(Vec3(place.scale));
         BuildItem(o, g);

@@ -96,6 +96,12 @@ struct FrameSettings {
     const ShaderGlobals* globals = nullptr;
 };
 
+/// What a device drew in its last finished frame (for benchmarks and tests of batching).
+struct RenderStats {
+    int drawCalls = 0;          ///< Draw commands issued, the final copy to the window left out.
+    std::int64_t triangles = 0; ///< Triangles in those commands, every instance counted.
+};
+
 /// Where frames are drawn: a GPU behind an interface, so the engine knows nothing of devices.
 /// A frame is `BeginFrame`, any number of `DrawView`s (render-texture views first), `DrawOverlay`,
 /// then `EndFrame`, after which `ReadPixels` gives the finished frame.
@@ -112,6 +118,8 @@ public:
     virtual void EndFrame() = 0;
     /// The last finished frame as RGBA8 rows from the top; false when there is none.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+    /// What the last finished frame drew; zeros from a device that does not count.
+    [[nodiscard]] virtual RenderStats LastFrameStats() const { return {}; }
 };
 
 } // namespace engine

@@ -70,8 +70,13 @@ void Application::RequestClose() {
 }
 
 const std::vector<Component*>& Application::ActiveComponents() {
+    // The walk of the whole hierarchy is repeated only after something that can change its result.
+    const std::uint64_t revision = SceneObject::StructureRevision();
+    if (_walkValid && revision == _walkRevision) return _walk;
     _walk.clear();
     _scenes.CollectActive(_walk);
+    _walkRevision = revision;
+    _walkValid = true;
     return _walk;
 }
 

@@ -121,6 +121,8 @@ private:
     std::unordered_map<std::type_index, EngineModule*> _moduleIndex;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _devices;
     std::vector<Component*> _walk;
+    std::uint64_t _walkRevision = 0; ///< `SceneObject::StructureRevision` when `_walk` was made.
+    bool _walkValid = false;
     std::function<double()> _realtime;
     double _startRealtime = 0;
     float _fixedAccumulator = 0;

@@ -20,6 +20,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneObject::StructureChanged();
     if (!_owner || SceneManager::BuildDepth() > 0 || !_owner->ActiveInHierarchy()) return;
     if (enabled) {
         if (!_created) Hooks::Create(*this);
@@ -81,6 +82,7 @@ void Hooks::Guard(const std::function<void()>& f) {
 void Hooks::Create(Component& c) {
     if (c._created) return;
     c._created = true;
+    SceneObject::StructureChanged();
     CM_GUARDED(c.OnCreate())
 }
 
@@ -115,6 +117,7 @@ void Hooks::Destroy(Component& c) {
     // Once only: an object destroyed both itself and with its parent is passed over twice.
     if (c._destroying) return;
     c._destroying = true;
+    SceneObject::StructureChanged();
     c.StopAllRoutines();
     c.CancelInvoke();
     if (!c._created) return;

@@ -9,17 +9,22 @@ namespace engine {
 
 int& PendingFirstFrames();
 
-Scene::~Scene() { _roots.clear(); }
+Scene::~Scene() {
+    _roots.clear();
+    SceneObject::StructureChanged();
+}
 
 SceneObject& Scene::CreateRoot(std::string name) {
     auto object = std::make_unique<SceneObject>(std::move(name), this);
     SceneObject& ref = *object;
     _roots.push_back(std::move(object));
+    SceneObject::StructureChanged();
     return ref;
 }
 
 void Scene::AttachRoot(std::unique_ptr<SceneObject> root, int index) {
     root->SetSceneRecursive(this);
+    SceneObject::StructureChanged();
     if (index < 0 || index >= static_cast<int>(_roots.size())) {
         _roots.push_back(std::move(root));
     } else {
@@ -32,6 +37,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& root) {
     if (it == _roots.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
     _roots.erase(it);
+    SceneObject::StructureChanged();
     return out;
 }
 
@@ -111,6 +117,7 @@ void SceneManager::LoadNow(int buildIndex, bool additive) {
     }
     const Entry& entry = _builders[static_cast<std::size_t>(buildIndex)];
     _scenes.push_back(std::make_unique<Scene>(buildIndex, entry.name));
+    SceneObject::StructureChanged();
     Scene& scene = *_scenes.back();
     Scene* previousActive = _active;
     _active = &scene; // objects that the builder creates without a parent land here
@@ -138,6 +145,7 @@ void SceneManager::UnloadNow(Scene& scene) {
     const auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> doomed = std::move(*it);
     _scenes.erase(it);
+    SceneObject::StructureChanged();
     if (_active == &scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
     doomed.reset();
 }

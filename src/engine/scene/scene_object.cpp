@@ -29,17 +29,19 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
     return Application::Get().Scenes().ActiveOrDefault().CreateRoot(std::move(name));
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf) return false;
-    }
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    _activeInHierarchy = active;
+    for (const auto& child : _children)
+        child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
+    StructureChanged();
     const bool now = ActiveInHierarchy();
     if (SceneManager::BuildDepth() > 0 || _destroying) return;
     if (!was && now) ActivateTree();
@@ -58,6 +60,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->_owner = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    StructureChanged();
     if (SceneManager::BuildDepth() == 0 && ActiveInHierarchy() && !_destroying) {
         Hooks::Create(ref);
         if (ref.Enabled() && ActiveInHierarchy()) Hooks::Enable(ref);
@@ -68,6 +71,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 void SceneObject::AttachChild(std::unique_ptr<SceneObject> child, int index) {
     child->_parent = this;
     child->SetSceneRecursive(_scene);
+    child->RefreshActiveInHierarchy();
+    StructureChanged();
     if (index < 0 || index >= static_cast<int>(_children.size())) {
         _children.push_back(std::move(child));
     } else {
@@ -81,6 +86,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     _children.erase(it);
     out->_parent = nullptr;
+    out->RefreshActiveInHierarchy();
+    StructureChanged();
     return out;
 }
 
@@ -142,6 +149,7 @@ void SceneObject::InheritDestroying() {
 
 void SceneObject::RemoveDestroyedComponents() {
     std::erase_if(_components, [](auto& c) { return Hooks::Destroying(*c); });
+    StructureChanged();
 }
 
 void SceneObject::CollectActive(std::vector<Component*>& out) {

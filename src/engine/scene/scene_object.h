@@ -32,7 +32,8 @@ public:
     [[nodiscard]] Scene& GetScene() const { return *_scene; }
 
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    /// Active itself and all its parents too (kept up to date, so asking costs nothing).
+    [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
     /// Shows or hides the object and its children. Activating runs each component's pending
     /// OnCreate and its OnEnable at once; deactivating runs OnDisable and ends their routines.
     void SetActive(bool active);
@@ -89,8 +90,18 @@ public:
     void CollectActive(std::vector<Component*>& out);
     void ParentChanged();
 
+    /// Counts every change that can alter which components are active, or their order: objects
+    /// shown, hidden, attached or detached, components added, enabled, created or destroyed,
+    /// scenes loaded or unloaded. A walk of the active components stays valid while it is unchanged.
+    [[nodiscard]] static std::uint64_t StructureRevision() { return structureRevision; }
+    static void StructureChanged() { ++structureRevision; }
+
 private:
     Component& AddComponent(std::unique_ptr<Component> component);
+    /// Works out `_activeInHierarchy` again for this subtree, from its parent's.
+    void RefreshActiveInHierarchy();
+
+    static inline std::uint64_t structureRevision = 0;
 
     std::string _name;
     Transform _transform;
@@ -102,6 +113,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _destroyRequested = false;
 };

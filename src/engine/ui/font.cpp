@@ -47,6 +47,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     }
     FT_UInt spread = static_cast<FT_UInt>(kSpread);
     FT_Property_Set(face->library, "sdf", "spread", &spread);
+    FT_Property_Set(face->library, "bsdf", "spread", &spread);
     FT_Set_Pixel_Sizes(face->face, 0, static_cast<FT_UInt>(kBaseSize));
     std::shared_ptr<Font> font(new Font(std::move(face)));
     if (cache.empty() && Application::Current()) Application::AtEnd([] { Cache().clear(); });
@@ -85,14 +86,29 @@ void Font::Grow() {
     ++_generation;
 }
 
-const Font::Glyph& Font::Get(char32_t codePoint) {
-    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) return it->second;
+float Font::AdvanceOf(char32_t codePoint) {
+    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) return it->second.advance;
     Glyph glyph;
+    FT_Face face = _face->face;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, codePoint), FT_LOAD_DEFAULT) == 0) {
+        glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
+    }
+    return _glyphs.emplace(codePoint, glyph).first->second.advance;
+}
+
+const Font::Glyph& Font::Get(char32_t codePoint) {
+    const auto known = _glyphs.find(codePoint);
+    if (known != _glyphs.end() && known->second.rendered) return known->second;
+    Glyph glyph;
+    glyph.rendered = true;
     FT_Face face = _face->face;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) {
         glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
-        if (face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
+        // The field is made from the glyph's anti-aliased bitmap, a few times faster than from its
+        // outline at the same size and spread.
+        if (face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0) {
             const FT_Bitmap& bitmap = face->glyph->bitmap;
             const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
             if (_penX + w + kPadding > _atlas->Width()) {
@@ -125,6 +141,7 @@ const Font::Glyph& Font::Get(char32_t codePoint) {
             }
         }
     }
+    if (known != _glyphs.end()) return known->second = glyph;
     return _glyphs.emplace(codePoint, glyph).first->second;
 }
 

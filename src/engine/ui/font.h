@@ -20,7 +20,8 @@ public:
         Vec2 offset{0}; ///< Lower-left corner of the quad relative to the pen on the baseline.
         Vec2 size{0};   ///< Quad size (the bitmap with its distance margin).
         float advance = 0;
-        bool visible = false; ///< False for blanks and glyphs that could not be rendered.
+        bool visible = false;  ///< False for blanks and glyphs that could not be rendered.
+        bool rendered = false; ///< Its picture has been made (its metrics may be known before).
     };
 
     /// Loads a font file, or returns the one already loaded from that path; null (with a logged
@@ -36,6 +37,9 @@ public:
     /// The glyph of a code point, rendered into the atlas the first time; a code point that the
     /// face lacks gives its missing-glyph box.
     const Glyph& Get(char32_t codePoint);
+    /// How far the pen moves after a code point, without rendering it: laying out text that is not
+    /// drawn yet costs no atlas work.
+    float AdvanceOf(char32_t codePoint);
     [[nodiscard]] float Kerning(char32_t left, char32_t right) const;
     [[nodiscard]] float BaseSize() const { return kBaseSize; }
     [[nodiscard]] float Ascender() const { return _ascender; }

@@ -153,7 +153,7 @@ bool Text::MeshOutdated() const { return _font && _font->AtlasGeneration() != _a
 
 float Text::Advance(std::size_t index, float scale) const {
     const char32_t c = _chars[index].code;
-    float advance = _font->Get(c).advance;
+    float advance = _font->AdvanceOf(c);
     if (index > 0) advance += _font->Kerning(_chars[index - 1].code, c);
     return advance * scale;
 }
@@ -168,7 +168,7 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& lines) cons
             --e;
         float width = 0;
         for (std::size_t k = b; k < e; ++k)
-            width += k == b ? _font->Get(_chars[k].code).advance * scale : Advance(k, scale);
+            width += k == b ? _font->AdvanceOf(_chars[k].code) * scale : Advance(k, scale);
         lines.push_back({b, e, width});
     };
     std::size_t start = 0, i = 0, lastSpace = n;
@@ -182,7 +182,7 @@ void Text::BreakLines(float size, float maxWidth, std::vector<Line>& lines) cons
             lastSpace = n;
             continue;
         }
-        const float advance = i == start ? _font->Get(c).advance * scale : Advance(i, scale);
+        const float advance = i == start ? _font->AdvanceOf(c) * scale : Advance(i, scale);
         if (maxWidth >= 0 && c != ' ' && width + advance > maxWidth + 0.01f && i > start) {
             if (lastSpace != n && lastSpace > start) {
                 push(start, lastSpace);

@@ -79,13 +79,22 @@ void UiModule::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
 
 void UiModule::SortCanvases() {
     // Draw order: sorting order, then nesting, then the order in which canvases appeared.
-    std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const int oa = a->EffectiveSortingOrder(), ob = b->EffectiveSortingOrder();
-        if (oa != ob) return oa < ob;
-        const int da = a->Depth(), db = b->Depth();
-        if (da != db) return da < db;
-        return a->Sequence() < b->Sequence();
+    // Each canvas's keys walk its parents: they are found once, then sorted.
+    _keys.clear();
+    for (Canvas* c : _canvases) {
+        const Canvas* parent = c->ParentCanvas();
+        int depth = 0;
+        for (const Canvas* p = parent; p; p = p->ParentCanvas())
+            ++depth;
+        _keys.push_back({c->EffectiveSortingOrder(), depth, c->Sequence(), parent == nullptr, c});
+    }
+    std::sort(_keys.begin(), _keys.end(), [](const CanvasKey& a, const CanvasKey& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.sequence < b.sequence;
     });
+    for (std::size_t i = 0; i < _keys.size(); ++i)
+        _canvases[i] = _keys[i].canvas;
 }
 
 Graphic* UiModule::RaycastCanvas(Vec2 point, Canvas*& canvas) const {
@@ -232,11 +241,11 @@ void UiModule::Layout() {
     Input* input = app->Module<Input>();
     const Vec2 screen = input ? input->ScreenSize() : Vec2(1080, 2340);
     SortCanvases();
-    for (Canvas* canvas : _canvases) {
-        if (canvas->IsRoot()) canvas->FitScreen(screen);
+    for (const CanvasKey& key : _keys) {
+        if (key.root) key.canvas->FitScreen(screen);
     }
-    for (Canvas* canvas : _canvases) {
-        if (canvas->IsRoot()) LayoutRebuilder::Run(canvas->Owner());
+    for (const CanvasKey& key : _keys) {
+        if (key.root) LayoutRebuilder::Run(key.canvas->Owner());
     }
     for (Canvas* canvas : _canvases)
         canvas->Rebuild();

@@ -64,6 +64,15 @@ private:
     void SortCanvases();
 
     std::vector<Canvas*> _canvases;
+    /// What the canvases are sorted by, worked out once per sort rather than at every comparison.
+    struct CanvasKey {
+        int sortingOrder;
+        int depth;
+        std::uint64_t sequence;
+        bool root;
+        Canvas* canvas;
+    };
+    std::vector<CanvasKey> _keys; ///< In the order of `_canvases` after a sort.
     std::vector<Finger> _fingers;
     Ref<Component> _selected;
 };

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-/// Decodes Ogg Vorbis files into float clips, whole, when they are loaded.
+/// Decodes Ogg Vorbis files into float clips: a short one whole, when it is loaded; one longer
+/// than `StreamSeconds` (music) as a streamed clip that decodes as it plays.
 class OggDecoder final : public AudioDecoder {
 public:
+    static constexpr double StreamSeconds = 10;
+
     std::shared_ptr<AudioClip> Load(const std::filesystem::path& path) override;
 };
 

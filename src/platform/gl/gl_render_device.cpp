@@ -24,6 +24,11 @@ const void* Offset(std::uintptr_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's buffer offsets
 }
 constexpr int InstanceFloats = 16 + 9 + 4 + 4;
+/// Meshes up to this many vertices are merged with their neighbours in the draw order into one
+/// draw, their vertices placed in the world on the CPU: people's limbs, groceries and small props.
+constexpr std::size_t MergeVertices = 512;
+/// A blob shadow's instance: model matrix, half size and softness, colour.
+constexpr int BlobFloats = 16 + 4 + 4;
 /// Draw order at which blob shadows go down: after the opaque scene, before transparent things.
 constexpr int BlobOrder = 2500;
 
@@ -62,6 +67,8 @@ GLuint Link(const char* vertex, const char* fragment, const char* name) {
     return program;
 }
 
+bool Mergeable(const RenderItem& item) { return item.mesh->vertices.size() <= MergeVertices; }
+
 struct GpuVertex {
     float position[3];
     float normal[3];
@@ -70,6 +77,28 @@ struct GpuVertex {
     float uv[2];
     float outlineNormal[3];
 };
+
+/// The mesh program's vertex attributes from the bound array buffer, and its instance attributes
+/// stepping once per instance.
+void MeshVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, glow)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, outlineNormal)));
+    for (GLuint a = 6; a <= 14; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+}
 
 struct Target {
     GLuint msaaFbo = 0, color = 0, depth = 0, resolveFbo = 0, texture = 0;
@@ -148,25 +177,26 @@ struct GlRenderDevice::State {
     GLuint meshProgram = 0, fullProgram = 0, blobProgram = 0, colorProgram = 0, program2D = 0;
     Uniforms mesh{};
     GLint fullMode = -1, fullBottom = -1, fullTop = -1, fullTexture = -1;
-    GLint blobViewProjection = -1, blobModel = -1, blobHalf = -1, blobSoftness = -1, blobColor = -1;
+    GLint blobViewProjection = -1;
     GLint colorViewProjection = -1;
     GLint u2Transform = -1, u2Kind = -1, u2Textured = -1, u2Premultiplied = -1, u2Texture = -1, u2MaskCenter = -1,
           u2MaskRadius = -1;
 
     GLuint emptyVao = 0;
-    GLuint quadVao = 0, quadVbo = 0;
+    GLuint quadVao = 0, quadVbo = 0, blobVbo = 0;
     GLuint instanceVbo = 0;
     GLsizeiptr instanceCapacity = 0;
     GLintptr instanceOffset = 0;
     GLuint vao2D = 0, vbo2D = 0, ibo2D = 0;
     GLuint particleVao = 0, particleVbo = 0;
+    GLuint mergedVao = 0, mergedVbo = 0, mergedIbo = 0, identityVbo = 0;
 
     Target screen;
     int width = 0, height = 0;
     bool haveFrame = false;
     FrameSettings settings;
-    int drawCalls = 0;
-    int lastDrawCalls = 0;
+    RenderStats stats;     ///< Of the frame being drawn.
+    RenderStats lastStats; ///< Of the last finished frame.
     std::int64_t frame = 0;
 
     std::unordered_map<const Mesh*, MeshGpu> meshes;
@@ -178,6 +208,8 @@ struct GlRenderDevice::State {
     std::vector<std::uint32_t> order;
     std::vector<float> particleData;
     std::vector<GpuVertex> upload;
+    std::vector<GpuVertex> merged;
+    std::vector<std::uint32_t> mergedIndices;
     std::unordered_map<std::uint64_t, Vec3> weld;
 
     Mat4 viewProjection{1};
@@ -195,11 +227,19 @@ struct GlRenderDevice::State {
     void DrawPass(const RenderView& view, bool top);
     void DrawBatch(const RenderView& view, std::size_t first, std::size_t count, bool outline,
                    const OutlineStyle* style);
+    void DrawMerged(const RenderView& view, std::size_t first, std::size_t count);
+    /// Points the bound array's instance attributes at instance data in `buffer` from `at`.
+    void BindInstances(GLuint buffer, GLintptr at);
     void DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end);
     void DrawBlobs(const RenderView& view, bool top);
     void DrawParticles(const RenderView& view, bool top);
     void DrawList(const DrawList2D& list, const Mat4& transform, bool world);
     GLintptr PushInstances(const float* data, std::size_t floats);
+    /// Records one draw command of `triangles` triangles, `instances` times over.
+    void Count(std::int64_t triangles, std::size_t instances = 1) {
+        ++stats.drawCalls;
+        stats.triangles += triangles * static_cast<std::int64_t>(instances);
+    }
 };
 
 void GlRenderDevice::State::Build() {
@@ -214,10 +254,6 @@ void GlRenderDevice::State::Build() {
     fullTexture = glGetUniformLocation(fullProgram, "uTexture");
     blobProgram = Link(gl_shaders::BlobVertex, gl_shaders::BlobFragment, "blob shadow");
     blobViewProjection = glGetUniformLocation(blobProgram, "uViewProjection");
-    blobModel = glGetUniformLocation(blobProgram, "uModel");
-    blobHalf = glGetUniformLocation(blobProgram, "uHalf");
-    blobSoftness = glGetUniformLocation(blobProgram, "uSoftness");
-    blobColor = glGetUniformLocation(blobProgram, "uColor");
     colorProgram = Link(gl_shaders::ColorVertex, gl_shaders::ColorFragment, "particle");
     colorViewProjection = glGetUniformLocation(colorProgram, "uViewProjection");
     program2D = Link(gl_shaders::Vertex2D, gl_shaders::Fragment2D, "2D");
@@ -239,6 +275,16 @@ void GlRenderDevice::State::Build() {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    // Blob instances come from a buffer of their own, refilled each pass: offsets that moved with
+    // every draw would have the software driver build its vertex fetch again each frame.
+    glGenBuffers(1, &blobVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, blobVbo);
+    for (GLuint a = 1; a <= 6; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(BlobFloats * sizeof(float)),
+                              Offset((a - 1) * 4 * sizeof(float)));
+    }
 
     glGenBuffers(1, &instanceVbo);
     instanceCapacity = 1 << 20;
@@ -263,6 +309,21 @@ void GlRenderDevice::State::Build() {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, outline)));
 
+    glGenVertexArrays(1, &mergedVao);
+    glBindVertexArray(mergedVao);
+    glGenBuffers(1, &mergedVbo);
+    glGenBuffers(1, &mergedIbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo);
+    MeshVertexLayout();
+    // One instance that leaves the placed vertices as they are, in a buffer of its own so that its
+    // attributes never move.
+    static constexpr float Identity[InstanceFloats] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0,  0, 0, 1, 1,
+                                                       0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, -1, 0, 0, 0};
+    glGenBuffers(1, &identityVbo);
+    BindInstances(identityVbo, 0);
+    glBufferData(GL_ARRAY_BUFFER, sizeof Identity, Identity, GL_STATIC_DRAW);
+
     glGenVertexArrays(1, &particleVao);
     glBindVertexArray(particleVao);
     glGenBuffers(1, &particleVbo);
@@ -285,10 +346,11 @@ void GlRenderDevice::State::Release() {
     for (auto& [key, t] : targets)
         t.target.Release();
     screen.Release();
-    const GLuint vaos[] = {emptyVao, quadVao, vao2D, particleVao};
-    glDeleteVertexArrays(4, vaos);
-    const GLuint buffers[] = {quadVbo, instanceVbo, vbo2D, ibo2D, particleVbo};
-    glDeleteBuffers(5, buffers);
+    const GLuint vaos[] = {emptyVao, quadVao, vao2D, particleVao, mergedVao};
+    glDeleteVertexArrays(5, vaos);
+    const GLuint buffers[] = {quadVbo,     blobVbo,   instanceVbo, vbo2D,      ibo2D,
+                              particleVbo, mergedVbo, mergedIbo,   identityVbo};
+    glDeleteBuffers(9, buffers);
     for (GLuint p : {meshProgram, fullProgram, blobProgram, colorProgram, program2D}) {
         if (p) glDeleteProgram(p);
     }
@@ -339,23 +401,7 @@ MeshGpu& GlRenderDevice::State::MeshFor(const Mesh& m) {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-        const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, glow)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, outlineNormal)));
-        for (GLuint a = 6; a <= 14; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
+        MeshVertexLayout();
     }
     // Outline normals: the normals of all vertices at one place averaged, so that the hull
     // stays closed across hard edges.
@@ -463,7 +509,7 @@ void GlRenderDevice::State::DrawSky(const RenderView& view) {
     glUniform4f(fullTop, settings.skyTop.r, settings.skyTop.g, settings.skyTop.b, settings.skyTop.a);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls;
+    Count(1);
     (void)view;
 }
 
@@ -484,19 +530,7 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
     }
     const GLintptr at = PushInstances(instances.data(), instances.size());
     glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
-    auto ptr = [&](GLuint attribute, GLint size, int offsetFloats) {
-        glVertexAttribPointer(
-            attribute, size, GL_FLOAT, GL_FALSE, stride,
-            Offset(static_cast<std::uintptr_t>(at) + static_cast<std::uintptr_t>(offsetFloats) * sizeof(float)));
-    };
-    for (GLuint c = 0; c < 4; ++c)
-        ptr(6 + c, 4, static_cast<int>(c) * 4);
-    for (GLuint c = 0; c < 3; ++c)
-        ptr(10 + c, 3, 16 + static_cast<int>(c) * 3);
-    ptr(13, 4, 25);
-    ptr(14, 4, 29);
+    BindInstances(instanceVbo, at);
     glUniform1i(mesh.outline, outline ? 1 : 0);
     if (outline && style) {
         glUniform1f(mesh.outlineWidth, style->width);
@@ -509,7 +543,65 @@ void GlRenderDevice::State::DrawBatch(const RenderView& view, std::size_t first,
         glBindTexture(GL_TEXTURE_2D, tex);
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
-    ++drawCalls;
+    Count(gpu.count / 3, count);
+}
+
+void GlRenderDevice::State::BindInstances(GLuint buffer, GLintptr at) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(InstanceFloats * sizeof(float));
+    auto ptr = [&](GLuint attribute, GLint size, int offsetFloats) {
+        glVertexAttribPointer(
+            attribute, size, GL_FLOAT, GL_FALSE, stride,
+            Offset(static_cast<std::uintptr_t>(at) + static_cast<std::uintptr_t>(offsetFloats) * sizeof(float)));
+    };
+    for (GLuint c = 0; c < 4; ++c)
+        ptr(6 + c, 4, static_cast<int>(c) * 4);
+    for (GLuint c = 0; c < 3; ++c)
+        ptr(10 + c, 3, 16 + static_cast<int>(c) * 3);
+    ptr(13, 4, 25);
+    ptr(14, 4, 29);
+}
+
+void GlRenderDevice::State::DrawMerged(const RenderView& view, std::size_t first, std::size_t count) {
+    merged.clear();
+    mergedIndices.clear();
+    for (std::size_t k = first; k < first + count; ++k) {
+        const RenderItem& item = view.items[order[k]];
+        const Mesh& m = *item.mesh;
+        const auto base = static_cast<std::uint32_t>(merged.size());
+        const Mat4& model = item.model;
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        for (const Vertex& v : m.vertices) {
+            GpuVertex& g = merged.emplace_back();
+            const Vec3 p = Vec3(model * Vec4(v.position, 1.0f));
+            const Vec3 n = normalMatrix * v.normal;
+            const Vec4 c = v.color * item.tint;
+            std::memcpy(g.position, &p, sizeof g.position);
+            std::memcpy(g.normal, &n, sizeof g.normal);
+            std::memcpy(g.color, &c, sizeof g.color);
+            // As the instanced path does: a glow of 0..1 replaces the vertices', a negative one keeps them.
+            g.glow = item.glow < 0 ? v.glow : item.glow;
+            std::memcpy(g.uv, &v.uv, sizeof g.uv);
+            std::memcpy(g.outlineNormal, &n, sizeof g.outlineNormal);
+        }
+        for (std::uint32_t index : m.indices)
+            mergedIndices.push_back(base + index);
+    }
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged.size() * sizeof(GpuVertex)), merged.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
+                 mergedIndices.data(), GL_STREAM_DRAW);
+    glUniform1i(mesh.outline, 0);
+    const GLuint tex = TextureFor(view.items[order[first]].texture);
+    glUniform1i(mesh.textured, tex ? 1 : 0);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices.size()), GL_UNSIGNED_INT, nullptr, 1);
+    Count(static_cast<std::int64_t>(mergedIndices.size() / 3));
 }
 
 void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t begin, std::size_t end) {
@@ -555,10 +647,17 @@ void GlRenderDevice::State::DrawOutlines(const RenderView& view, std::size_t beg
 }
 
 void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
-    bool any = false;
-    for (const BlobItem& b : view.blobs)
-        any = any || b.top == top;
-    if (!any) return;
+    instances.clear();
+    std::size_t count = 0;
+    for (const BlobItem& b : view.blobs) {
+        if (b.top != top) continue;
+        const float* m = glm::value_ptr(b.model);
+        instances.insert(instances.end(), m, m + 16);
+        instances.insert(instances.end(), {b.halfSize.x, b.halfSize.y, b.softness, 0.0f});
+        instances.insert(instances.end(), {b.color.r, b.color.g, b.color.b, b.color.a});
+        ++count;
+    }
+    if (count == 0) return;
     glUseProgram(blobProgram);
     glUniformMatrix4fv(blobViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_BLEND);
@@ -567,15 +666,11 @@ void GlRenderDevice::State::DrawBlobs(const RenderView& view, bool top) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     glBindVertexArray(quadVao);
-    for (const BlobItem& b : view.blobs) {
-        if (b.top != top) continue;
-        glUniformMatrix4fv(blobModel, 1, GL_FALSE, glm::value_ptr(b.model));
-        glUniform2f(blobHalf, b.halfSize.x, b.halfSize.y);
-        glUniform1f(blobSoftness, b.softness);
-        glUniform4f(blobColor, b.color.r, b.color.g, b.color.b, b.color.a);
-        glDrawArrays(GL_TRIANGLES, 0, 6);
-        ++drawCalls;
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, blobVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(count));
+    Count(2, count);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -604,7 +699,7 @@ void GlRenderDevice::State::DrawParticles(const RenderView& view, bool top) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData.size() * sizeof(float)), particleData.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleData.size() / 7));
-    ++drawCalls;
+    Count(static_cast<std::int64_t>(particleData.size() / 21));
 }
 
 void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
@@ -622,8 +717,10 @@ void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
             if (x.viewDepth != y.viewDepth) return x.viewDepth > y.viewDepth;
             return a < b;
         }
-        if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
+        // Opaque ones by texture, the small meshes that merge together, then by mesh for instancing.
         if (x.texture != y.texture) return std::less<const Texture*>()(x.texture, y.texture);
+        if (Mergeable(x) != Mergeable(y)) return Mergeable(x);
+        if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
         return a < b;
     });
 
@@ -645,7 +742,19 @@ void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
             glUseProgram(meshProgram);
         }
         std::size_t n = 1;
-        if (!head.transparent) {
+        bool merge = false;
+        if (Mergeable(head)) {
+            // Small meshes of one texture and order go out as one draw, in the sorted order.
+            while (i + n < order.size()) {
+                const RenderItem& next = items[order[i + n]];
+                if (!Mergeable(next) || next.transparent != head.transparent || next.texture != head.texture ||
+                    next.drawOrder != head.drawOrder) {
+                    break;
+                }
+                ++n;
+            }
+            merge = n > 1;
+        } else if (!head.transparent) {
             while (i + n < order.size()) {
                 const RenderItem& next = items[order[i + n]];
                 if (next.transparent || next.mesh != head.mesh || next.texture != head.texture ||
@@ -665,7 +774,11 @@ void GlRenderDevice::State::DrawPass(const RenderView& view, bool top) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        DrawBatch(view, i, n, false, nullptr);
+        if (merge) {
+            DrawMerged(view, i, n);
+        } else {
+            DrawBatch(view, i, n, false, nullptr);
+        }
         glDisable(GL_CULL_FACE);
         i += n;
     }
@@ -726,7 +839,7 @@ void GlRenderDevice::State::DrawList(const DrawList2D& list, const Mat4& transfo
         glBindTexture(GL_TEXTURE_2D, tex);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                        Offset(static_cast<std::uintptr_t>(c.firstIndex) * sizeof(std::uint32_t)));
-        ++drawCalls;
+        Count(c.indexCount / 3);
     }
     if (!world) glDisable(GL_SCISSOR_TEST);
 }
@@ -750,7 +863,7 @@ GlRenderDevice::GlRenderDevice()
 
 GlRenderDevice::~GlRenderDevice() { _state->Release(); }
 
-int GlRenderDevice::DrawCalls() const { return _state->lastDrawCalls; }
+RenderStats GlRenderDevice::LastFrameStats() const { return _state->lastStats; }
 
 void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& settings) {
     State& s = *_state;
@@ -758,7 +871,7 @@ void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& sett
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
     s.screen.Ensure(s.width, s.height);
-    s.drawCalls = 0;
+    s.stats = {};
     if (++s.frame % 120 == 0) s.CollectGarbage();
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
@@ -838,7 +951,7 @@ void GlRenderDevice::EndFrame() {
     State& s = *_state;
     s.screen.Resolve();
     s.haveFrame = true;
-    s.lastDrawCalls = s.drawCalls;
+    s.lastStats = s.stats;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         glViewport(0, 0, s.width, s.height);

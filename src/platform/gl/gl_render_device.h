@@ -27,9 +27,10 @@ public:
     void DrawOverlay(const std::vector<const DrawList2D*>& lists) override;
     void EndFrame() override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    [[nodiscard]] RenderStats LastFrameStats() const override;
 
     /// Draw calls issued in the last frame (for benchmarks and tests of batching).
-    [[nodiscard]] int DrawCalls() const;
+    [[nodiscard]] int DrawCalls() const { return LastFrameStats().drawCalls; }
 
 private:
     struct State;

@@ -106,35 +106,42 @@ void main() {
 }
 )";
 
-/// Soft ground patches: local position in metres on the x-z plane.
+/// Soft ground patches, instanced: local position in metres on the x-z plane.
 inline constexpr const char* BlobVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iModel0;
+layout(location = 2) in vec4 iModel1;
+layout(location = 3) in vec4 iModel2;
+layout(location = 4) in vec4 iModel3;
+layout(location = 5) in vec4 iShape;
+layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform vec2 uHalf;
-uniform float uSoftness;
 out vec2 vLocal;
+flat out vec3 vShape;
+flat out vec4 vColor;
 void main() {
-    vec2 extent = uHalf + vec2(uSoftness);
+    vec2 extent = iShape.xy + vec2(iShape.z);
     vLocal = aCorner * extent;
-    gl_Position = uViewProjection * (uModel * vec4(vLocal.x, 0.0, vLocal.y, 1.0));
+    vShape = iShape.xyz;
+    vColor = iColor;
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uViewProjection * (model * vec4(vLocal.x, 0.0, vLocal.y, 1.0));
 }
 )";
 
 inline constexpr const char* BlobFragment = R"(#version 300 es
 precision highp float;
 precision highp int;
-uniform vec2 uHalf;
-uniform float uSoftness;
-uniform vec4 uColor;
 in vec2 vLocal;
+flat in vec3 vShape;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec2 q = abs(vLocal) - uHalf;
+    vec2 q = abs(vLocal) - vShape.xy;
     float outside = length(max(q, vec2(0.0)));
-    float t = clamp(outside / max(uSoftness, 1e-4), 0.0, 1.0);
-    float a = uColor.a * (1.0 - t * t * (3.0 - 2.0 * t));
-    fragColor = vec4(uColor.rgb * a, a);
+    float t = clamp(outside / max(vShape.z, 1e-4), 0.0, 1.0);
+    float a = vColor.a * (1.0 - t * t * (3.0 - 2.0 * t));
+    fragColor = vec4(vColor.rgb * a, a);
 }
 )";
 

@@ -93,10 +93,38 @@ TEST_F(PlatformAudioTest, DecodesOggVorbis) {
     EXPECT_EQ(clip->Channels(), 2);
     EXPECT_EQ(clip->Frequency(), 22050);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    EXPECT_FALSE(clip->Streamed()) << "a short sound is decoded whole";
     float peak = 0;
     for (float v : clip->Samples())
         peak = std::max(peak, std::fabs(v));
     EXPECT_NEAR(peak, 0.5f, 0.1f);
+}
+
+TEST_F(PlatformAudioTest, ALongSoundStreamsTheSamplesThatAWholeDecodeHolds) {
+    WriteSine(dir / "theme.ogg", 2, 22050, 12);
+    OggDecoder decoder;
+    const auto streamed = decoder.Load(dir / "theme.ogg");
+    const auto whole = decoder.Load(dir / "theme.ogg");
+    ASSERT_NE(streamed, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(streamed->Streamed());
+    const std::vector<float>& reference = whole->Samples();
+    const std::size_t frames = streamed->Frames();
+    ASSERT_EQ(reference.size(), frames * 2);
+    EXPECT_NEAR(streamed->Length(), 12.0f, 0.01f);
+    // Straight on over block edges, then the jumps that playback makes: to the end, round the
+    // loop to the start, back into the middle, and on past what the blocks keep.
+    constexpr std::size_t B = AudioClip::BlockFrames;
+    std::vector<std::pair<std::size_t, std::size_t>> runs = {
+        {0, 3 * B + 9}, {frames - 300, frames}, {0, 200}, {5 * B + 17, 5 * B + 400}, {9 * B - 5, 14 * B}};
+    for (const auto& [from, to] : runs) {
+        for (std::size_t f = from; f < to; ++f) {
+            for (int c = 0; c < 2; ++c) {
+                ASSERT_NEAR(streamed->Sample(f, c), reference[f * 2 + static_cast<std::size_t>(c)], 1e-5f)
+                    << "frame " << f << " channel " << c;
+            }
+        }
+    }
 }
 
 TEST_F(PlatformAudioTest, DamagedFilesAreReportedNotLoaded) {

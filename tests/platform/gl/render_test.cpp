@@ -212,7 +212,8 @@ TEST_F(RenderTest, IdenticalMeshesShareOneDrawAndTransparentOnesBlend) {
         Add("Cube", cube, {static_cast<float>(i % 6) * 0.2f - 0.5f, static_cast<float>(i / 6) * 0.2f - 0.4f, 0});
     // A half-transparent red pane in front of a white wall, and a green one behind it.
     const MeshPtr pane = Box({0.6f, 0.6f, 0.01f}, Color::White);
-    Add("Wall", Box({3, 3, 0.01f}, Color::White), {0, 0, 2}).material.glow = 1;
+    const MeshPtr wall = Box({3, 3, 0.01f}, Color::White);
+    Add("Wall", wall, {0, 0, 2}).material.glow = 1;
     auto& red = Add("Red", pane, {0, -1.2f, 1});
     red.material = {Color::Rgb(1, 0, 0, 0.5f), 1, 3000, true, nullptr};
     auto& green = Add("Green", pane, {0, -1.2f, 1.5f});
@@ -220,6 +221,10 @@ TEST_F(RenderTest, IdenticalMeshesShareOneDrawAndTransparentOnesBlend) {
     Draw();
     // Sky-free clear, the wall, the cubes in one instanced call, and the two panes.
     EXPECT_LE(device->DrawCalls(), 4);
+    // Every instance's triangles count, however the draws were grouped.
+    EXPECT_EQ(
+        device->LastFrameStats().triangles,
+        static_cast<std::int64_t>(30 * cube->TriangleCount() + wall->TriangleCount() + 2 * pane->TriangleCount()));
     // Green over white, then red over that: drawn back to front.
     ExpectColor(At(camera, {0, -1.2f, 0.9f}), {0.75f, 0.5f, 0.25f}, 3.0f / 255);
 }
