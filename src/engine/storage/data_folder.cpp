@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,26 @@ bool ValidName(std::string_view name) {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+/// Whether a name is that of a write's temporary file: "." + name + "." + six letters or digits.
+bool TemporaryName(std::string_view name) {
+    constexpr std::size_t kSuffix = 7;
+    if (name.size() < kSuffix + 2 || name.front() != '.' || name[name.size() - kSuffix] != '.') return false;
+    return std::all_of(name.end() - (kSuffix - 1), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// Removes the temporary files of writes that a crash or a kill cut short: the old file was kept,
+/// so they hold nothing the game needs, and each one would otherwise stay for good.
+void RemoveInterruptedWrites(const std::filesystem::path& root) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || !TemporaryName(it->path().filename().string())) continue;
+        std::error_code removed;
+        std::filesystem::remove(it->path(), removed);
+    }
+}
 
 bool WriteAll(int fd, std::string_view text) {
     const char* p = text.data();
@@ -72,6 +93,7 @@ std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& dir, std
     }
     ::close(fd);
     ::unlink(probe.c_str());
+    RemoveInterruptedWrites(root);
     return DataFolder(root);
 }
 

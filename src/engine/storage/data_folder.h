@@ -19,7 +19,8 @@ public:
     /// `$XDG_DATA_HOME/corner-market`, else `$HOME/.local/share/corner-market`; empty when neither is set.
     static std::filesystem::path DefaultLocation();
     /// Creates `dir` (or the default location when `dir` is empty) if missing and checks that it
-    /// can be written. On failure `error` holds one line for the user and nothing is returned.
+    /// can be written, and removes the temporary files that writes cut short by a crash left in
+    /// it. On failure `error` holds one line for the user and nothing is returned.
     static std::optional<DataFolder> Open(const std::filesystem::path& dir, std::string& error);
 
     [[nodiscard]] const std::filesystem::path& Root() const { return _root; }

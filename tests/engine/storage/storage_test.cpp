@@ -48,6 +48,26 @@ TEST_F(StorageTest, WritesReadsListsAndDeletes) {
     EXPECT_GT(folder.FreeSpace().value_or(0), 0u);
 }
 
+TEST_F(StorageTest, OpeningRemovesWhatInterruptedWritesLeft) {
+    // What a write killed between creating its temporary file and the rename leaves behind.
+    const std::vector<std::string> leftovers{".GameStorage.json.Ab12Xy", ".analytics.jsonl.000000",
+                                             ".write-test.q9Z0aa"};
+    const std::vector<std::string> kept{"GameStorage.json", ".hidden", ".notes.txt.old", ".GameStorage.json.Ab-2Xy"};
+    for (const auto& name : leftovers)
+        std::ofstream(root / name) << "partial";
+    for (const auto& name : kept)
+        std::ofstream(root / name) << "mine";
+    fs::create_directories(root / ".folder.abcdef");
+
+    std::string error;
+    ASSERT_TRUE(DataFolder::Open(root, error).has_value()) << error;
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(fs::exists(root / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(root / name)) << name;
+    EXPECT_TRUE(fs::is_directory(root / ".folder.abcdef"));
+}
+
 TEST_F(StorageTest, NamesOutsideTheFolderAreRefused) {
     DataFolder folder(root / "inner");
     fs::create_directories(root / "inner");
