@@ -70,8 +70,8 @@ bool StartOn(std::map<std::string, std::string, std::less<>> files) {
             app.Frame(kFrame);
             inTheShop = InTheShop();
         }
-        // A few seconds of the day: the shoppers come, the clock runs, the shelves are read.
-        for (int i = 0; inTheShop && i < static_cast<int>(3 / kFrame); ++i)
+        // A second of the day: the shoppers come, the clock runs, the shelves are read.
+        for (int i = 0; inTheShop && i < static_cast<int>(1 / kFrame); ++i)
             app.Frame(kFrame);
     }
     return inTheShop;

@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 
 Preferences::Preferences(std::shared_ptr<FileStore> files, std::string fileName)
@@ -20,11 +24,18 @@ void Preferences::Load() {
         const auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : json.items()) {
-            if (value.is_number_integer())
-                _values[key] = value.get<int>();
-            else if (value.is_number_float())
-                _values[key] = value.get<float>();
-            else if (value.is_string())
+            // A number outside the range of its type is left out, as a value of an unknown kind is.
+            if (value.is_number_unsigned()) {
+                if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                    _values[key] = static_cast<int>(value.get<std::uint64_t>());
+            } else if (value.is_number_integer()) {
+                const auto i = value.get<std::int64_t>();
+                if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                    _values[key] = static_cast<int>(i);
+            } else if (value.is_number_float()) {
+                if (const double v = value.get<double>(); std::abs(v) <= std::numeric_limits<float>::max())
+                    _values[key] = static_cast<float>(v);
+            } else if (value.is_string())
                 _values[key] = value.get<std::string>();
         }
     } catch (const std::exception& e) {

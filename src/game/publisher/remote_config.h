@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string_view>
+
 namespace Drovi::Remote {
 
 /// The remotely tunable settings; a key missing from a delivered text keeps these defaults.
@@ -19,6 +21,10 @@ struct RemoteConfigData {
     static RemoteConfigData FromJson(const nlohmann::json& json);
     [[nodiscard]] nlohmann::json ToJson() const;
 };
+
+/// A delivered number as an `int`, a fraction cut toward zero; throws `std::runtime_error` naming
+/// `what` when it is not a number or lies outside the range of `int`.
+int RemoteInt(const nlohmann::json& value, std::string_view what);
 
 } // namespace Drovi::Remote
 

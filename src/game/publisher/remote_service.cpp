@@ -41,14 +41,18 @@ template <class T, class Parse> T Load(const std::string& text, T fallback, Pars
 EventData ReadEvent(const nlohmann::json& e) {
     if (!e.is_object()) throw std::runtime_error("a level event must be an object");
     EventData data;
-    const int type = e.value("Type", 0);
-    const int price = e.value("PriceType", 0);
+    const auto member = [&](const char* key) {
+        const auto it = e.find(key);
+        return it == e.end() ? 0 : RemoteInt(*it, key);
+    };
+    const int type = member("Type");
+    const int price = member("PriceType");
     if (type < 0 || type > 2) throw std::runtime_error("a level event's Type must be 0, 1 or 2");
     if (price < 0 || price > 2) throw std::runtime_error("a level event's PriceType must be 0, 1 or 2");
     data.Type = static_cast<EventData::EventType>(type);
-    data.Level = e.value("Level", 0);
+    data.Level = member("Level");
     data.Id = e.value("Id", std::string());
-    data.Cost = e.value("Cost", 0);
+    data.Cost = member("Cost");
     data.PriceType = static_cast<::PriceType>(price);
     return data;
 }
@@ -78,7 +82,10 @@ RemoteConfigData RemoteService::TryLoadRemoteConfig() {
     return Load(PublisherConfig().OrderOfLevels, LevelsService::DefaultOrder(), [](const nlohmann::json& json) {
         if (!json.is_object()) throw std::runtime_error("the order of levels must be an object");
         ::LevelsData data;
-        data.OrderOfLevels = json.at("OrderOfLevels").get<std::vector<int>>();
+        const auto& order = json.at("OrderOfLevels");
+        if (!order.is_array()) throw std::runtime_error("OrderOfLevels must be a list of numbers");
+        for (const auto& level : order)
+            data.OrderOfLevels.push_back(RemoteInt(level, "OrderOfLevels"));
         return data;
     });
 }

@@ -142,6 +142,18 @@ TEST_F(StorageTest, PreferencesRoundTrip) {
     EXPECT_FALSE(prefs.HasKey("name"));
 }
 
+TEST_F(StorageTest, PreferencesLeaveOutNumbersTheirTypeCannotHold) {
+    auto folder = std::make_shared<DataFolder>(root);
+    ASSERT_TRUE(folder->WriteText("preferences.json", R"({"big": 4294967299, "huge": 18446744073709551615,
+        "low": -2147483649, "far": 1e300, "edge": 2147483647, "small": -2147483648, "fine": 1.5})"));
+    Preferences prefs(folder);
+    for (const char* key : {"big", "huge", "low", "far"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(prefs.GetInt("edge"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("small"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("fine"), 1.5f);
+}
+
 TEST_F(StorageTest, CorruptPreferencesStartFromDefaults) {
     auto folder = std::make_shared<DataFolder>(root);
     ASSERT_TRUE(folder->WriteText("preferences.json", "{\"Storages_data_version\": 3, "));
