@@ -2,7 +2,8 @@
 // preferences, or the publisher's file with the remote texts. Each input replaces that file in an
 // otherwise sound data folder, and the game runs its start up to the shop and a few seconds of the
 // day. Built under the sanitizers, a crash, leak or undefined behaviour ends the run, and the input
-// is on disk as `<out>/<kind>-current`.
+// is on disk as `<out>/<kind>-current`; a start that never reaches the shop fails the run at its
+// end, its input kept as `<out>/<kind>-stalled-<n>`.
 //
 //   fuzz_start --kind save|prefs|remote --corpus DIR --seconds N [--seed S] [--out DIR]
 //   fuzz_start --kind save --replay FILE...
@@ -133,12 +134,15 @@ int main(int argc, char** argv) {
     const auto folder = corpus.empty() ? std::map<std::string, std::string, std::less<>>() : SoundFolder(corpus);
 
     if (!replay.empty()) {
+        bool failed = false;
         for (const auto& path : replay) {
             auto files = folder;
             files[file] = ReadFile(path);
-            std::printf("%s: %s\n", path.c_str(), StartOn(std::move(files)) ? "in the shop" : "never in the shop");
+            const bool inTheShop = StartOn(std::move(files));
+            std::printf("%s: %s\n", path.c_str(), inTheShop ? "in the shop" : "never in the shop");
+            failed = failed || !inTheShop;
         }
-        return 0;
+        return failed ? 1 : 0;
     }
     if (corpus.empty()) {
         std::fprintf(stderr, "fuzz_start: --corpus or --replay is required\n");
@@ -169,7 +173,8 @@ int main(int argc, char** argv) {
         ++runs;
     }
     fs::remove(current);
-    std::printf("%s: %ld starts in %.0f s, %ld never reached the shop, no crash\n", kind.c_str(), runs,
-                std::chrono::duration<double>(Clock::now() - started).count(), stalled);
-    return 0;
+    std::printf("%s: %ld starts in %.0f s, no crash, %ld never reached the shop%s\n", kind.c_str(), runs,
+                std::chrono::duration<double>(Clock::now() - started).count(), stalled,
+                stalled > 0 ? " (their inputs are kept beside the input under test)" : "");
+    return stalled > 0 ? 1 : 0;
 }

@@ -74,7 +74,8 @@ TEST(GameStorageFile, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(GameStorageFile, TextThatIsNotARecordFailsToDecodeAndLeavesTheRecord) {
-    const char* broken[] = {"", "{", "[]", R"({"Level":"three"})", R"({"NotifiedProducts":[{}]})"};
+    const char* broken[] = {
+        "", "{", "[]", R"({"Level":"three"})", R"({"NotifiedProducts":[{}]})", R"({"Coins":1e999})"};
     for (const char* text : broken) {
         GameStorage storage;
         storage.Data.Level = 7;

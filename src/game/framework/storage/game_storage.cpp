@@ -128,7 +128,7 @@ void GameStorage::FromJson(const std::string& text) {
     json in;
     try {
         in = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // bad syntax, or a number beyond any double
         throw std::runtime_error(std::string("the saved record is not JSON: ") + e.what());
     }
     if (!in.is_object()) throw std::runtime_error("the saved record is not a JSON object");
