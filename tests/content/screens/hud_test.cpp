@@ -9,6 +9,8 @@
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/version_service.h"
+#include "game/publisher/remote_service.h"
 #include "game/screens/experience_progress.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
@@ -298,3 +300,60 @@ TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
 }
 
 } // namespace
+
+namespace {
+
+/// The remote switches of the update offer, as the publisher would deliver them.
+class UpdateSwitches final : public Drovi::Remote::IRemoteService {
+public:
+    [[nodiscard]] const Drovi::Remote::RemoteConfigData& Data() const override { return data; }
+    [[nodiscard]] const ::LevelsData& LevelsData() const override { return levels; }
+    [[nodiscard]] const ::EventsData& EventsData() const override { return events; }
+    [[nodiscard]] bool Inited() const override { return true; }
+    Drovi::Remote::RemoteConfigData data;
+    ::LevelsData levels;
+    ::EventsData events;
+};
+
+/// A build whose version text is the one that may be offered an update.
+class UpdateOffer : public Hud {
+protected:
+    static void SetUpTestSuite() { appVersion = "x.x.x"; }
+    static void TearDownTestSuite() { appVersion = "1.0.0"; }
+    UpdateOffer() {
+        remote.data.ShowUpdatePopup = true;
+        remote.data.ShowUpdateLevel = 3;
+        Drovi::Remote::RemoteService::Instance = &remote;
+        version = &wallet->Owner().Add<VersionService>();
+    }
+    ~UpdateOffer() override { Drovi::Remote::RemoteService::Instance = nullptr; }
+
+    UpdateSwitches remote;
+    VersionService* version = nullptr;
+};
+
+} // namespace
+
+TEST_F(UpdateOffer, ANewVersionIsStoredAndOfferedFromTheRemoteLevelOn) {
+    GameStorage& saved = Drovi::Storages::Storages::Get<GameStorage>();
+    UpdateUI& update = Screen<UpdateUI>();
+    saved.Data.Level = 2;
+    version->CheckUpdates();
+    Step();
+    EXPECT_EQ(saved.Data.CurrentVersion, "x.x.x");
+    EXPECT_NE(files->ReadText("GameStorage.json")->find("\"CurrentVersion\":\"x.x.x\""), std::string::npos);
+    EXPECT_FALSE(update.ActiveSelf()) << "below the remote level nothing is offered";
+
+    saved.Data.Level = 3;
+    saved.Data.CurrentVersion = "0.9.0";
+    version->CheckUpdates();
+    Step();
+    EXPECT_TRUE(update.ActiveSelf());
+    TapOn(*update._nextButton);
+    Step(2);
+    EXPECT_FALSE(update.ActiveSelf());
+
+    version->CheckUpdates(); // the same version again offers nothing
+    Step();
+    EXPECT_FALSE(update.ActiveSelf());
+}
