@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 
 #include <string>
-#include <vector>
 
 void ListUI::InitList(engine::Button& buttonTemplate, int index, int count, const Created& created) {
     engine::Transform* parent = buttonTemplate.GetTransform().Parent();
@@ -20,8 +19,10 @@ void ListUI::InitList(engine::Button& buttonTemplate, int index, int count, cons
         button->Owner().SetName(std::to_string(index + i + 1));
         button->Owner().SetActive(true);
         const int selected = index + i;
-        engine::Button* raw = button.Get();
-        button->onClick.Add([this, selected, raw] { OnButtonClick(selected, *raw); });
+        const engine::Ref<ListUI> self(this);
+        button->onClick.Add([self, selected, button] {
+            if (self && button) self->OnButtonClick(selected, *button);
+        });
         if (created) created(selected, *button);
     }
 }
