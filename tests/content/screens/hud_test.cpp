@@ -2,10 +2,12 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/haptics.h"
 #include "engine/core/web_browser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/services/clock_service.h"
@@ -134,7 +136,20 @@ TEST_F(Hud, FollowTheObjectivesOpensAndCloses) {
     EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "the hint closes itself";
 }
 
+/// Haptics that count the soft taps they are asked for.
+class SoftTaps final : public engine::Haptics {
+public:
+    int soft = 0;
+    void Play(engine::HapticPreset preset) override { soft += preset == engine::HapticPreset::SoftImpact ? 1 : 0; }
+    void PlayConstant(float, float, float) override {}
+    void PlayEmphasis(float, float) override {}
+    void Stop() override {}
+};
+
 TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
+    auto haptics = std::make_shared<SoftTaps>();
+    app.SetDevice<engine::Haptics>(haptics);
+    engine::SceneObject::Create("Feedback").Add<FeedbackService>().SetEnabled(true);
     SettingsUI& settings = Screen<SettingsUI>();
     int onClose = 0;
     settings.OnClose = [&] { ++onClose; };
@@ -145,6 +160,7 @@ TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
     EXPECT_TRUE(settings.ActiveSelf());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(Find<engine::Text>(settings, "Version").GetText(), "v1.0.0");
+    EXPECT_EQ(haptics->soft, 1) << "opening taps softly";
 
     const bool sound = settings.SoundToggle->IsOn();
     TapOn(*settings.SoundToggle);
@@ -154,6 +170,7 @@ TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
     Step();
     EXPECT_FALSE(settings.ActiveSelf());
     EXPECT_EQ(onClose, 1);
+    EXPECT_EQ(haptics->soft, 2) << "and so does closing";
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0], &settings);
 
