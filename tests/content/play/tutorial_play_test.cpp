@@ -428,3 +428,44 @@ TEST_F(TutorialPlay, TheCerealBoxCanBeBoughtFromAFullStorageAndAnEmptyWallet) {
 }
 
 } // namespace
+
+namespace {
+
+/// Where a player stands by the till, in the till's own frame (its shoppers' side towards +z), and
+/// what they tap on the counter: 0 where the finger points, 1 the counter's front edge.
+struct TillApproach {
+    engine::Vec3 standing;
+    int tapped;
+};
+
+TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfterAShopperGotThereFirst) {
+    for (const TillApproach c :
+         {TillApproach{{-1.1f, 0, 1.2f}, 0}, TillApproach{{-1.1f, 0, 2.0f}, 0}, TillApproach{{-1.0f, 0, 2.6f}, 1},
+          TillApproach{{0.5f, 0, 1.8f}, 1}, TillApproach{{0.5f, 0, 2.5f}, 0}, TillApproach{{1.5f, 0, 0.8f}, 1}}) {
+        SCOPED_TRACE(engine::Format("standing at {0:F1}, {1:F1}, tapping {2}", c.standing.x, c.standing.z, c.tapped));
+        if (run) Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        reported.clear();
+        Seed(AfterTheFirstTwo);
+        Start();
+        ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+        // The first shopper reaches the till while the player is away from it.
+        ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5));
+        CashDeskSystem& till = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
+        const engine::Transform& frame = till.GetTransform();
+        ASSERT_TRUE(bot().WalkPath(frame.TransformPoint(c.standing), 0.3f));
+        const engine::Vec3 at =
+            c.tapped == 0 ? till.UIFingerPlace->Position() : frame.TransformPoint({0.1f, .95f, .42f});
+        ASSERT_TRUE(bot().LookAt(at));
+        StepSeconds(0.5f);
+        if (c.tapped == 0) {
+            EXPECT_TRUE(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show")) << "the finger points at the till";
+        }
+        ASSERT_TRUE(bot().TapAt(at));
+        StepSeconds(1);
+        EXPECT_TRUE(till._interactionTrigger->IsPlayerPlaced());
+    }
+}
+
+} // namespace
