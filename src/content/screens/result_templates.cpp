@@ -215,7 +215,8 @@ void BuildDayEnd(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<DayEndUI>();
     const Window w = MakeWindow(screen, "End of day", 1360, colors::Plum, colors::Ink, 660, nullptr);
-    w.back->Owner().Get<engine::Image>()->SetColor(Color::Hex("#281A5C").WithAlpha(0.75f));
+    // The day's closing fade already dims the shop under the summary; the veil only takes the touches.
+    w.back->Owner().Get<engine::Image>()->SetColor(Color::Hex("#281A5C").WithAlpha(0));
     w.root->SetAnchoredPosition({0, (2340 - 1360) / 2.0f - 760});
     // Stars over the veil, above the window.
     const std::array<std::array<float, 3>, 5> stars{

@@ -153,7 +153,7 @@ TEST_F(StartUp, TheNextDayLoadsBehindTheCoverAndTheDayFadesPlayOnce) {
     fades.ShowEndDayFadein();
     EXPECT_EQ(fades.title->GetText(), "");
     ASSERT_TRUE(RunUntil([&] { return !fades.IsFading(); }, 5));
-    EXPECT_NEAR(group->alpha, 1, 1e-3f);
+    EXPECT_NEAR(group->alpha, 0.7f, 1e-3f) << "the day's end dims the shop without hiding it";
     StepSeconds(1);
     EXPECT_FALSE(fades.anim->IsPlaying()) << "the fades do not loop";
 }
