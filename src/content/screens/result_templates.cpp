@@ -253,8 +253,13 @@ void BuildDayEnd(SceneObject& root) {
     for (const auto& c : coins)
         Icon(Centered(revenue, "Coin", c[0] + 30, c[1] - 20, c[2], c[2]), "coin");
     Label(Place(revenue, "Caption", 400, 60, 400, 70), "Revenue", 48, Color::White);
-    ui._revenue = &Outlined(Place(revenue, "Amount", 400, 130, 400, 150), "", 120, colors::Sunflower,
+    // The takings come without their currency sign: it stands before them, the figure reading on
+    // from it and shrinking to fit when the day was a big one.
+    Outlined(Place(revenue, "Currency", 376, 130, 76, 150), "$", 120, colors::Sunflower, Color::Hex("#0F6468"), 12, 8);
+    ui._revenue = &Outlined(Place(revenue, "Amount", 452, 130, 410, 150), "", 120, colors::Sunflower,
                             Color::Hex("#0F6468"), 12, 8);
+    ui._revenue->SetAlignment(TextAnchor::MiddleLeft);
+    ui._revenue->SetBestFit(true, 64, 120);
 
     ui._nextLevelButton =
         TextButton(win, "NextLevelButton", 210, 1120, 660, 148, buttons::Green, "", "Next day", type::MainButton);
