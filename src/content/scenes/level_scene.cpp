@@ -92,6 +92,9 @@ void RoomSolids(Transform& shop, const Model& room) {
     const float front = D / 2 + WALL / 2;
     scenery::SolidBox("Front left", shop, {(-W / 2 + doorLeft) / 2, H / 2, front}, {doorLeft + W / 2, H, WALL});
     scenery::SolidBox("Front right", shop, {(doorRight + W / 2) / 2, H / 2, front}, {W / 2 - doorRight, H, WALL});
+    // The doorway is the shoppers' way in and out; the player keeps to the shop floor.
+    scenery::SolidBox("Doorway", shop, {(doorLeft + doorRight) / 2, H / 2, front}, {DOOR_WIDTH, H, WALL});
+    shop.Find("Doorway")->Owner().SetLayer(PlayerOnlyLayer);
 }
 
 SceneObject& Shop(engine::Scene& scene, const Model& room) {
