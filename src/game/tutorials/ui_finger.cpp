@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/frustum_utility.h"
 #include "game/tutorials/instruction.h"
 
 #include <algorithm>
