@@ -18,7 +18,7 @@ namespace {
 
 Color H(const char* hex) { return Color::Hex(hex); }
 
-// A specimen of each of the kit's shapes, one main colour to each, to look at: the gallery is
+// A sample of each of the kit's shapes, one main colour to each, to look at: the gallery is
 // written to mesh_kit_gallery.png beside the test program.
 
 /// Lathe rows coloured one by one, with a crease where a row repeats; a limb and an extruded leaf on top.
