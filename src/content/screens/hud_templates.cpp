@@ -54,13 +54,7 @@ RectTransform& ScreenRoot(SceneObject& root) {
 /// A row of texts laid side by side at their own widths, left to right, baseline-ish aligned.
 RectTransform& Row(RectTransform& parent, std::string name, float x, float y, float w, float h) {
     RectTransform& row = Place(parent, std::move(name), x, y, w, h);
-    auto& layout = row.Owner().Add<engine::HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::LowerLeft;
-    layout.spacing = 10;
-    layout.childControlWidth = true;
-    layout.childControlHeight = true;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = true;
+    RowLayout(row, TextAnchor::LowerLeft, 10, true);
     return row;
 }
 

@@ -99,13 +99,7 @@ engine::Button& TextButton(RectTransform& parent, std::string name, float x, flo
     const bool cream = colors.lip == colors::PanelLip;
     const engine::Color ink = cream ? colors::Ink : engine::Color::White;
     RectTransform& row = Fill(rt, "Content");
-    auto& layout = row.Owner().Add<engine::HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::MiddleCenter;
-    layout.spacing = 16;
-    layout.childControlWidth = true;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
+    RowLayout(row, TextAnchor::MiddleCenter, 16, false);
     if (!icon.empty()) {
         RectTransform& i = Place(row, "Icon", 0, 0, size * 1.3f, size * 1.3f);
         auto& fixed = i.Owner().Add<engine::LayoutElement>();

@@ -48,10 +48,14 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
+using scenery::AddBox;
+using scenery::Local;
+using scenery::WorldCanvas;
+using scenery::WorldLabel;
 
 namespace {
 
-constexpr float TAG_UNITS = 1000;       ///< Canvas units per metre on the world canvases of tags and signs.
+constexpr float TAG_UNITS = scenery::WORLD_UNITS;
 constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
 constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
@@ -71,16 +75,9 @@ struct ModelCache {
         static ModelCache cache;
         return cache;
     }
-    const Model& Closed(Grocery g) { return Lookup(closed, g, ClosedBox); }
-    const Model& Open(Grocery g) { return Lookup(open, g, OpenBox); }
-    const Model& Single(Grocery g) { return Lookup(single, g, GroceryModel); }
-
-private:
-    static const Model& Lookup(std::map<Grocery, Model>& map, Grocery g, Model (*make)(Grocery)) {
-        auto it = map.find(g);
-        if (it == map.end()) it = map.emplace(g, make(g)).first;
-        return it->second;
-    }
+    const Model& Closed(Grocery g) { return scenery::Cached(closed, g, ClosedBox); }
+    const Model& Open(Grocery g) { return scenery::Cached(open, g, OpenBox); }
+    const Model& Single(Grocery g) { return scenery::Cached(single, g, GroceryModel); }
 };
 
 /// A pulsing outline on `object`, off until an interaction lights it.
@@ -91,43 +88,11 @@ engine::Outline& AddOutline(SceneObject& object) {
     return outline;
 }
 
-engine::BoxCollider& AddBox(SceneObject& object, Vec3 centre, Vec3 size, bool trigger = false) {
-    auto& box = object.Add<engine::BoxCollider>();
-    box.SetCenter(centre);
-    box.SetSize(size);
-    box.SetTrigger(trigger);
-    return box;
-}
-
 /// A trigger zone child on the Default layer, so tap rays pass through it.
 SceneObject& Zone(std::string name, Transform& parent, Vec3 centre, Vec3 size) {
     SceneObject& zone = SceneObject::Create(std::move(name), &parent);
     AddBox(zone, centre, size, true);
     return zone;
-}
-
-void Local(Transform& t, const Place& place) {
-    t.SetLocalPosition(place.position);
-    t.SetLocalEulerAngles(place.eulerDegrees);
-}
-
-/// A world canvas at a place, `size` metres, drawing its children `TAG_UNITS` per metre.
-engine::RectTransform& WorldCanvas(std::string name, Transform& parent, const Place& place, Vec2 size) {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &parent);
-    auto& canvas = rect.Owner().Add<engine::Canvas>();
-    canvas.mode = engine::Canvas::Mode::World;
-    rect.SetSizeDelta(size * TAG_UNITS);
-    Local(rect.GetTransform(), place);
-    rect.GetTransform().SetLocalScale(Vec3(1 / TAG_UNITS, 1 / TAG_UNITS, 1 / TAG_UNITS));
-    return rect;
-}
-
-engine::Text& WorldLabel(engine::RectTransform& canvas, std::string name, Vec2 at, Vec2 size, float fontSize,
-                         engine::Color color, engine::TextAnchor alignment) {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &canvas.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return kit::Label(rect, "", fontSize, color, alignment);
 }
 
 // ---- Boxes and items ---------------------------------------------------------------------

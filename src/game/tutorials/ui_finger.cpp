@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/floor/base_interaction_trigger.h"
 #include "game/floor/interaction_ray.h"
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/frustum_utility.h"
 #include "game/tutorials/instruction.h"
 
 #include <algorithm>
