@@ -18,6 +18,7 @@ Preferences::Preferences(std::shared_ptr<FileStore> files, std::string fileName)
 
 void Preferences::Load() {
     _values.clear();
+    _unreadable = false;
     const auto text = _files->ReadText(_fileName);
     if (!text) return;
     try {
@@ -40,6 +41,7 @@ void Preferences::Load() {
         }
     } catch (const std::exception& e) {
         _values.clear();
+        _unreadable = true;
         Log::Error("stored preferences in " + _fileName + " are unreadable, starting from defaults: " + e.what());
     }
 }

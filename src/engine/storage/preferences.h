@@ -32,6 +32,8 @@ public:
     void DeleteAll();
     /// Writes the file; false (with a logged error) when it could not be written.
     bool Save();
+    /// The file was there but could not be read, so every setting read as its default.
+    [[nodiscard]] bool Unreadable() const { return _unreadable; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -40,6 +42,7 @@ private:
     std::shared_ptr<FileStore> _files;
     std::string _fileName;
     std::map<std::string, Value, std::less<>> _values;
+    bool _unreadable = false;
 };
 
 } // namespace engine

@@ -54,6 +54,16 @@ TEST_F(SavedRecord, AnOtherDataVersionWipesEverySavedFileButNothingElse) {
     EXPECT_TRUE(files->Exists("preferences-notes.txt"));
 }
 
+TEST_F(SavedRecord, DamagedSettingsKeepTheSavedGame) {
+    files->files["preferences.json"] = R"({"Storages_data_version": 3, "Sou)";
+    files->files["GameStorage.json"] = R"({"Level":9})";
+    app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the damaged settings are reported";
+    EXPECT_EQ(Storages::Get<GameStorage>().Data.Level, 9);
+    EXPECT_TRUE(files->Exists("GameStorage.json"));
+    EXPECT_EQ(engine::Preferences(files).GetInt("Storages_data_version"), 3) << "and written afresh";
+}
+
 TEST_F(SavedRecord, AFileThatCannotBeDecodedIsKeptAsideAndTheGameStartsFresh) {
     prefs->SetInt("Storages_data_version", 3);
     files->files["GameStorage.json"] = R"({"Level":)";

@@ -67,7 +67,8 @@ void Storages::CheckDataVersion() {
     if (!prefs || prefs->GetInt(DATA_VERSION_KEY, 0) == DATA_VERSION) return;
     prefs->SetInt(DATA_VERSION_KEY, DATA_VERSION);
     prefs->Save();
-    ClearStorages();
+    // Damaged settings say nothing of the saved files' version, so the saves are kept.
+    if (!prefs->Unreadable()) ClearStorages();
 }
 
 Storage& Storages::Get(std::type_index type, const std::string& name) {
