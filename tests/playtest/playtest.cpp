@@ -13,6 +13,7 @@
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
+#include "game/floor/i_tutorials.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
@@ -32,6 +33,7 @@
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 #include "playtest/game_process.h"
+#include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
 #include <typeinfo>
 
@@ -44,6 +46,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 using SystemLocator::SystemsScope;
 
@@ -58,9 +61,37 @@ struct Options {
     std::filesystem::path shots;
     std::string dayEnd = "both"; ///< manual, auto, or both (days take turns)
     bool trace = false;
+    bool reckless = false; ///< A careless player's moves between the careful ones.
 };
 
 float SavedCoins() { return Drovi::Storages::Storages::Get<GameStorage>().Data.Coins; }
+
+/// The program's resident memory, in megabytes; 0 where the system does not tell.
+double ResidentMegabytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+/// Goods on their way to the till while the day runs: in shoppers' hands, on the belt and checked out.
+int GoodsInPlay() {
+    int inPlay = 0;
+    if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
+        for (const auto& c : customers->Customers())
+            if (c) inPlay += static_cast<int>(c->Owner().GetAllInChildren<ContainerProduct>(true).size());
+    }
+    if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
+        if (till->Belt())
+            inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
+        if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
+            inPlay += static_cast<int>(
+                till->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
+    }
+    return inPlay;
+}
 
 /// The wallet's movements as the game announces them, checked against what it holds.
 class Ledger {
@@ -106,21 +137,31 @@ public:
                              std::to_string(expected));
         if (std::abs(_sales - _payed) > 0.011)
             faults.push_back("sales: " + std::to_string(_sales) + " came in for " + std::to_string(_payed) + " paid");
-        const int expectedGoods = _goods + bought - _sold;
+        const int expectedGoods = _goods + bought - _sold - _binned;
         if (_unpaid > 0)
             faults.push_back("goods: shoppers left with " + std::to_string(_unpaid) + " they did not pay for");
         if (goods != expectedGoods)
             faults.push_back("goods: the shop holds " + std::to_string(goods) + " but " +
                              std::to_string(expectedGoods) + " were bought and not sold (" + std::to_string(_goods) +
                              " at the start, " + std::to_string(bought) + " bought, " + std::to_string(_sold) +
-                             " sold)");
+                             " sold, " + std::to_string(_binned) + " binned)");
         return faults;
     }
     [[nodiscard]] int Sold() const { return _sold; }
-    [[nodiscard]] int Expected() const { return _goods + _bought - _sold; }
+    [[nodiscard]] int Expected() const { return _goods + _bought - _sold - _binned; }
+    [[nodiscard]] int Binned() const { return _binned; }
     /// Books the goods of each box that has come into the shop since the last look, bought or
     /// given (a tutorial hands one out); a box is seen before anything is taken out of it.
     void Watch() {
+        // A box gone from the shop with goods still in it went to the bin full: a player may throw
+        // goods away, and the books lose them with it.
+        for (const auto& [box, count] : _counts) {
+            if (!box && count > 0) {
+                _binned += count;
+                std::fprintf(stderr, "note: a box with %d goods went to the bin\n", count);
+            }
+        }
+        std::erase_if(_counts, [](const auto& entry) { return !entry.first; });
         std::erase_if(_known, [](const engine::Ref<BoxContainer>& box) { return !box; });
         const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>());
         if (!storage) return;
@@ -129,10 +170,17 @@ public:
             _known.push_back(box);
             _bought += box->ProductsCount();
         }
+        for (const auto& box : _known)
+            Count(box);
+        if (Player::Instance && Player::Instance->HasContainer()) {
+            if (auto* held = dynamic_cast<BoxContainer*>(&Player::Instance->CurrentContainer()->BoxComponent()))
+                Count(engine::Ref<BoxContainer>(held));
+        }
     }
     /// The boxes the shop holds now are on the books already.
     void Know() {
         _known.clear();
+        _counts.clear();
         if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>()))
             _known = storage->GetContainers();
     }
@@ -156,8 +204,18 @@ private:
     }
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
-    int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0;
+    int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0, _binned = 0;
+    void Count(const engine::Ref<BoxContainer>& box) {
+        const auto it = std::find_if(_counts.begin(), _counts.end(), [&](const auto& e) { return e.first == box; });
+        if (it == _counts.end())
+            _counts.emplace_back(box, box->ProductsCount());
+        else
+            it->second = box->ProductsCount();
+    }
+
     std::vector<engine::Ref<BoxContainer>> _known;
+    /// The goods in each box at the last look, the carried one too.
+    std::vector<std::pair<engine::Ref<BoxContainer>, int>> _counts;
 };
 
 /// Shoppers that stand still where they should be moving.
@@ -316,12 +374,66 @@ int Play(const Options& options) {
         }
     } reloads{&keeper, {}};
     ServicesEvents::OnDeInit.Subscribe(&reloads, &Reloads::DeInit);
+    // The careless player's closings: the books are checked as the level goes, and opened again
+    // from what the shop holds once it is back.
+    struct Reload {
+        float coins = 0;
+        int goods = 0, inPlay = 0;
+        bool tutorial = false;
+    } reload;
+    int lostAtQuit = 0, binned = 0;
+    RecklessPlayer reckless(
+        game, options.seed,
+        [&] {
+            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ITutorials::AnyActive()};
+            ledger.Forget();
+        },
+        [&](bool back) {
+            reloads.during.clear();
+            watch.Clear();
+            keeper.LevelReloaded();
+            lastProgress = game.GameSeconds();
+            if (!back) {
+                faults.emplace_back("day " + std::to_string(days + 1) + ": the shop did not come back after a restart");
+                started = false;
+                return;
+            }
+            // An unfinished tutorial starts over, with the shop as it first set it out.
+            if (reload.tutorial || ITutorials::AnyActive()) game.StepSeconds(1);
+            const float coins = SavedCoins();
+            const int goods = Shopkeeper::GoodsInTheShop();
+            if (options.trace)
+                std::fprintf(stderr, "%8.1f  back: coins %.2f -> %.2f, goods %d (+%d in play) -> %d\n",
+                             game.GameSeconds(), reload.coins, coins, reload.goods, reload.inPlay, goods);
+            if (std::abs(coins - reload.coins) > 0.011f)
+                faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
+                                 std::to_string(reload.coins) + " coins into " + std::to_string(coins));
+            // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
+            // game closes; the rest of the shop comes back as it was.
+            lostAtQuit += reload.inPlay;
+            if (!reload.tutorial && goods != reload.goods)
+                faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
+                                 std::to_string(reload.goods) + " goods (and " + std::to_string(reload.inPlay) +
+                                 " in shoppers' hands) into " + std::to_string(goods));
+            for (auto& f : ledger.Check(reload.coins, reload.goods + reload.inPlay))
+                faults.push_back("day " + std::to_string(days + 1) + " before a restart: " + f);
+            binned += ledger.Binned();
+            ledger = Ledger();
+            ledger.Listen();
+            ledger.Open(coins, goods);
+            ledger.Know();
+        });
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
     int lastHeld = 0;
+    std::vector<double> residentByDay;
     while (started && days < options.days && faults.empty()) {
         if (Shopkeeper::DaySummaryShown()) {
             ++days;
+            residentByDay.push_back(std::round(ResidentMegabytes() * 10) / 10);
+            if (options.trace)
+                std::fprintf(stderr, "%8.1f  day %d ends, %.1f MB resident\n", game.GameSeconds(), days,
+                             residentByDay.back());
             for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop()))
                 faults.push_back("day " + std::to_string(days) + ": " + f);
             if (days >= options.days) break;
@@ -343,29 +455,21 @@ int Play(const Options& options) {
             lastProgress = game.GameSeconds();
             continue;
         }
-        const std::string did = keeper.Act();
+        std::string did = keeper.Act();
         ledger.Watch();
+        if (options.reckless && reloads.during.empty()) {
+            const std::string wild = reckless.Act();
+            if (!started) break;
+            ledger.Watch();
+            if (!wild.empty()) did += (did.empty() ? "" : "; ") + wild;
+        }
         if (!reloads.during.empty()) {
             faults.push_back("day " + std::to_string(days + 1) + " ended and the next began unasked, while " +
                              reloads.during);
             break;
         }
         if (options.trace) {
-            // Goods on their way to the till count too, while the day runs.
-            int inPlay = 0;
-            if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
-                for (const auto& c : customers->Customers())
-                    if (c) inPlay += static_cast<int>(c->Owner().GetAllInChildren<ContainerProduct>(true).size());
-            }
-            if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
-                if (till->Belt())
-                    inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
-                if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
-                    inPlay += static_cast<int>(till->CheckoutController()
-                                                   ->CheckedOutPlace->Owner()
-                                                   .GetAllInChildren<ContainerProduct>(true)
-                                                   .size());
-            }
+            const int inPlay = GoodsInPlay();
             int active = 0;
             std::map<std::string, int> where;
             if (engine::Scene* level = game.Level()) {
@@ -470,7 +574,21 @@ int Play(const Options& options) {
         {"faults", static_cast<int>(faults.size())},
         {"game_seconds", std::round(game.GameSeconds())},
         {"wall_seconds", std::round(wall * 10) / 10},
+        {"rss_mb_by_day", residentByDay},
     };
+    summary["goods_binned"] = binned + ledger.Binned();
+    if (options.reckless) {
+        summary["goods_lost_at_quit"] = lostAtQuit;
+        const RecklessStats& r = reckless.Stats();
+        summary["reckless"] = {{"taps", r.taps},
+                               {"drags", r.drags},
+                               {"two_fingers", r.twoFingers},
+                               {"absurd_prices", r.absurdPrices},
+                               {"focus_losses", r.focusLosses},
+                               {"resizes", r.resizes},
+                               {"restarts", r.restarts},
+                               {"quits", r.quits}};
+    }
     game.Quit();
     engine::Log::SetSink({});
     std::printf("%s\n", summary.dump().c_str());
@@ -492,6 +610,9 @@ int main(int argc, char** argv) {
     cli.add_option("--day-end", options.dayEnd, "How days end: manual, auto, or both in turn")
         ->check(CLI::IsMember({"manual", "auto", "both"}));
     cli.add_flag("--trace", options.trace, "Write each move and each failed one");
+    cli.add_flag("--reckless", options.reckless,
+                 "Between the careful moves, tap and drag anywhere, use two fingers, set absurd prices, lose the "
+                 "focus, resize, restart and quit");
     CLI11_PARSE(cli, argc, argv);
     options.dataDir = dataDir;
     options.shots = shots;
