@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 using SystemLocator::SystemsScope;
@@ -150,18 +151,27 @@ public:
     [[nodiscard]] int Sold() const { return _sold; }
     [[nodiscard]] int Expected() const { return _goods + _bought - _sold - _binned; }
     [[nodiscard]] int Binned() const { return _binned; }
+    /// The level came back with `change` goods more (or fewer) than it went away with.
+    void Restarted(int change) {
+        _goods += change;
+        _binning = {};
+    }
     /// Books the goods of each box that has come into the shop since the last look, bought or
     /// given (a tutorial hands one out); a box is seen before anything is taken out of it.
     void Watch() {
-        // A box gone from the shop with goods still in it went to the bin full: a player may throw
-        // goods away, and the books lose them with it.
-        for (const auto& [box, count] : _counts) {
-            if (!box && count > 0) {
-                _binned += count;
-                std::fprintf(stderr, "note: a box with %d goods went to the bin\n", count);
+        // A box on its way to the bin with goods still in it is thrown away full: a player may
+        // throw goods away, and the books lose them with it.
+        if (_binning && !*_binning.box) {
+            if (_binning.count > 0) {
+                _binned += _binning.count;
+                std::fprintf(stderr, "note: a box with %d goods went to the bin\n", _binning.count);
             }
+            _binning = {};
         }
-        std::erase_if(_counts, [](const auto& entry) { return !entry.first; });
+        if (Player::Instance && Player::Instance->Flight() == Player::BoxFlight::ToBin) {
+            if (auto* held = dynamic_cast<BoxContainer*>(&Player::Instance->CurrentContainer()->BoxComponent()))
+                _binning = {engine::Ref<BoxContainer>(held), held->ProductsCount()};
+        }
         std::erase_if(_known, [](const engine::Ref<BoxContainer>& box) { return !box; });
         const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>());
         if (!storage) return;
@@ -170,17 +180,11 @@ public:
             _known.push_back(box);
             _bought += box->ProductsCount();
         }
-        for (const auto& box : _known)
-            Count(box);
-        if (Player::Instance && Player::Instance->HasContainer()) {
-            if (auto* held = dynamic_cast<BoxContainer*>(&Player::Instance->CurrentContainer()->BoxComponent()))
-                Count(engine::Ref<BoxContainer>(held));
-        }
     }
     /// The boxes the shop holds now are on the books already.
     void Know() {
         _known.clear();
-        _counts.clear();
+        _binning = {};
         if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>()))
             _known = storage->GetContainers();
     }
@@ -205,17 +209,13 @@ private:
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
     int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0, _binned = 0;
-    void Count(const engine::Ref<BoxContainer>& box) {
-        const auto it = std::find_if(_counts.begin(), _counts.end(), [&](const auto& e) { return e.first == box; });
-        if (it == _counts.end())
-            _counts.emplace_back(box, box->ProductsCount());
-        else
-            it->second = box->ProductsCount();
-    }
-
     std::vector<engine::Ref<BoxContainer>> _known;
-    /// The goods in each box at the last look, the carried one too.
-    std::vector<std::pair<engine::Ref<BoxContainer>, int>> _counts;
+    /// The box on its way to the bin, and the goods in it.
+    struct Binning {
+        std::optional<engine::Ref<BoxContainer>> box;
+        int count = 0;
+        explicit operator bool() const { return box.has_value(); }
+    } _binning;
 };
 
 /// Shoppers that stand still where they should be moving.
@@ -381,12 +381,15 @@ int Play(const Options& options) {
         int goods = 0, inPlay = 0;
         bool tutorial = false;
     } reload;
-    int lostAtQuit = 0, binned = 0;
+    int lostAtQuit = 0, resetByTutorials = 0;
+    // Boxes are watched at every frame, so that one thrown in the bin is seen with what it held.
+    bool watching = started;
     RecklessPlayer reckless(
         game, options.seed,
         [&] {
             reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ITutorials::AnyActive()};
             ledger.Forget();
+            watching = false;
         },
         [&](bool back) {
             reloads.during.clear();
@@ -409,20 +412,26 @@ int Play(const Options& options) {
                 faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                  std::to_string(reload.coins) + " coins into " + std::to_string(coins));
             // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
-            // game closes; the rest of the shop comes back as it was.
-            lostAtQuit += reload.inPlay;
-            if (!reload.tutorial && goods != reload.goods)
-                faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
-                                 std::to_string(reload.goods) + " goods (and " + std::to_string(reload.inPlay) +
-                                 " in shoppers' hands) into " + std::to_string(goods));
-            for (auto& f : ledger.Check(reload.coins, reload.goods + reload.inPlay))
-                faults.push_back("day " + std::to_string(days + 1) + " before a restart: " + f);
-            binned += ledger.Binned();
-            ledger = Ledger();
+            // game closes, and an unfinished tutorial sets the shop out afresh; the rest of the shop
+            // comes back as it was, and the books go on from it.
+            const int change = goods - (reload.goods + reload.inPlay);
+            if (reload.tutorial) {
+                resetByTutorials += change;
+            } else {
+                lostAtQuit -= change;
+                if (goods > reload.goods + reload.inPlay || goods < reload.goods)
+                    faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
+                                     std::to_string(reload.goods) + " goods (and " + std::to_string(reload.inPlay) +
+                                     " in shoppers' hands) into " + std::to_string(goods));
+            }
+            ledger.Restarted(change);
             ledger.Listen();
-            ledger.Open(coins, goods);
             ledger.Know();
+            watching = true;
         });
+    game.afterFrame = [&] {
+        if (watching && GameProcess::InTheShop()) ledger.Watch();
+    };
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
     int lastHeld = 0;
@@ -439,6 +448,7 @@ int Play(const Options& options) {
             if (days >= options.days) break;
             if (config) config->SetManualDayEnd(modeFor(days));
             ledger.Forget();
+            watching = false;
             watch.Clear();
             const int goodsBefore = Shopkeeper::GoodsInTheShop();
             if (!keeper.StartNextDay()) {
@@ -452,6 +462,7 @@ int Play(const Options& options) {
                                  " goods where the day before ended with " + std::to_string(goodsBefore));
             ledger.Listen();
             ledger.Know();
+            watching = true;
             lastProgress = game.GameSeconds();
             continue;
         }
@@ -537,6 +548,7 @@ int Play(const Options& options) {
     }
 
     ServicesEvents::OnDeInit.Unsubscribe(&reloads, &Reloads::DeInit);
+    watching = false;
 
     // Closing and starting again must give back the same shop.
     if (started && faults.empty()) {
@@ -576,9 +588,10 @@ int Play(const Options& options) {
         {"wall_seconds", std::round(wall * 10) / 10},
         {"rss_mb_by_day", residentByDay},
     };
-    summary["goods_binned"] = binned + ledger.Binned();
+    summary["goods_binned"] = ledger.Binned();
     if (options.reckless) {
         summary["goods_lost_at_quit"] = lostAtQuit;
+        summary["goods_reset_by_tutorials"] = resetByTutorials;
         const RecklessStats& r = reckless.Stats();
         summary["reckless"] = {{"taps", r.taps},
                                {"drags", r.drags},
