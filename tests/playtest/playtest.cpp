@@ -14,10 +14,12 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/i_tutorials.h"
+#include "game/floor/product_points.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/products_config.h"
+#include "game/framework/configs/progression_config.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
 #include "game/framework/services/clock_service.h"
@@ -589,6 +591,13 @@ int Play(const Options& options) {
         {"rss_mb_by_day", residentByDay},
     };
     summary["goods_binned"] = ledger.Binned();
+    // The units the shop owns, of those the level has room for.
+    if (ProductPoints* points = SystemsScope::Get<ProductPoints>()) {
+        summary["units_owned"] = points->GetItemStorages(true).size();
+        summary["units_in_level"] = points->Points().size();
+    }
+    if (const auto* progression = Drovi::Configs::Configs::Get<ProgressionConfig>())
+        summary["top_level"] = progression->MaxLevel() - 1;
     if (options.reckless) {
         summary["goods_lost_at_quit"] = lostAtQuit;
         summary["goods_reset_by_tutorials"] = resetByTutorials;
