@@ -318,13 +318,16 @@ int Play(const Options& options) {
         }
     }
 
-    auto* config = Drovi::Configs::Configs::Get<GameConfig>();
     auto modeFor = [&](int day) {
         if (options.dayEnd == "manual") return true;
         if (options.dayEnd == "auto") return false;
         return day % 2 == 0;
     };
-    if (config) config->SetManualDayEnd(modeFor(0));
+    // The configs are loaded again with each start of the program: the setting is made afresh.
+    auto setDayEnd = [&](int day) {
+        if (auto* config = Drovi::Configs::Configs::Get<GameConfig>()) config->SetManualDayEnd(modeFor(day));
+    };
+    setDayEnd(0);
 
     std::vector<std::string> faults;
     int stuck = 0;
@@ -380,7 +383,7 @@ int Play(const Options& options) {
     // from what the shop holds once it is back.
     struct Reload {
         float coins = 0;
-        int goods = 0, inPlay = 0;
+        int goods = 0, inPlay = 0, expected = 0;
         bool tutorial = false;
     } reload;
     int lostAtQuit = 0, resetByTutorials = 0;
@@ -389,11 +392,13 @@ int Play(const Options& options) {
     RecklessPlayer reckless(
         game, options.seed,
         [&] {
-            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ITutorials::AnyActive()};
+            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
+                      ITutorials::AnyActive()};
             ledger.Forget();
             watching = false;
         },
         [&](bool back) {
+            setDayEnd(days);
             reloads.during.clear();
             watch.Clear();
             keeper.LevelReloaded();
@@ -416,23 +421,36 @@ int Play(const Options& options) {
             // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
             // game closes, and an unfinished tutorial sets the shop out afresh; the rest of the shop
             // comes back as it was, and the books go on from it.
-            const int change = goods - (reload.goods + reload.inPlay);
+            // Goods on their way anywhere (in a shopper's hands, flying to a shelf) are not kept.
+            const int change = goods - reload.expected;
             if (reload.tutorial) {
                 resetByTutorials += change;
             } else {
                 lostAtQuit -= change;
-                if (goods > reload.goods + reload.inPlay || goods < reload.goods)
+                if (goods > reload.expected || goods < reload.goods)
                     faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
-                                     std::to_string(reload.goods) + " goods (and " + std::to_string(reload.inPlay) +
-                                     " in shoppers' hands) into " + std::to_string(goods));
+                                     std::to_string(reload.goods) + " goods (and " +
+                                     std::to_string(reload.expected - reload.goods) + " on their way) into " +
+                                     std::to_string(goods));
             }
             ledger.Restarted(change);
             ledger.Listen();
             ledger.Know();
             watching = true;
         });
+    int offBy = 0, offFor = 0, lastMove = 0;
     game.afterFrame = [&] {
-        if (watching && GameProcess::InTheShop()) ledger.Watch();
+        if (!watching || !GameProcess::InTheShop()) return;
+        ledger.Watch();
+        if (!options.trace) return;
+        // A difference in the books that lasts two seconds is written with the bot's move.
+        const int off = Shopkeeper::GoodsInTheShop() + GoodsInPlay() - ledger.Expected();
+        offFor = off == offBy ? offFor + 1 : 0;
+        offBy = off;
+        if (offFor == 120 && off != lastMove) {
+            lastMove = off;
+            std::fprintf(stderr, "%8.1f  goods off by %d while %s\n", game.GameSeconds(), off, keeper.doing);
+        }
     };
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
@@ -448,7 +466,7 @@ int Play(const Options& options) {
             for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop()))
                 faults.push_back("day " + std::to_string(days) + ": " + f);
             if (days >= options.days) break;
-            if (config) config->SetManualDayEnd(modeFor(days));
+            setDayEnd(days);
             ledger.Forget();
             watching = false;
             watch.Clear();
