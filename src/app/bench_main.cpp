@@ -2,7 +2,7 @@
 // busiest, looks for the view that draws the most, and prints what a frame costs there. The last
 // line of its output is one JSON object with the figures; the lines before it tell the progress.
 
-#include "app/bench_allocations.h"
+#include "app/allocation_count.h"
 #include "app/bench_process.h"
 #include "app/bench_shop.h"
 #include "app/game_host.h"
@@ -322,21 +322,21 @@ int WindowRun(const BenchOptions& options, const std::string& executable) {
         }
         for (int i = 0; i < block; ++i) {
             shop.KeepCrowded();
-            const std::uint64_t allocations = app::BenchAllocations::SoFar();
+            const std::uint64_t allocations = app::AllocationCount::SoFar();
             const auto begin = Clock::now();
             bench.GameFrame();
             frameMs.push_back(Ms(Clock::now() - begin));
-            frameAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
+            frameAllocations.push_back(app::AllocationCount::SoFar() - allocations);
             drawCalls.push_back(bench.Stats().drawCalls);
             triangles.push_back(bench.Stats().triangles);
         }
         for (int i = 0; i < block; ++i) {
             shop.KeepCrowded();
-            const std::uint64_t allocations = app::BenchAllocations::SoFar();
+            const std::uint64_t allocations = app::AllocationCount::SoFar();
             const auto begin = Clock::now();
             bench.LogicFrame();
             logicMs.push_back(Ms(Clock::now() - begin));
-            logicAllocations.push_back(app::BenchAllocations::SoFar() - allocations);
+            logicAllocations.push_back(app::AllocationCount::SoFar() - allocations);
         }
     }
     const app::ViewPose measuredPose = app::BenchShop::CurrentPose();

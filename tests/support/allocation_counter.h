@@ -4,8 +4,9 @@
 
 namespace testing_support {
 
-/// Counts heap allocations while armed. Link `allocation_counter.cpp` into a test binary of its
-/// own: it replaces the global operator new for the whole binary.
+/// Counts heap allocations between `Arm` and `Disarm`. Link `allocation_counter.cpp` and the
+/// program's `src/app/allocation_count.cpp` into a test binary of its own: the second replaces the
+/// global operator new for the whole binary.
 struct AllocationCounter {
     static void Arm();
     static std::size_t Disarm(); ///< Returns the allocations made since `Arm`.

@@ -24,6 +24,7 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/hold_interactor.h"
 #include "game/floor/item_storage.h"
+#include "game/floor/market_enter.h"
 #include "game/floor/product_points.h"
 #include "game/floor/sign_board.h"
 #include "game/floor/tap_interactor.h"
@@ -179,6 +180,7 @@ void CustomerPlaces(engine::Scene& scene, const Model& room, CustomerSystem& cus
     customers._customerSpawnpoint = &Marker("Customer spawn", scene, spawn.position, spawn.eulerDegrees);
     SceneObject& entrance = Trigger("Store entrance", scene, room.At("entrance"), {1.1f, 2, 1.0f});
     customers.StoreDestination = &entrance.Add<CustomerDestinationArea>();
+    entrance.Add<MarketEnter>();
     SceneObject& exit = Trigger("Customer exit", scene, room.At("customers.exit"), {1.0f, 2, 1.0f});
     exit.Add<CustomerExitPoint>().cashDesk = &customers;
     customers._customersExitPoint = &exit;

@@ -28,6 +28,7 @@
 #include "game/floor/container_spawn_place.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/move_point.h"
+#include "game/floor/outline_anim.h"
 #include "game/floor/positions_preset.h"
 #include "game/floor/price_view.h"
 #include "game/floor/raise_marker.h"
@@ -81,10 +82,11 @@ private:
     }
 };
 
-/// An outline on `object`, off until an interaction lights it.
+/// A pulsing outline on `object`, off until an interaction lights it.
 engine::Outline& AddOutline(SceneObject& object) {
     auto& outline = object.Add<engine::Outline>();
     outline.SetEnabled(false);
+    object.Add<OutlineAnim>();
     return outline;
 }
 

@@ -1,6 +1,7 @@
 #include "game/customers/customer_animator.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 
@@ -28,7 +29,7 @@ void CustomerAnimator::GiveMoney(bool status) {
 }
 
 void CustomerAnimator::Enjoyed() {
-    if (engine::Animator* a = Animator()) a->Play(engine::Random::Range(1, 3) == 1 ? "Joy1" : "Joy2");
+    if (engine::Animator* a = Animator()) a->Play(engine::Format("Joy{0}", engine::Random::Range(1, 3)));
 }
 
 engine::Transform* CustomerAnimator::RightHand() const {

@@ -96,6 +96,8 @@ void NavigationAgentBase::Move(float dt) {
     engine::Vec3 forward = t.Forward();
     forward += (engine::Vec3(dir.x, 0, dir.z) - forward) * std::clamp(_moveSettings._rotateSpeed * dt, 0.0f, 1.0f);
     if (glm::length(forward) > NEAR_ZERO) t.SetRotation(engine::LookRotation(glm::normalize(forward), engine::Up));
+    // The walker faces along the turned direction at unit length, whatever the blend's length.
+    forward = t.Forward();
     const float a = dir.x * forward.x + dir.y * dir.y + dir.z * forward.z;
     const float target = a > _moveSettings._minMoveDot && IsMoving ? _moveSettings._speed : 0.0f;
     _currentSpeed += (target - _currentSpeed) * std::clamp(_moveSettings._acceleration * dt, 0.0f, 1.0f);

@@ -62,7 +62,7 @@ void WorkingDaySystem::Unsubscribe() {
     _subscribed = false;
     GameEvents::OnCustomersCounterUpdated.Unsubscribe(this, &WorkingDaySystem::CheckDayEnd);
     GameEvents::OnCustomerPayed.Unsubscribe(this, &WorkingDaySystem::OnCustomerPayed);
-    if (_gameUI) _gameUI->OnEndDay = nullptr;
+    if (gameUI) gameUI->OnEndDay = nullptr;
 }
 
 int WorkingDaySystem::CustomersAmount() const { return _customerSystem ? _customerSystem->IDCustomerCounter() : 0; }
@@ -81,7 +81,7 @@ int WorkingDaySystem::EnjoyedCustomersPercent() const {
 void WorkingDaySystem::OnFirstFrame() { StartRoutine(Start()); }
 
 engine::Routine WorkingDaySystem::Start() {
-    _gameConfig = Configs::Get<GameConfig>();
+    gameConfig = Configs::Get<GameConfig>();
     _clockConfig = Configs::Get<ClockConfig>();
     GameStorage::GameStorageData& saved = Storages::Get<GameStorage>().Data;
     const int level = GameService::Instance ? GameService::Instance->Level() : saved.Level;
@@ -109,11 +109,11 @@ engine::Routine WorkingDaySystem::Start() {
 
     IUIController& ui = *Screens();
     TransitionUI& transition = ui.Get<TransitionUI>();
-    _transitionUI = &transition;
+    transitionUI = &transition;
     transition.SetActive(true);
     transition.ShowStartDayFadeOut(engine::Format("DAY {0}", level));
     GameUI& hud = ui.Get<GameUI>();
-    _gameUI = &hud;
+    gameUI = &hud;
     if (hud.EndDayButton) hud.EndDayButton->Owner().SetActive(false);
     hud.OnEndDay = [this] { OnDayEndButton(); };
 
@@ -173,8 +173,8 @@ void WorkingDaySystem::DoEverySecond() {
 
 void WorkingDaySystem::CheckDayEnd() {
     const bool canEnd = _isWorkingDayEnded && (!_customerSystem || _customerSystem->CustomersCount() == 0);
-    if (_gameConfig && _gameConfig->ManualDayEnd()) {
-        if (_gameUI && _gameUI->EndDayButton) _gameUI->EndDayButton->Owner().SetActive(canEnd);
+    if (gameConfig && gameConfig->ManualDayEnd()) {
+        if (gameUI && gameUI->EndDayButton) gameUI->EndDayButton->Owner().SetActive(canEnd);
     } else if (canEnd) {
         DayEnd();
     }
@@ -187,15 +187,15 @@ void WorkingDaySystem::OnFrame() {
 
 void WorkingDaySystem::DayEnd() {
     // One sequence a day: once it has run, the day stays ended until the next day's scene.
-    if (_isEndingDay || _dayEnded) return;
-    _isEndingDay = true;
+    if (isEndingDay || _dayEnded) return;
+    isEndingDay = true;
     _dayEndRoutine.Stop();
     _dayEndRoutine = StartRoutine(DayEndRoutine());
 }
 
 engine::Routine WorkingDaySystem::DayEndRoutine() {
     co_await engine::EndOfFrame();
-    if (_transitionUI) _transitionUI->ShowEndDayFadein();
+    if (transitionUI) transitionUI->ShowEndDayFadein();
     auto fade = engine::Seconds(1);
     co_await fade;
     // The next day starts with the store closed and the clock stopped, however this day ended.
@@ -218,7 +218,7 @@ engine::Routine WorkingDaySystem::DayEndRoutine() {
     _earnedForDay = 0;
     Save();
     _dayEnded = true;
-    _isEndingDay = false;
+    isEndingDay = false;
 }
 
 void WorkingDaySystem::OnCustomerPayed(float amount) { _earnedForDay += amount; }

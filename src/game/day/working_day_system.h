@@ -106,11 +106,11 @@ private:
     int _openMarketCount = 0;
     int _closeMarketCount = 0;
     bool _isStoreOpen = false;
-    bool _isEndingDay = false;
+    bool isEndingDay = false;
     bool _dayEnded = false; ///< The sequence has run: a day ends once.
-    const GameConfig* _gameConfig = nullptr;
-    engine::Ref<GameUI> _gameUI;
-    engine::Ref<TransitionUI> _transitionUI;
+    const GameConfig* gameConfig = nullptr;
+    engine::Ref<GameUI> gameUI;
+    engine::Ref<TransitionUI> transitionUI;
     engine::RoutineHandle _dayEndRoutine;
     bool _subscribed = false;
 };

@@ -20,7 +20,7 @@ float ExperienceModel::Threshold(int entry) const {
 void ExperienceModel::AddExp(float exp) {
     if (_currentLevel >= Entries()) return;
     _currentExp += exp;
-    OnExperienceAdded.Invoke(exp);
+    OnExpAdd.Invoke(exp);
     if (_currentExp < _currentLevelThreshold) return;
     _currentLevel += 1;
     if (_currentLevel < Entries()) {

@@ -43,7 +43,7 @@ engine::Routine ProgressionSystem::Start() {
     const GameStorage::GameStorageData& saved = _saveSystem->Data();
     _experienceModel = std::make_shared<ExperienceModel>(*_progressionConfig, saved.CurrentExp, saved.PlayerLevel);
     _experienceModel->OnLevelUp.Add({this, &ProgressionSystem::OnLevelUp});
-    _experienceModel->OnExperienceAdded.Add({this, &ProgressionSystem::OnExpAdd});
+    _experienceModel->OnExpAdd.Add({this, &ProgressionSystem::OnExpAdd});
     if (CheckoutController* checkout = _cashDeskSystem ? _cashDeskSystem->CheckoutController() : nullptr) {
         checkout->OnProductsPayed.Add({this, &ProgressionSystem::OnProductsPayed});
     }
@@ -83,7 +83,7 @@ void ProgressionSystem::OnDestroy() {
     }
     if (_experienceModel) {
         _experienceModel->OnLevelUp.Remove({this, &ProgressionSystem::OnLevelUp});
-        _experienceModel->OnExperienceAdded.Remove({this, &ProgressionSystem::OnExpAdd});
+        _experienceModel->OnExpAdd.Remove({this, &ProgressionSystem::OnExpAdd});
     }
 }
 

@@ -13,7 +13,7 @@
 
 void BoxContainer::Setup(ProductType type, engine::Ref<engine::SceneObject> triggerZone,
                          std::vector<engine::Ref<ContainerProduct>> products) {
-    _containerProductType = type;
+    containerProductType = type;
     _triggerZone = std::move(triggerZone);
     _products = std::move(products);
 }
@@ -23,7 +23,7 @@ void BoxContainer::OnFirstFrame() {
     if (_triggerZone)
         ExtensionMethods::SetGameLayerRecursive(*_triggerZone, engine::Layers::Bit(engine::Layers::Default));
     for (const auto& item : _products) {
-        if (item) item->SetItemType(_containerProductType);
+        if (item) item->SetItemType(containerProductType);
     }
 }
 
@@ -94,7 +94,7 @@ GameStorage::BoxData BoxContainer::GetData() {
     return _data;
 }
 
-GameStorage::BoxData BoxContainer::GenerateData() const { return {_containerProductType, ProductsCount()}; }
+GameStorage::BoxData BoxContainer::GenerateData() const { return {containerProductType, ProductsCount()}; }
 
 void BoxContainer::ApplyData(const GameStorage::BoxData& data) {
     _data = data;

@@ -23,7 +23,7 @@ public:
     engine::CallbackList<> OnUnloaded; ///< The last item was taken out.
 
     [[nodiscard]] engine::SceneObject& TweenObject() const override { return Owner(); }
-    [[nodiscard]] ProductType ContainerProductType() const { return _containerProductType; }
+    [[nodiscard]] ProductType ContainerProductType() const { return containerProductType; }
     [[nodiscard]] int ProductsCount() const { return static_cast<int>(_products.size()); }
     [[nodiscard]] bool HasItems() const override { return ProductsCount() > 0; }
     [[nodiscard]] engine::Ref<engine::SceneObject> TriggerZone() const { return _triggerZone; }
@@ -50,7 +50,7 @@ protected:
 
 private:
     engine::Ref<engine::SceneObject> _triggerZone;
-    ProductType _containerProductType = ProductType::NoType;
+    ProductType containerProductType = ProductType::NoType;
     std::vector<engine::Ref<ContainerProduct>> _products;
     GameStorage::BoxData _data;
     bool _alreadyOpened = false;

@@ -130,11 +130,7 @@ void BoxStorage::SpawnWaiting() {
 
 void BoxStorage::RecordContainers() {
     if (!_saveSystem) return;
-    std::vector<GameStorage::BoxData> boxes;
-    for (const auto& box : _containers) {
-        if (box) boxes.push_back(box->GetData());
-    }
-    if (_carried && _carried->HasItems()) boxes.push_back(_carried->GetData());
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }

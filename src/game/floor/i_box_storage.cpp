@@ -1,5 +1,6 @@
 #include "game/floor/i_box_storage.h"
 
+#include "game/floor/box_container.h"
 #include "game/framework/events/game_events.h"
 
 void IBoxStorage::SubscribeBoxEvents() {
@@ -16,4 +17,14 @@ void IBoxStorage::UnsubscribeBoxEvents() {
     GameEvents::OnBoxTaken.Unsubscribe(this, &IBoxStorage::OnBoxTaken);
     GameEvents::OnBoxPlacedBack.Unsubscribe(this, &IBoxStorage::OnBoxPlacedBack);
     GameEvents::OnBoxThrown.Unsubscribe(this, &IBoxStorage::OnBoxThrown);
+}
+
+std::vector<GameStorage::BoxData> IBoxStorage::SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers,
+                                                          const engine::Ref<BoxContainer>& carried) {
+    std::vector<GameStorage::BoxData> boxes;
+    for (const auto& box : containers) {
+        if (box) boxes.push_back(box->GetData());
+    }
+    if (carried && carried->HasItems()) boxes.push_back(carried->GetData());
+    return boxes;
 }

@@ -43,6 +43,9 @@ protected:
     /// Each call after the first of a kind does nothing.
     void SubscribeBoxEvents();
     void UnsubscribeBoxEvents();
+    /// The saved form of the listed boxes and of the one in the player's hands while it holds goods.
+    [[nodiscard]] static std::vector<GameStorage::BoxData>
+    SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers, const engine::Ref<BoxContainer>& carried);
 
 private:
     bool _boxEventsSubscribed = false;

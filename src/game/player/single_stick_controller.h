@@ -46,7 +46,7 @@ protected:
     engine::Ref<engine::Joystick> _joystick;
     engine::Vec3 _prevJoystickHandlePos{0};
     float _horizontalAngle = 0; ///< Target yaw, degrees.
-    bool _inputEnabled = false;
+    bool _inputEnabled = true;
     bool _isBlockingUIOpened = false;
     float _initialY = 0;
 

@@ -11,5 +11,5 @@ public:
     /// Progress through the current level, 0 to 1.
     [[nodiscard]] virtual float CurrentProgress() const = 0;
     engine::CallbackList<> OnLevelUp;
-    engine::CallbackList<float> OnExperienceAdded;
+    engine::CallbackList<float> OnExpAdd;
 };

@@ -18,13 +18,13 @@ void ProgressionUI::Construct(const std::shared_ptr<IExperienceProgress>& model)
     _expirienceModel = model;
     if (!model) return;
     model->OnLevelUp.Add({this, &ProgressionUI::LevelUp});
-    model->OnExperienceAdded.Add({this, &ProgressionUI::ExperienceAdded});
+    model->OnExpAdd.Add({this, &ProgressionUI::ExperienceAdded});
 }
 
 void ProgressionUI::Unbind() {
     if (const auto model = _expirienceModel.lock()) {
         model->OnLevelUp.Remove({this, &ProgressionUI::LevelUp});
-        model->OnExperienceAdded.Remove({this, &ProgressionUI::ExperienceAdded});
+        model->OnExpAdd.Remove({this, &ProgressionUI::ExperienceAdded});
     }
     _expirienceModel.reset();
 }

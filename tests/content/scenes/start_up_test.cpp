@@ -14,12 +14,9 @@
 #include "game/framework/services/scene_service.h"
 #include "game/screens/transition_ui.h"
 #include "game/screens/ui_controller.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
+#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
-
-#include <filesystem>
 
 using namespace engine;
 
@@ -164,22 +161,11 @@ constexpr int Width = 540;
 constexpr int Height = 1170;
 
 /// The start drawn through the real GL device at a phone's size.
-class StartUpPictures : public StartUp {
+class StartUpPictures : public testing_support::GlPictures<StartUp> {
 protected:
     void SetUp() override {
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
-    }
-
-    void Shoot(const char* name) {
-        ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
     }
 
     /// The colour at a point in reference units from the screen's centre (the splash's layout).
@@ -193,11 +179,6 @@ protected:
         return Vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
     }
     static float Distance(Vec3 a, Color b) { return glm::length(a - Vec3(b.r, b.g, b.b)); }
-
-    std::unique_ptr<HeadlessGlContext> context;
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
 };
 
 } // namespace
@@ -206,7 +187,7 @@ TEST_F(StartUpPictures, TheSplashThenTheLitShop) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return SplashShown(); }, 0.5f));
     StepSeconds(1.1f);
-    Shoot("start_splash.png");
+    Keep("start_splash.png");
     // The teal sign, "Corner" in white across it, and the bar's green fill on its dark track.
     EXPECT_LT(Distance(AtReference({-380, 430}), Color::Hex("#1FB0A0")), 0.12f);
     int white = 0;
@@ -224,7 +205,7 @@ TEST_F(StartUpPictures, TheSplashThenTheLitShop) {
     const TransitionUI& transition = UIController::Instance->Get<TransitionUI>();
     ASSERT_TRUE(RunUntil([&] { return !transition.IsFading(); }, 6));
     Step(2);
-    Shoot("start_shop.png");
+    Keep("start_shop.png");
     // The floor in front of the player shows its tiles in the day light, neither dark nor covered.
     const Camera* eye = Camera::Main();
     ASSERT_NE(eye, nullptr);
@@ -241,7 +222,7 @@ TEST_F(StartUpPictures, TheSplashThenTheLitShop) {
         app.Scenes().GetByBuildIndex(EngineConstants::UI_LEVEL_INDEX)->Find("UI/Transition/Cover")->Get<Image>();
     ASSERT_TRUE(RunUntil([&] { return cover->GetColor().a > 0.999f; }, 1));
     Step();
-    Shoot("start_cover.png");
+    Keep("start_cover.png");
     EXPECT_LT(Distance(At({Width / 2.0f, Height * 0.75f}), Color::Hex("#281A5C")), 0.03f);
     EXPECT_LT(Distance(AtReference({360, -980}), Color::Hex("#3B3054")), 0.12f);
 }

@@ -14,12 +14,10 @@
 #include "game/till/mini_games_selector.h"
 #include "game/till/terminal.h"
 #include "game/till/terminal_button.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
+#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
 
-#include <filesystem>
 #include <glm/geometric.hpp>
 
 using namespace engine;
@@ -31,18 +29,13 @@ constexpr int Height = 1170;
 constexpr float Reach = 3.2f; ///< Metres a tap reaches from the eye, as the level sets it.
 
 /// The real shop drawn at a phone's size, with the till's payments set up from its viewpoints.
-class TillPictures : public testing_support::Rig {
+class TillPictures : public testing_support::GlPictures<testing_support::Rig> {
 protected:
     void SetUp() override {
         auto files = std::make_shared<testing_support::MemoryFiles>();
         app.SetDevice<FileStore>(files);
         app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         content::StartGame(app);
         ASSERT_TRUE(RunUntil(
@@ -57,10 +50,6 @@ protected:
         ASSERT_NE(desk, nullptr);
     }
 
-    void Shoot(const char* name) {
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
-    }
     /// The camera off its pivot, at a viewpoint of the till.
     void LookFrom(void (CameraMover::*move)()) {
         Player::Instance->Camera->SetParent(nullptr, true);
@@ -81,7 +70,6 @@ protected:
         }
     }
 
-    std::unique_ptr<HeadlessGlContext> context;
     CashDeskSystem* desk = nullptr;
 };
 
@@ -104,7 +92,7 @@ TEST_F(TillPictures, GivingChangeAtTheRegister) {
     StepSeconds(0.6f);
     EXPECT_EQ(reg.cashGivingText->GetText(), "$5.00");
     EXPECT_EQ(reg.cashChangeText->GetText(), "$5.80");
-    Shoot("till_register.png");
+    Keep("till_register.png");
 }
 
 TEST_F(TillPictures, TypingACardPaymentOnTheTerminal) {
@@ -124,5 +112,5 @@ TEST_F(TillPictures, TypingACardPaymentOnTheTerminal) {
     }
     StepSeconds(0.3f);
     EXPECT_EQ(terminal.InputText(), "7,5");
-    Shoot("till_terminal.png");
+    Keep("till_terminal.png");
 }

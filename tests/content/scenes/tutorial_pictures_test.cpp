@@ -10,12 +10,9 @@
 #include "game/player/player.h"
 #include "game/tutorials/task_widget.h"
 #include "game/tutorials/tutorial_steps.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
+#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
-
-#include <filesystem>
 
 using namespace engine;
 
@@ -25,18 +22,13 @@ constexpr int Width = 540;
 constexpr int Height = 1170;
 
 /// A new player's first moments in the real shop, drawn at a phone's size.
-class TutorialPictures : public testing_support::Rig {
+class TutorialPictures : public testing_support::GlPictures<testing_support::Rig> {
 protected:
     void SetUp() override {
         auto files = std::make_shared<testing_support::MemoryFiles>();
         app.SetDevice<FileStore>(files);
         app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         content::StartGame(app);
         ASSERT_TRUE(RunUntil(
@@ -55,18 +47,11 @@ protected:
             << "a new player is given a first task";
         StepSeconds(1.5f);
     }
-
-    void Shoot(const char* name) {
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
-    }
-
-    std::unique_ptr<HeadlessGlContext> context;
 };
 
 } // namespace
 
-TEST_F(TutorialPictures, TheFirstTaskShowsItsBannerAndStickHint) { Shoot("tutorial_first_task.png"); }
+TEST_F(TutorialPictures, TheFirstTaskShowsItsBannerAndStickHint) { Keep("tutorial_first_task.png"); }
 
 TEST_F(TutorialPictures, AClosedTaskThrowsConfettiIntoView) {
     ASSERT_TRUE(Player::Instance && Player::Instance->Conghfetti) << "the player carries the confetti";
@@ -84,7 +69,7 @@ TEST_F(TutorialPictures, AClosedTaskThrowsConfettiIntoView) {
         }
     }
     EXPECT_GT(inView, 30) << "most pieces fly where the player looks";
-    Shoot("tutorial_confetti.png");
+    Keep("tutorial_confetti.png");
     StepSeconds(2.5f);
     for (const auto& burst : bursts)
         EXPECT_TRUE(burst->Particles().empty()) << "the burst is over in a moment";

@@ -271,14 +271,14 @@ TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
     EXPECT_EQ(badge._percentage->GetText(), "12%");
 
     model->progress = 0.5f;
-    model->OnExperienceAdded.Invoke(1);
+    model->OnExpAdd.Invoke(1);
     Step(3);
     const float between = badge._progressBar->FillAmount();
     EXPECT_GT(between, 0.125f);
     EXPECT_LT(between, 0.5f);
     EXPECT_EQ(badge._percentage->GetText(), "12%") << "the percentage changes at the end of the slide";
     model->progress = 0.25f;
-    model->OnExperienceAdded.Invoke(1);
+    model->OnExpAdd.Invoke(1);
     Step();
     EXPECT_LT(badge._progressBar->FillAmount(), between) << "the second slide starts from the fill reached";
     StepSeconds(0.2f);

@@ -9,10 +9,7 @@
 #include "game/screens/time_widget.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
-
-#include <filesystem>
+#include "support/gl_pictures.h"
 
 using namespace engine;
 
@@ -23,15 +20,10 @@ constexpr int Height = 1170;
 
 /// The HUD with the wallet, and the settings panel over it, drawn through the real GL device at
 /// half the reference size and kept as pictures beside the test program.
-class ScreenShots : public testing_support::Screens {
+class ScreenShots : public testing_support::GlPictures<testing_support::Screens> {
 protected:
     void SetUp() override {
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         SceneObject& eye = SceneObject::Create("camera");
         auto& camera = eye.Add<Camera>();
@@ -51,29 +43,10 @@ protected:
         Screen<WalletUI>().Coins->UpdateCount(128.4f);
     }
 
-    /// The colour at a point given in reference units from the upper left.
-    Vec3 At(Vec2 reference) {
-        const int x = static_cast<int>(reference.x * 0.5f);
-        const int y = static_cast<int>(reference.y * 0.5f);
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return Vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
-    }
-
     void Shoot(const char* name) {
         Step(40);
-        ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        ASSERT_EQ(width, Width);
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
+        Keep(name);
     }
-
-    static bool Near(Vec3 a, Color b, float tolerance = 0.06f) {
-        return glm::all(glm::lessThan(glm::abs(a - Vec3(b.r, b.g, b.b)), Vec3(tolerance)));
-    }
-
-    std::unique_ptr<HeadlessGlContext> context;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 TEST_F(ScreenShots, HudWithTheWallet) {

@@ -9,6 +9,8 @@
 #include "game/customers/ai/stay_in_queue_state.h"
 #include "game/customers/customer_bag.h"
 #include "game/customers/customer_payment_in_hand.h"
+#include "game/customers/emotion_marker.h"
+#include "game/customers/navigation_agent_base.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
 
@@ -328,6 +330,56 @@ TEST_F(Customers, PassersByWalkTheStreetAndAreNeverMoreThanSix) {
         EXPECT_NEAR(walker->GetTransform().Position().z, -6, 0.4f) << walker->Owner().Name();
         EXPECT_EQ(walker->Bag()->Owner().ActiveSelf(), false);
     }
+}
+
+TEST_F(Customers, ASelfSteeringWalkerArrivesOnceAndAFollowerSetsOutAgainWhenItsTargetGetsAway) {
+    SceneObject& target = SceneObject::Create("target");
+    target.GetTransform().SetPosition({3, 0, -5});
+    SceneObject& body = SceneObject::Create("walker");
+    body.GetTransform().SetPosition({-3, 0, -5});
+    body.GetTransform().SetEulerAngles({0, 180, 0}); // facing away: it turns before it walks
+    auto& walker = body.Add<NavigationAgentBase>();
+    int arrived = 0;
+    walker.OnGotPosition.Add({this, 1, [&] { ++arrived; }});
+    ASSERT_TRUE(walker.GoTo(target, true, true));
+    ASSERT_TRUE(RunUntil([&] { return arrived == 1; }, 10));
+    const auto apart = [&] {
+        const Vec3 gap = target.GetTransform().Position() - body.GetTransform().Position();
+        return glm::length(Vec3(gap.x, 0, gap.z));
+    };
+    EXPECT_LT(apart(), 1.2f); // the stop distance, measured from a start a walker's offset ahead
+    EXPECT_FALSE(walker.IsMoving);
+    StepSeconds(1);
+    EXPECT_EQ(arrived, 1) << "arrival is reported once";
+
+    target.GetTransform().SetPosition({-2, 0, -5});
+    ASSERT_TRUE(RunUntil([&] { return arrived == 2; }, 10)) << "the follower goes after its target";
+    EXPECT_LT(apart(), 1.2f);
+}
+
+TEST_F(Customers, ANotFoundBubbleWaitsItsSharedTimeAndNeverShowsForAProductStillOnAShelf) {
+    Stock(0, ProductType::Apple, 4);
+    int relayed = 0;
+    GameEvents::OnCustomerEmotion.SubscribeFull(this, 1, [&](Customer&, ProductType, EmotionStatus) { ++relayed; });
+    EmotionMarker& first = *Spawn().EmotionMarker();
+    EmotionMarker& second = *Spawn().EmotionMarker();
+
+    first.SetProduct(ProductType::Apple, EmotionStatus::NotFind);
+    EXPECT_FALSE(first.Shown()) << "apples are on the shelf";
+    EXPECT_EQ(EmotionMarker::notFindDelayTime, 0);
+
+    first.SetProduct(ProductType::Banana, EmotionStatus::NotFind);
+    second.SetProduct(ProductType::Banana, EmotionStatus::NotFind); // the same frame
+    EXPECT_TRUE(first.Shown());
+    EXPECT_FALSE(second.Shown()) << "the wait is shared by every shopper";
+    EXPECT_EQ(relayed, 1);
+    EXPECT_LT(EmotionMarker::notFindDelayTime, 30);
+    EXPECT_GT(EmotionMarker::notFindDelayTime, 29.9f);
+
+    StepSeconds(3.2f);
+    EXPECT_FALSE(first.Shown()) << "a bubble stays for its duration";
+    EXPECT_GT(EmotionMarker::notFindDelayTime, 29.9f) << "the wait runs down only while asked";
+    GameEvents::OnCustomerEmotion.UnsubscribeFull(this, 1);
 }
 
 } // namespace

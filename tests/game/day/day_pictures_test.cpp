@@ -40,14 +40,12 @@
 #include "game/till/products_on_belt.h"
 #include "game/till/terminal.h"
 #include "game/till/terminal_button.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
 #include "support/bot.h"
+#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -64,19 +62,14 @@ constexpr float Reach = 3.2f; ///< Metres a tap reaches from the eye, as the lev
 /// An afternoon at the till of the real shop, played by touch at a phone's size and drawn: the
 /// shoppers at the belt, a cash and a card payment, the level-up they bring, the dusk and the
 /// day's summary.
-class DayPictures : public testing_support::Rig {
+class DayPictures : public testing_support::GlPictures<testing_support::Rig> {
 protected:
     void SetUp() override {
         SaveGame();
         app.SetDevice<FileStore>(files);
         app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            gl = std::make_shared<GlRenderDevice>();
-            graphics.SetDevice(gl); // drawn while the game starts: the screens draw their pictures once
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        // Drawn while the game starts: the screens draw their pictures once.
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         content::StartGame(app);
         ASSERT_TRUE(RunUntil(
@@ -126,8 +119,7 @@ protected:
     void Shoot(const std::string& name) {
         graphics.SetDevice(gl);
         Step(2);
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
+        Keep(name);
         graphics.SetDevice(nullptr);
     }
     template <class T> [[nodiscard]] static bool InState(const Customer& c) {
@@ -228,8 +220,6 @@ protected:
     }
 
     std::shared_ptr<testing_support::MemoryFiles> files = std::make_shared<testing_support::MemoryFiles>();
-    std::unique_ptr<HeadlessGlContext> context;
-    std::shared_ptr<GlRenderDevice> gl;
     testing_support::Bot bot{input, [this] { Step(); }, {Width, Height}};
     CashDeskSystem* desk = nullptr;
 };

@@ -27,7 +27,7 @@ TEST(Experience, GainsAtMostOneLevelPerCallAndStopsPastTheTable) {
     ExperienceModel model(config, 8, 1);
     Counter counter;
     model.OnLevelUp.Add({&counter, &Counter::LevelUp});
-    model.OnExperienceAdded.Add({&counter, &Counter::Added});
+    model.OnExpAdd.Add({&counter, &Counter::Added});
     EXPECT_FLOAT_EQ(model.CurrentProgress(), 0.8f);
 
     model.AddExp(2);

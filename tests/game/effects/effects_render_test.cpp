@@ -9,10 +9,7 @@
 #include "game/effects/particle_system_ui.h"
 #include "game/effects/ui_line_renderer.h"
 #include "game/screens/victory_ui.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
-
-#include <filesystem>
+#include "support/gl_pictures.h"
 
 using namespace engine;
 
@@ -23,47 +20,21 @@ constexpr int Height = 1170;
 
 /// The screens drawn through the real GL device at half the reference size; the pictures are
 /// kept beside the test program.
-class EffectShots : public testing_support::Screens {
+class EffectShots : public testing_support::GlPictures<testing_support::Screens> {
 protected:
     void SetUp() override {
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         auto& camera = SceneObject::Create("camera").Add<Camera>();
         camera.clearMode = ClearMode::SolidColor;
         camera.backgroundColor = Color::Hex("#FFE9BE");
     }
-    void Shoot(const char* name) {
-        ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
-    }
-    /// How many pixels of a rectangle (reference units from the upper left) are near a colour.
-    int Count(Rect area, Color color) const {
-        int n = 0;
-        for (int y = static_cast<int>(area.y / 2); y < static_cast<int>((area.y + area.height) / 2); ++y) {
-            for (int x = static_cast<int>(area.x / 2); x < static_cast<int>((area.x + area.width) / 2); ++x) {
-                const std::size_t i =
-                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-                const Vec3 p = Vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
-                if (glm::all(glm::lessThan(glm::abs(p - Vec3(color.r, color.g, color.b)), Vec3(0.05f)))) ++n;
-            }
-        }
-        return n;
-    }
-    std::unique_ptr<HeadlessGlContext> context;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 TEST_F(EffectShots, ConfettiBurstsOverTheVictoryWindow) {
     Screen<VictoryUI>().SetActive(true);
     StepSeconds(0.55f);
-    Shoot("effects_confetti.png");
+    Keep("effects_confetti.png");
     // Above the window the burst and the rain leave the game's confetti colours.
     const Rect sky{0, 0, 1080, 560};
     int coloured = 0;
@@ -114,7 +85,7 @@ TEST_F(EffectShots, AHoleFramesAWidgetAndAJellyCardWobbles) {
     Step(5);
     jellyRect.SetAnchoredPosition({290 + 250 + 220, -(1300 + 250)});
     Step(4);
-    Shoot("effects_meshes.png");
+    Keep("effects_meshes.png");
     EXPECT_GT(Count({260, 320, 560, 300}, Color::White), 10000) << "the card shows through the hole";
     EXPECT_EQ(Count({40, 1000, 100, 100}, Color::White), 0) << "the frame dims the rest";
 }

@@ -1,12 +1,19 @@
 #include "floor_rig.h"
 
+#include "engine/core/time.h"
+#include "engine/graphics/outline.h"
+#include "engine/scene/application.h"
 #include "game/floor/i_price_screen.h"
 #include "game/floor/i_store_control.h"
 #include "game/floor/i_tutorials.h"
+#include "game/floor/outline_anim.h"
 #include "game/floor/sign_board.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/screens/base_ui.h"
+
+#include <algorithm>
+#include <cmath>
 
 using floor_testing::FloorRig;
 
@@ -110,6 +117,32 @@ TEST_F(Interaction, ATapReachesItsObjectOnceOnItsPhaseAndNotWhileABlockingScreen
     EXPECT_EQ(probe->taps, 2);
     Tap(at);
     EXPECT_EQ(probe->taps, 3);
+}
+
+TEST_F(FloorRig, ALitOutlinePulsesBetweenItsWidthsAndAnUnlitOneIsLeftAlone) {
+    auto& o = engine::SceneObject::Create("lit");
+    auto& outline = o.Add<engine::Outline>();
+    auto& pulse = o.Add<OutlineAnim>();
+    pulse.Min = 2;
+    pulse.Max = 10;
+    pulse.Speed = 3;
+    float low = pulse.Max;
+    float high = pulse.Min;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        const float t = engine::Application::Get().GetTime().time;
+        const float expected = std::clamp(std::abs(static_cast<float>(std::sin(double{t} * 3) * 10)), 2.0f, 10.0f);
+        EXPECT_NEAR(outline.width, expected, 1e-4f) << "at " << t << " s";
+        low = std::min(low, outline.width);
+        high = std::max(high, outline.width);
+    }
+    EXPECT_FLOAT_EQ(low, 2); // the sine's zeros are held at the narrow width
+    EXPECT_GT(high, 9.5f);
+
+    outline.SetEnabled(false);
+    outline.width = 6;
+    Step(5);
+    EXPECT_FLOAT_EQ(outline.width, 6);
 }
 
 struct PriceScreen final : IPriceScreen {

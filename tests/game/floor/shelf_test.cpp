@@ -2,8 +2,10 @@
 
 #include "game/economy/economics_system.h"
 #include "game/economy/i_wallet.h"
+#include "game/floor/i_tapable.h"
 #include "game/framework/configs/shelves_config.h"
 #include "game/framework/events/game_events.h"
+#include "game/screens/base_ui.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -90,6 +92,39 @@ TEST_F(Shelving, AHoldStocksOneItemEachIntervalAndTheRecordsNeverLoseOrDoubleGoo
     EXPECT_FALSE(unit->IsInInteraction());
     EXPECT_EQ(Saved().ProductPointsStates[0].ShelfStates, (Shelves{{ProductType::Apple, 2}, {ProductType::Apple, 1}}));
     EXPECT_TRUE(Saved().PurchasedBoxesData.empty());
+}
+
+/// A screen that keeps new holds from starting, as the price screen does.
+struct HoldBlocker final : BaseUI, IHoldBlockingScreen {};
+
+TEST_F(Shelving, ThePriceScreenLetsAHoldGoOnButStartsNoNewOne) {
+    int holds = 0;
+    GameEvents::OnHoldInteractionStart.SubscribeFull(this, 1, [&] { ++holds; });
+    Carry(ProductType::Apple);
+    Face(90);
+    Step(2);
+    ASSERT_TRUE(unit->IsInInteraction());
+    auto& screen = engine::SceneObject::Create("price screen").Add<HoldBlocker>();
+
+    const engine::Vec2 first = ScreenOf(ShelfAt(0).GetTransform().Position());
+    input.FingerDown(0, first);
+    Step();
+    EXPECT_EQ(ShelfAt(0).ItemsCount(), 1);
+    GameEvents::OnUIOpened.Invoke(screen);
+    StepSeconds(0.3f);
+    input.FingerUp(0, first);
+    Step();
+    EXPECT_EQ(ShelfAt(0).ItemsCount(), 2) << "the hold under way went on";
+
+    Hold(ScreenOf(ShelfAt(1).GetTransform().Position()), 0.3f);
+    EXPECT_EQ(ShelfAt(1).ItemsCount(), 0) << "no new hold while the screen is up";
+    EXPECT_EQ(holds, 1);
+
+    GameEvents::OnUIClosed.Invoke(screen);
+    Hold(ScreenOf(ShelfAt(1).GetTransform().Position()), 0.1f);
+    EXPECT_EQ(ShelfAt(1).ItemsCount(), 1);
+    EXPECT_EQ(holds, 2);
+    GameEvents::OnHoldInteractionStart.UnsubscribeFull(this, 1);
 }
 
 TEST_F(Shelving, AHoldNeverRebindsAStockedShelfNorBindsAProductWithoutPlaces) {

@@ -1,29 +1,18 @@
 #include "shop_rig.h"
 
 #include "engine/graphics/camera.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
+#include "support/gl_pictures.h"
 
-#include <filesystem>
-
-using engine::GlRenderDevice;
-using engine::GlUnavailable;
-using engine::HeadlessGlContext;
 using shop_testing::Shop;
 
 namespace {
 
 /// The open shop on each page, drawn through the real GL device at half the reference size and
 /// kept as pictures beside the test program.
-class ShopPictures : public Shop {
+class ShopPictures : public testing_support::GlPictures<Shop> {
 protected:
     void SetUp() override {
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({540, 1170});
         auto& camera = engine::SceneObject::Create("camera").Add<engine::Camera>();
         camera.clearMode = engine::ClearMode::SolidColor;
@@ -40,14 +29,8 @@ protected:
 
     void Shoot(const char* name) {
         Step(40);
-        ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
+        Keep(name);
     }
-
-    std::unique_ptr<HeadlessGlContext> context;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 TEST_F(ShopPictures, EachPageOfTheOpenShop) {

@@ -1,13 +1,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_overlay.h"
+#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
-
-#include <filesystem>
 
 using namespace engine;
 using platform::LocalPublisher;
@@ -19,15 +16,10 @@ constexpr int Height = 1170;
 
 /// The stand-in's cards and banner drawn through the real GL device over the shop's wall colour,
 /// at half the reference size, and kept as pictures beside the test program.
-class Overlay : public testing_support::Rig {
+class Overlay : public testing_support::GlPictures<testing_support::Rig> {
 protected:
     void SetUp() override {
-        try {
-            context = std::make_unique<HeadlessGlContext>();
-            graphics.SetDevice(std::make_shared<GlRenderDevice>());
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
+        ASSERT_NO_FATAL_FAILURE(StartGl());
         SetScreen({Width, Height});
         auto& camera = SceneObject::Create("camera").Add<Camera>();
         camera.clearMode = ClearMode::SolidColor;
@@ -39,19 +31,7 @@ protected:
 
     void Shoot(const char* name) {
         Step(30);
-        ASSERT_TRUE(graphics.ReadPixels(pixels, width, height));
-        const auto shot = std::filesystem::path(CM_TEST_OUTPUT) / name;
-        EXPECT_TRUE(graphics.SaveScreenshot(shot.string())) << shot;
-    }
-    /// The colour at a point given in reference units from the upper left.
-    Vec3 At(Vec2 reference) {
-        const int x = static_cast<int>(reference.x * 0.5f);
-        const int y = static_cast<int>(reference.y * 0.5f);
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-        return Vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
-    }
-    static bool Near(Vec3 a, Color b, float tolerance = 0.06f) {
-        return glm::all(glm::lessThan(glm::abs(a - Vec3(b.r, b.g, b.b)), Vec3(tolerance)));
+        Keep(name);
     }
     static Color Veiled() {
         const Color dim = Color::Hex("#281A5C");
@@ -60,10 +40,7 @@ protected:
 
     static inline const Color Wall = Color::Hex("#FFE9BE");
     static inline const Color Panel = Color::Hex("#FFF6E3");
-    std::unique_ptr<HeadlessGlContext> context;
     std::unique_ptr<LocalPublisher> publisher;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 } // namespace

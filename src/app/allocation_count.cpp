@@ -1,4 +1,4 @@
-#include "app/bench_allocations.h"
+#include "app/allocation_count.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -16,7 +16,7 @@ void* Allocate(std::size_t size) {
 } // namespace
 
 namespace app {
-std::uint64_t BenchAllocations::SoFar() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t AllocationCount::SoFar() { return allocations.load(std::memory_order_relaxed); }
 } // namespace app
 
 void* operator new(std::size_t size) { return Allocate(size); }
