@@ -31,6 +31,15 @@
 #include <malloc.h>
 
 namespace app {
+namespace {
+/// The running program's own file. argv[0] is only a bare name when the program was started
+/// from the PATH, as a desktop entry starts it.
+std::filesystem::path ProgramFile(const std::string& argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path(argv0) : self;
+}
+} // namespace
 
 struct GameHost::Parts {
     // In this order, so that the application (and the renderer it holds) ends while the window's
@@ -53,7 +62,7 @@ std::unique_ptr<GameHost> GameHost::Start(const Settings& settings, std::string&
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 
     const Options& options = settings.options;
-    const auto assets = engine::Assets::Locate(settings.executable, CM_SOURCE_ASSETS);
+    const auto assets = engine::Assets::Locate(ProgramFile(settings.executable), CM_SOURCE_ASSETS);
     if (!assets) {
         error = "cannot find the game's assets (set CM_ASSETS to the assets folder)";
         return nullptr;

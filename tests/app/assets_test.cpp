@@ -16,6 +16,11 @@ TEST(Assets, FoundFromAnyWorkingDirectory) {
     unsetenv("CM_ASSETS");
     EXPECT_EQ(engine::Assets::Locate(root / "bin" / "corner-market", "/nowhere"), root / "bin" / "assets");
     EXPECT_FALSE(engine::Assets::Locate(root / "elsewhere" / "corner-market", "/nowhere"));
+    // The installed layout: prefix/bin/corner-market reads prefix/share/corner-market/assets.
+    const fs::path installed = root / "prefix" / "share" / "corner-market" / "assets";
+    fs::create_directories(installed / "fonts");
+    std::ofstream(installed / "fonts" / "Comfortaa-Bold.ttf") << "x";
+    EXPECT_EQ(engine::Assets::Locate(root / "prefix" / "bin" / "corner-market", root / "bin" / "assets"), installed);
     if (saved) setenv("CM_ASSETS", keep.c_str(), 1);
     fs::remove_all(root);
 }

@@ -45,7 +45,9 @@ protected:
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    engine::Application app{engine::ApplicationSettings{.version = "1.0.0", .seed = 7, .fixedFrameTime = kFrame}};
+    /// The application's version for the fixtures made next; a suite may change it in its set-up.
+    static inline std::string appVersion = "1.0.0";
+    engine::Application app{engine::ApplicationSettings{.version = appVersion, .seed = 7, .fixedFrameTime = kFrame}};
 };
 
 } // namespace testing_support

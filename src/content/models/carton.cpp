@@ -1,17 +1,8 @@
 #include "content/models/carton.h"
 
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 
 namespace content {
-
-using colors::Hex;
-using engine::Color;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
 
 namespace {
 
@@ -67,7 +58,7 @@ void Wall(MeshBuilder& m, float length, float across, float flap, float fold, bo
     });
 }
 
-std::map<std::string, std::vector<Place>, std::less<>> BoxPlaces(Grocery g) {
+Places BoxPlaces(Grocery g) {
     auto items = PackPlaces(BoxCapacity(g), W - .04f, D - .04f, H - .01f, GrocerySize(g));
     for (Place& p : items)
         p.position.y += .01f;

@@ -1,19 +1,10 @@
 #include "content/models/emotion_bubble.h"
 
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 
 #include <cmath>
 
 namespace content {
-
-using colors::Hex;
-using engine::Color;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
 
 namespace {
 
@@ -77,7 +68,7 @@ std::string_view BubbleName(Bubble bubble) {
 
 Model EmotionBubble(Bubble bubble) {
     MeshBuilder m;
-    std::map<std::string, std::vector<Place>, std::less<>> places;
+    Places places;
     const Color paper = colors::OffWhite;
     const Color lip = Hex("#DDBF98");
     m.Lit(.6f, [&] {

@@ -1,22 +1,12 @@
 #include "content/models/groceries.h"
 
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace content {
-
-using colors::Hex;
-using engine::Color;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::Vec4;
-using engine::palette::Dark;
-using engine::palette::Mix;
 
 namespace {
 

@@ -50,7 +50,7 @@ Place Mark(const engine::MeshBuilder& builder, Vec3 local) {
     return {Vec3(m * engine::Vec4(local, 1)), engine::ToEuler(glm::quat_cast(unit)), glm::length(axes[0])};
 }
 
-Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places) {
+Model Finish(const engine::MeshBuilder& builder, Places places) {
     return {builder.Build(), builder.BuildTransparent(), std::move(places)};
 }
 

@@ -30,13 +30,15 @@ struct Place {
     [[nodiscard]] engine::Mat4 Transform() const;
 };
 
+/// Places by name. A name holds one place (a sign, a stand point) or a set (a shelf's product places).
+using Places = std::map<std::string, std::vector<Place>, std::less<>>;
+
 /// A built model: one opaque mesh, the soft patches (blob shadows, glass) when it has any,
 /// and its named places.
 struct Model {
     engine::MeshPtr opaque;
     engine::MeshPtr transparent; ///< Null when the model has no soft patches.
-    /// Places by name. A name holds one place (a sign, a stand point) or a set (a shelf's product places).
-    std::map<std::string, std::vector<Place>, std::less<>> places;
+    Places places;
     /// For a small model that is repeated (a grocery): the size (x, z) in metres of the soft ground
     /// shadow's core to give it with a blob shadow component, instead of a patch in its mesh.
     engine::Vec2 shadow{0};
@@ -53,7 +55,7 @@ struct Model {
 Place Mark(const engine::MeshBuilder& builder, engine::Vec3 local = engine::Vec3(0));
 
 /// Takes what a builder holds as a model, with `places`.
-Model Finish(const engine::MeshBuilder& builder, std::map<std::string, std::vector<Place>, std::less<>> places = {});
+Model Finish(const engine::MeshBuilder& builder, Places places = {});
 
 /// A grid of `count` places over a `width` × `depth` area centred on the origin (x across, z deep),
 /// for items of size `item` (x, y, z in metres), stacked in layers while they stay under `height`.

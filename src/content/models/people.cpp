@@ -1,6 +1,6 @@
 #include "content/models/people.h"
 
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 #include "content/models/person_look.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -10,16 +10,6 @@
 #include <stdexcept>
 
 namespace content {
-
-using colors::Hex;
-using engine::Color;
-using engine::Mat4;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 #include "content/models/person_look.h"
 
 #include <algorithm>
@@ -7,17 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace content {
-
-using colors::Hex;
-using engine::Color;
-using engine::Mat4;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
-using engine::palette::Mix;
 
 namespace {
 

@@ -1,25 +1,12 @@
 #include "content/models/shelf_units.h"
 
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace content {
 
-using colors::Hex;
-using colors::Shade;
-using engine::Color;
-using engine::Mat4;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
-
 namespace {
-
-using Places = std::map<std::string, std::vector<Place>, std::less<>>;
 
 /// A shelf's floor as the unit sees it: where its middle is, how it is turned, and the room on it.
 struct Shelf {

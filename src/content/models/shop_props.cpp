@@ -1,7 +1,7 @@
 #include "content/models/shop_props.h"
 
 #include "content/models/carton.h"
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,19 +9,7 @@
 
 namespace content {
 
-using colors::Hex;
-using colors::Shade;
-using engine::Color;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
-
 namespace {
-
-using Places = std::map<std::string, std::vector<Place>, std::less<>>;
 
 const Color Skin = Hex("#F9C8A2");
 const Color DrawerInk = Hex("#352D4E");

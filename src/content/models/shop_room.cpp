@@ -1,7 +1,7 @@
 #include "content/models/shop_room.h"
 
 #include "content/models/groceries.h"
-#include "content/models/palette.h"
+#include "content/models/model_kit.h"
 #include "content/models/shop_props.h"
 
 #include <cmath>
@@ -9,20 +9,7 @@
 
 namespace content {
 
-using colors::Hex;
-using colors::Shade;
-using engine::Color;
-using engine::MeshBuilder;
-using engine::Paint;
-using engine::Vec2;
-using engine::Vec3;
-using engine::palette::Dark;
-using engine::palette::Light;
-using engine::palette::Mix;
-
 namespace {
-
-using Places = std::map<std::string, std::vector<Place>, std::less<>>;
 
 constexpr float X0 = -ShopWidth / 2;
 constexpr float X1 = ShopWidth / 2;

@@ -16,6 +16,7 @@
 #include "game/debug/debug_ui.h"
 #include "game/effects/particle_system_ui.h"
 #include "game/effects/ui_alpha_transition.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/feedback/ui_trigger_sound.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
@@ -98,13 +99,7 @@ engine::Button& TextButton(RectTransform& parent, std::string name, float x, flo
     const bool cream = colors.lip == colors::PanelLip;
     const engine::Color ink = cream ? colors::Ink : engine::Color::White;
     RectTransform& row = Fill(rt, "Content");
-    auto& layout = row.Owner().Add<engine::HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::MiddleCenter;
-    layout.spacing = 16;
-    layout.childControlWidth = true;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
+    RowLayout(row, TextAnchor::MiddleCenter, 16, false);
     if (!icon.empty()) {
         RectTransform& i = Place(row, "Icon", 0, 0, size * 1.3f, size * 1.3f);
         auto& fixed = i.Owner().Add<engine::LayoutElement>();
@@ -163,6 +158,11 @@ engine::Toggle& SwitchRow(RectTransform& window, std::string name, float y, std:
     toggle.knobOff = {-53, 0};
     toggle.knobOn = {53, 0};
     knob.SetAnchoredPosition(toggle.knobOn);
+    // A switch clicks like a button when the player flips it.
+    const engine::Ref<UIButtonSound> sound(&track.Owner().Add<UIButtonSound>());
+    toggle.onValueChanged += [sound](bool /*on*/) {
+        if (sound) sound->PlaySound();
+    };
     return toggle;
 }
 

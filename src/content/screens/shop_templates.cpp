@@ -151,13 +151,7 @@ void BuildRow(SceneObject& root, bool offers) {
     row._label = Label(Place(rt, "Label", 206, 36, 336, 64), "", type::Label, colors::Ink, TextAnchor::MiddleLeft);
     row._label->SetBestFit(true, 38, type::Label);
     RectTransform& line = Place(rt, "Line", 206, 108, 400, 50);
-    auto& layout = line.Owner().Add<engine::HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::MiddleLeft;
-    layout.spacing = 16;
-    layout.childControlWidth = true;
-    layout.childControlHeight = true;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = true;
+    RowLayout(line, TextAnchor::MiddleLeft, 16, true);
     row._type = Words(line, "Type", 10, 50, 33, colors::Muted);
     RectTransform& pill = Place(line, "CountBg", 0, 0, 92, 50);
     pill.Owner().Add<engine::LayoutElement>().preferredWidth = 92;

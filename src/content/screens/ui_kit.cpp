@@ -49,6 +49,18 @@ RectTransform& Centered(RectTransform& parent, std::string name, float cx, float
     return Place(parent, std::move(name), cx - w / 2, cy - h / 2, w, h);
 }
 
+engine::HorizontalLayoutGroup& RowLayout(RectTransform& rect, engine::TextAnchor alignment, float spacing,
+                                         bool fillHeight) {
+    auto& layout = rect.Owner().Add<engine::HorizontalLayoutGroup>();
+    layout.childAlignment = alignment;
+    layout.spacing = spacing;
+    layout.childControlWidth = true;
+    layout.childControlHeight = fillHeight;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = fillHeight;
+    return layout;
+}
+
 engine::SoftBox& Plate(RectTransform& rect, engine::Color fill, float radius, engine::Color lip, float lipHeight) {
     auto& box = rect.Owner().Add<engine::SoftBox>();
     box.SetColor(fill);

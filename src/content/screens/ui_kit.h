@@ -85,6 +85,11 @@ engine::RectTransform& Fill(engine::RectTransform& parent, std::string name);
 /// A child rect of the given size centred on (cx, cy) from the parent's upper-left corner.
 engine::RectTransform& Centered(engine::RectTransform& parent, std::string name, float cx, float cy, float w, float h);
 
+/// Lays the rect's children out left to right, `spacing` apart, each at its preferred width;
+/// with `fillHeight` each takes the row's full height, otherwise it keeps its own.
+engine::HorizontalLayoutGroup& RowLayout(engine::RectTransform& rect, engine::TextAnchor alignment, float spacing,
+                                         bool fillHeight);
+
 /// A rounded plate: window, row or pill, with its lip and a soft shadow below.
 engine::SoftBox& Plate(engine::RectTransform& rect, engine::Color fill, float radius, engine::Color lip,
                        float lipHeight = 8);

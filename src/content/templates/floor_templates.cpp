@@ -1,6 +1,7 @@
 #include "content/templates/floor_templates.h"
 
 #include "content/models/carton.h"
+#include "content/models/palette.h"
 #include "content/models/shelf_units.h"
 #include "content/models/shop_props.h"
 #include "content/screens/ui_kit.h"
@@ -47,10 +48,14 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
+using scenery::AddBox;
+using scenery::Local;
+using scenery::WorldCanvas;
+using scenery::WorldLabel;
 
 namespace {
 
-constexpr float TAG_UNITS = 1000;       ///< Canvas units per metre on the world canvases of tags and signs.
+constexpr float TAG_UNITS = scenery::WORLD_UNITS;
 constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
 constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
@@ -70,16 +75,9 @@ struct ModelCache {
         static ModelCache cache;
         return cache;
     }
-    const Model& Closed(Grocery g) { return Lookup(closed, g, ClosedBox); }
-    const Model& Open(Grocery g) { return Lookup(open, g, OpenBox); }
-    const Model& Single(Grocery g) { return Lookup(single, g, GroceryModel); }
-
-private:
-    static const Model& Lookup(std::map<Grocery, Model>& map, Grocery g, Model (*make)(Grocery)) {
-        auto it = map.find(g);
-        if (it == map.end()) it = map.emplace(g, make(g)).first;
-        return it->second;
-    }
+    const Model& Closed(Grocery g) { return scenery::Cached(closed, g, ClosedBox); }
+    const Model& Open(Grocery g) { return scenery::Cached(open, g, OpenBox); }
+    const Model& Single(Grocery g) { return scenery::Cached(single, g, GroceryModel); }
 };
 
 /// A pulsing outline on `object`, off until an interaction lights it.
@@ -90,14 +88,6 @@ engine::Outline& AddOutline(SceneObject& object) {
     return outline;
 }
 
-engine::BoxCollider& AddBox(SceneObject& object, Vec3 centre, Vec3 size, bool trigger = false) {
-    auto& box = object.Add<engine::BoxCollider>();
-    box.SetCenter(centre);
-    box.SetSize(size);
-    box.SetTrigger(trigger);
-    return box;
-}
-
 /// A trigger zone child on the Default layer, so tap rays pass through it.
 SceneObject& Zone(std::string name, Transform& parent, Vec3 centre, Vec3 size) {
     SceneObject& zone = SceneObject::Create(std::move(name), &parent);
@@ -105,36 +95,16 @@ SceneObject& Zone(std::string name, Transform& parent, Vec3 centre, Vec3 size) {
     return zone;
 }
 
-void Local(Transform& t, const Place& place) {
-    t.SetLocalPosition(place.position);
-    t.SetLocalEulerAngles(place.eulerDegrees);
-}
-
-/// A world canvas at a place, `size` metres, drawing its children `TAG_UNITS` per metre.
-engine::RectTransform& WorldCanvas(std::string name, Transform& parent, const Place& place, Vec2 size) {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &parent);
-    auto& canvas = rect.Owner().Add<engine::Canvas>();
-    canvas.mode = engine::Canvas::Mode::World;
-    rect.SetSizeDelta(size * TAG_UNITS);
-    Local(rect.GetTransform(), place);
-    rect.GetTransform().SetLocalScale(Vec3(1 / TAG_UNITS, 1 / TAG_UNITS, 1 / TAG_UNITS));
-    return rect;
-}
-
-engine::Text& WorldLabel(engine::RectTransform& canvas, std::string name, Vec2 at, Vec2 size, float fontSize,
-                         engine::Color color, engine::TextAnchor alignment) {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &canvas.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return kit::Label(rect, "", fontSize, color, alignment);
-}
-
 // ---- Boxes and items ---------------------------------------------------------------------
 
+/// A box shows its closed carton, or its open one with the goods. The open carton stays active
+/// and shrinks to nothing while closed, so that a box taken into the hands brings its goods onto
+/// the hands' layer with it.
 engine::ClipPtr ShowClip(bool open) {
     auto clip = std::make_shared<engine::AnimationClip>(open ? "Opened" : "Closed");
     clip->SetCurve("Closed", engine::ClipProperty::Active, engine::Curve::Constant(open ? 0.0f : 1.0f));
-    clip->SetCurve("Open", engine::ClipProperty::Active, engine::Curve::Constant(open ? 1.0f : 0.0f));
+    const engine::Curve scale = engine::Curve::Constant(open ? 1.0f : 0.0f);
+    clip->SetVectorCurves("Open", engine::ClipProperty::ScaleX, scale, scale, scale);
     return clip;
 }
 
@@ -171,7 +141,7 @@ void BuildBox(SceneObject& root, Grocery g) {
     scenery::Put("Closed", root.GetTransform(), cache.Closed(g));
     // The goods sit in the open carton, so a closed box draws none of them.
     SceneObject& open = scenery::Put("Open", root.GetTransform(), cache.Open(g));
-    open.SetActive(false);
+    open.GetTransform().SetLocalScale(Vec3(0));
     auto& shadow = root.Add<engine::BlobShadow>();
     shadow.size = {BoxSize.x, BoxSize.z};
     shadow.softness = .18f;
@@ -499,9 +469,17 @@ SignBoard& BuildSignBoard(Transform& parent, const Place& place) {
     auto& receiver = AddBox(root, bounds.Center(), glm::max(bounds.Size() + Vec3(.1f, .1f, 0), Vec3(.1f)));
     root.Add<engine::Rigidbody>().SetKinematic(true);
     Zone("Zone", root.GetTransform(), {0, -1.0f, -1.8f}, {3.0f, 2.4f, 3.2f});
-    for (const auto& [placeName, text] : {std::pair{"text.open", "OPEN"}, std::pair{"text.closed", "CLOSED"}}) {
-        engine::RectTransform& canvas = WorldCanvas(placeName, board.GetTransform(), model.At(placeName), {.4f, .12f});
-        WorldLabel(canvas, "Text", Vec2(0), {400, 120}, 72, TagInk, engine::TextAnchor::MiddleCenter).SetText(text);
+    // Each face's word in an ink that stands out on it: dark on the red face, light on the dark one.
+    struct Face {
+        const char* place;
+        const char* text;
+        engine::Color ink;
+    };
+    for (const Face& face : {Face{"text.open", "OPEN", TagInk}, Face{"text.closed", "CLOSED", colors::Cream}}) {
+        engine::RectTransform& canvas =
+            WorldCanvas(face.place, board.GetTransform(), model.At(face.place), {.4f, .12f});
+        WorldLabel(canvas, "Text", Vec2(0), {400, 120}, 72, face.ink, engine::TextAnchor::MiddleCenter)
+            .SetText(face.text);
     }
     root.Add<engine::Animator>(SignController()).Play("Close");
     auto& sign = root.Add<SignBoard>();

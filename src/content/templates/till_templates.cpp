@@ -43,18 +43,28 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
+using scenery::AddBox;
+using scenery::Local;
+using scenery::WorldCanvas;
+using scenery::WorldLabel;
 
 namespace {
 
-constexpr float TEXT_UNITS = 1000;  ///< Canvas units per metre on the till's screens and keys.
+constexpr float TEXT_UNITS = scenery::WORLD_UNITS;
 constexpr float BELT_LENGTH = 1.5f; ///< Metres, as the counter draws it.
 constexpr float BELT_WIDTH = 0.36f; ///< Metres.
 /// Metres from the belt's middle to its first product: in front of the shopper, in the belt's view.
 constexpr float ANCHOR_AHEAD = 0.2f;
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
-constexpr float KEY_TRAVEL = 0.005f;        ///< Metres a register key or a drawer stack sinks when pressed.
-constexpr float GIVEN_CASH_SCALE = .6f;     ///< The change given lies on the drawer smaller than its stacks.
+/// Metres along the till's depth (its cashier's side negative) that the till's zone spans: behind the
+/// till point, and past the fourth place of the queue on the shoppers' side.
+constexpr float TILL_ZONE_NEAR = -2.25f;
+constexpr float TILL_ZONE_FAR = 3.4f;
+/// Cosine tolerance of facing the till: about 40 degrees either side of its middle.
+constexpr float TILL_FACING_FACTOR = .25f;
+constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
+constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
 const Color ScreenInk = Color::Hex("#FFFFFF");
 const Color ChangeInk = Color::Hex("#62E28F");
@@ -64,41 +74,10 @@ const Color KeyInk = Color::Hex("#3B3054");
 const Color TerminalInk = Color::Hex("#23304F");
 const Color TerminalMatch = Color::Hex("#14837F");
 
-void Local(Transform& t, const Place& place) {
-    t.SetLocalPosition(place.position);
-    t.SetLocalEulerAngles(place.eulerDegrees);
-}
-
 SceneObject& Child(std::string name, Transform& parent, const Place& place = {}) {
     SceneObject& o = SceneObject::Create(std::move(name), &parent);
     Local(o.GetTransform(), place);
     return o;
-}
-
-engine::BoxCollider& AddBox(SceneObject& object, Vec3 centre, Vec3 size, bool trigger = false) {
-    auto& box = object.Add<engine::BoxCollider>();
-    box.SetCenter(centre);
-    box.SetSize(size);
-    box.SetTrigger(trigger);
-    return box;
-}
-
-/// A world canvas at a place, `size` metres, drawing its children `TEXT_UNITS` per metre.
-engine::RectTransform& WorldCanvas(std::string name, Transform& parent, const Place& place, Vec2 size) {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &parent);
-    rect.Owner().Add<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    rect.SetSizeDelta(size * TEXT_UNITS);
-    Local(rect.GetTransform(), place);
-    rect.GetTransform().SetLocalScale(Vec3(1 / TEXT_UNITS));
-    return rect;
-}
-
-engine::Text& Label(engine::RectTransform& parent, std::string name, Vec2 at, Vec2 size, float fontSize, Color color,
-                    engine::TextAnchor alignment, std::string_view text = "") {
-    engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &parent.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return kit::Label(rect, text, fontSize, color, alignment);
 }
 
 /// A clip of three uniform scale keys on the object itself: a short pulse.
@@ -133,17 +112,10 @@ struct TillModels {
         static TillModels models;
         return models;
     }
-    const Model& Note(int dollars) { return Lookup(notes, dollars, Banknote); }
-    const Model& CoinOf(int cents) { return Lookup(coins, cents, Coin); }
-    const Model& NoteStackOf(int dollars) { return Lookup(noteStacks, dollars, NoteStack); }
-    const Model& CoinStackOf(int cents) { return Lookup(coinStacks, cents, CoinStack); }
-
-private:
-    static const Model& Lookup(std::map<int, Model>& map, int key, Model (*make)(int)) {
-        auto it = map.find(key);
-        if (it == map.end()) it = map.emplace(key, make(key)).first;
-        return it->second;
-    }
+    const Model& Note(int dollars) { return scenery::Cached(notes, dollars, Banknote); }
+    const Model& CoinOf(int cents) { return scenery::Cached(coins, cents, Coin); }
+    const Model& NoteStackOf(int dollars) { return scenery::Cached(noteStacks, dollars, NoteStack); }
+    const Model& CoinStackOf(int cents) { return scenery::Cached(coinStacks, cents, CoinStack); }
 };
 
 /// A key cap over the one drawn into a device, half a millimetre proud of it and just behind the
@@ -253,12 +225,13 @@ struct RegisterTexts {
     /// A label at the left end of a row.
     engine::Text& Left(engine::RectTransform& screen, int row, std::string_view text, Color color, float size = 40) {
         const Vec2 at = OnCanvas(*face, model->At("screen.row" + std::to_string(row)));
-        return Label(screen, "Label", at + Vec2(110, 0), {220, 60}, size, color, engine::TextAnchor::MiddleLeft, text);
+        return WorldLabel(screen, "Label", at + Vec2(110, 0), {220, 60}, size, color, engine::TextAnchor::MiddleLeft,
+                          text);
     }
     /// A value at the right end of a row.
     engine::Text& Right(engine::RectTransform& screen, int row, Color color, float size = 44) {
         const Vec2 at = OnCanvas(*face, model->At("screen.row" + std::to_string(row) + ".value"));
-        return Label(screen, "Value", at - Vec2(110, 0), {220, 60}, size, color, engine::TextAnchor::MiddleRight);
+        return WorldLabel(screen, "Value", at - Vec2(110, 0), {220, 60}, size, color, engine::TextAnchor::MiddleRight);
     }
     engine::RectTransform& Screen(std::string name) {
         engine::RectTransform& rect = engine::CreateUiObject(std::move(name), &canvas->GetTransform());
@@ -275,7 +248,8 @@ CashButton& RegisterKey(Transform& parent, const Place& face, Vec2 size, Color c
     SceneObject& cap = scenery::Put("Cap", key.GetTransform(), KeyCap(size, color));
     if (!text.empty()) {
         engine::RectTransform& canvas = WorldCanvas("Text", cap.GetTransform(), {{0, 0, -.002f}, Vec3(0)}, size);
-        Label(canvas, "Label", Vec2(0), size * TEXT_UNITS, 44, Color::White, engine::TextAnchor::MiddleCenter, text);
+        WorldLabel(canvas, "Label", Vec2(0), size * TEXT_UNITS, 44, Color::White, engine::TextAnchor::MiddleCenter,
+                   text);
     }
     AddBox(key, {0, 0, .005f}, {size.x + .008f, size.y + .008f, .03f});
     auto& button = key.Add<CashButton>();
@@ -345,9 +319,9 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
     engine::RectTransform& success = t.Screen("Success");
     const Vec2 middle =
         (OnCanvas(face, model.At("screen.row0")) + OnCanvas(face, model.At("screen.row1.value"))) / 2.0f;
-    Label(success, "Paid", {0, middle.y}, {400, 110}, 76, ChangeInk, engine::TextAnchor::MiddleCenter, "Paid!");
-    Label(success, "Thanks", {0, OnCanvas(face, model.At("screen.row3")).y}, {400, 60}, 42, BarInk,
-          engine::TextAnchor::MiddleCenter, "Thank you");
+    WorldLabel(success, "Paid", {0, middle.y}, {400, 110}, 76, ChangeInk, engine::TextAnchor::MiddleCenter, "Paid!");
+    WorldLabel(success, "Thanks", {0, OnCanvas(face, model.At("screen.row3")).y}, {400, 60}, 42, BarInk,
+               engine::TextAnchor::MiddleCenter, "Thank you");
     reg.screens = {nullptr, &checkout.Owner(), &cash.Owner(), &card.Owner(), &success.Owner()};
     for (std::size_t i = 1; i < reg.screens.size(); ++i)
         reg.screens[i]->SetActive(false);
@@ -396,13 +370,13 @@ Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& c
     engine::RectTransform& canvas = WorldCanvas("Screen", body.GetTransform(), screen, {.2f, .07f});
     const auto at = [&](const Place& p) { return OnCanvas(screen, p); };
     const Vec2 total = at(model.At("screen.total"));
-    Label(canvas, "Due", total + Vec2(30, 0), {60, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft, "Due $");
+    WorldLabel(canvas, "Due", total + Vec2(30, 0), {60, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft, "Due $");
     terminal._neededValue =
-        &Label(canvas, "Needed", total + Vec2(120, 0), {110, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft);
+        &WorldLabel(canvas, "Needed", total + Vec2(120, 0), {110, 26}, 22, TerminalInk, engine::TextAnchor::MiddleLeft);
     AddPlayer(terminal._neededValue->Owner(), Pulse("Hint", 1.35f, .35f));
     terminal._totalValue = terminal._neededValue;
-    terminal._inputValue = &Label(canvas, "Input", at(model.At("screen")) - Vec2(80, -6), {180, 50}, 44, TerminalInk,
-                                  engine::TextAnchor::MiddleRight);
+    terminal._inputValue = &WorldLabel(canvas, "Input", at(model.At("screen")) - Vec2(80, -6), {180, 50}, 44,
+                                       TerminalInk, engine::TextAnchor::MiddleRight);
     terminal._hintAnimation = &AddPlayer(terminal._inputValue->Owner(), Pulse("Hint", 1.2f, .35f));
 
     // The keys: each turned about so that its forward points out of the keypad, and it sinks inwards.
@@ -431,8 +405,8 @@ Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& c
         if (!text.empty()) {
             engine::RectTransform& label = WorldCanvas("Text", front.GetTransform(), {{0, 0, -.002f}, Vec3(0)}, k.size);
             const Color ink = k.value == Terminal::CONFIRM ? Color::White : KeyInk;
-            Label(label, "Label", Vec2(0), k.size * TEXT_UNITS, k.value == Terminal::CONFIRM ? 28 : 30, ink,
-                  engine::TextAnchor::MiddleCenter, text);
+            WorldLabel(label, "Label", Vec2(0), k.size * TEXT_UNITS, k.value == Terminal::CONFIRM ? 28 : 30, ink,
+                       engine::TextAnchor::MiddleCenter, text);
         }
         AddBox(key, {0, 0, -.004f}, {k.size.x + .006f, k.size.y + .006f, .024f});
         key.Add<TerminalButton>()._value = k.value;
@@ -493,20 +467,25 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     selector._register = &cashRegister;
     selector._terminal = &terminal;
 
-    // The zone on the cashier's side: facing the till in it lights the counter, and a tap on the
-    // counter's cashier half walks the player to the till point.
+    // The zone round the till: facing the counter in it lights the counter, and a tap on the
+    // counter walks the player to the till point.
     SceneObject& zone = Child("Till zone", till);
     zone.SetLayer(engine::Layers::Interactive);
     auto& trigger = zone.Add<CashDeskInteractionTrigger>();
     auto& mover = zone.Add<CameraMover>();
     zone.Add<engine::Rigidbody>().SetKinematic(true);
-    trigger.SetTapReceiver(&AddBox(zone, {0, .46f, -.235f}, {2.4f, .92f, .47f}));
+    // The whole counter takes the tap, a little proud of its top and front, so that a tap from the
+    // shoppers' side lands on it as well as one from the cashier's.
+    trigger.SetTapReceiver(&AddBox(zone, {0, .48f, 0}, {2.44f, .96f, .94f}));
+    // A counter is long: anywhere along it counts as facing it.
+    trigger.SetFacingTargetFactor(TILL_FACING_FACTOR);
     auto& outline = body.Add<engine::Outline>();
     outline.SetEnabled(false);
     trigger.SetOutline(&outline);
-    // The zone reaches round the counter to the shoppers' side as well: a player who comes up to
-    // the till from there and taps the counter is walked to the till point too.
-    AddBox(Child("Zone", zone.GetTransform()), {.2f, 1, -.5f}, {2.8f, 2, 3.5f}, true);
+    // The zone reaches round the counter and along the queue on the shoppers' side as well: a
+    // player who comes up to the till from there and taps the counter is walked to the till point.
+    AddBox(Child("Zone", zone.GetTransform()), {.1f, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
+           {3.4f, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
     const Place& cashier = counter.At("cashier");
     auto& point = Child("Till point", zone.GetTransform(), cashier).Add<MovePoint>();
     trigger._movePoint = &point;

@@ -6,7 +6,7 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/tweens/tween_extensions.h"
 #include "game/framework/utils/extension_methods.h"
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/layers.h"
 #include "game/player/carriable_box.h"
 #include "game/player/dualstick_controller.h"
 #include "game/player/player_hud.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/framework/utils/debug.h"
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/wait_for_updates.h"
 #include "game/publisher/publisher_sdk.h"
 #include "platform/publisher/publisher.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/text.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/events/services_events.h"
@@ -26,12 +27,20 @@ void SettingsUI::LevelInit() {
 }
 
 void SettingsUI::OnEnable() {
+    SoftHaptic();
     if (_versionText) _versionText->SetText(engine::Format("v{0}", engine::Application::Get().Version()));
 }
 
 void SettingsUI::Open() { Owner().SetActive(true); }
 
-void SettingsUI::Close() { StartRoutine(CloseRoutine()); }
+void SettingsUI::Close() {
+    StartRoutine(CloseRoutine());
+    SoftHaptic();
+}
+
+void SettingsUI::SoftHaptic() {
+    if (IFeedbackService* feedback = FeedbackService::Instance) feedback->Haptic(FeedbackHapticTypes::Soft);
+}
 
 void SettingsUI::FollowUsPressed() {
     // The configuration takes only web addresses, and the browser refuses anything else again.

@@ -42,6 +42,8 @@ protected:
 
 private:
     void LevelInit();
+    /// The panel answers its opening and each way of closing it with a soft tap.
+    void SoftHaptic();
     void ClosePressed() { Close(); }
     /// Opens the game's page (`GameConfig.FollowUsUrl`, always an http or https address) in the
     /// system's browser.

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Button;
-}
+class EventTrigger;
+} // namespace engine
 
 /// The level's victory panel. Its next button works once per showing.
 class VictoryUI final : public BaseUI {
@@ -29,4 +30,11 @@ class DefeatUI final : public BaseUI {
 public:
     engine::Ref<engine::Button> RestartButton;
     engine::Ref<engine::Button> NextButton;
+};
+
+/// The title panel: a settings button and a tap anywhere to start.
+class TitleUI final : public BaseUI {
+public:
+    engine::Ref<engine::Button> SettingsButton;
+    engine::Ref<engine::EventTrigger> TapToStartTrigger;
 };

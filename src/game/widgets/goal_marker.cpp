@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/frustum_utility.h"
 
 #include <algorithm>
 #include <glm/gtx/quaternion.hpp>

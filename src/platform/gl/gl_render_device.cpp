@@ -23,6 +23,11 @@ constexpr int Samples = 4;
 const void* Offset(std::uintptr_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's buffer offsets
 }
+/// Reads attribute `index` as `floats` floats from the bound array buffer, `stride` bytes a vertex.
+void FloatAttribute(GLuint index, GLint floats, GLsizei stride, std::uintptr_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, stride, Offset(offset));
+}
 constexpr int InstanceFloats = 16 + 9 + 4 + 4;
 /// Meshes up to this many vertices are merged with their neighbours in the draw order into one
 /// draw, their vertices placed in the world on the CPU: people's limbs, groceries and small props.
@@ -82,18 +87,12 @@ struct GpuVertex {
 /// stepping once per instance.
 void MeshVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, glow)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, outlineNormal)));
+    FloatAttribute(0, 3, stride, offsetof(GpuVertex, position));
+    FloatAttribute(1, 3, stride, offsetof(GpuVertex, normal));
+    FloatAttribute(2, 4, stride, offsetof(GpuVertex, color));
+    FloatAttribute(3, 1, stride, offsetof(GpuVertex, glow));
+    FloatAttribute(4, 2, stride, offsetof(GpuVertex, uv));
+    FloatAttribute(5, 3, stride, offsetof(GpuVertex, outlineNormal));
     for (GLuint a = 6; a <= 14; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -273,8 +272,7 @@ void GlRenderDevice::State::Build() {
     glGenBuffers(1, &quadVbo);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    FloatAttribute(0, 2, 0, 0);
     // Blob instances come from a buffer of their own, refilled each pass: offsets that moved with
     // every draw would have the software driver build its vertex fetch again each frame.
     glGenBuffers(1, &blobVbo);
@@ -298,16 +296,11 @@ void GlRenderDevice::State::Build() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo2D);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo2D);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, params)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex2D, outline)));
+    FloatAttribute(0, 2, stride, offsetof(Vertex2D, position));
+    FloatAttribute(1, 2, stride, offsetof(Vertex2D, uv));
+    FloatAttribute(2, 4, stride, offsetof(Vertex2D, color));
+    FloatAttribute(3, 4, stride, offsetof(Vertex2D, params));
+    FloatAttribute(4, 4, stride, offsetof(Vertex2D, outline));
 
     glGenVertexArrays(1, &mergedVao);
     glBindVertexArray(mergedVao);
@@ -328,10 +321,8 @@ void GlRenderDevice::State::Build() {
     glBindVertexArray(particleVao);
     glGenBuffers(1, &particleVbo);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), Offset(3 * sizeof(float)));
+    FloatAttribute(0, 3, 7 * sizeof(float), 0);
+    FloatAttribute(1, 4, 7 * sizeof(float), 3 * sizeof(float));
     glBindVertexArray(0);
 }
 

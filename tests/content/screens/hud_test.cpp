@@ -2,13 +2,17 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/haptics.h"
 #include "engine/core/web_browser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/version_service.h"
+#include "game/publisher/remote_service.h"
 #include "game/screens/experience_progress.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/progression_ui.h"
@@ -132,7 +136,20 @@ TEST_F(Hud, FollowTheObjectivesOpensAndCloses) {
     EXPECT_FALSE(hud.IsFollowObjectivesActive()) << "the hint closes itself";
 }
 
+/// Haptics that count the soft taps they are asked for.
+class SoftTaps final : public engine::Haptics {
+public:
+    int soft = 0;
+    void Play(engine::HapticPreset preset) override { soft += preset == engine::HapticPreset::SoftImpact ? 1 : 0; }
+    void PlayConstant(float, float, float) override {}
+    void PlayEmphasis(float, float) override {}
+    void Stop() override {}
+};
+
 TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
+    auto haptics = std::make_shared<SoftTaps>();
+    app.SetDevice<engine::Haptics>(haptics);
+    engine::SceneObject::Create("Feedback").Add<FeedbackService>().SetEnabled(true);
     SettingsUI& settings = Screen<SettingsUI>();
     int onClose = 0;
     settings.OnClose = [&] { ++onClose; };
@@ -143,6 +160,7 @@ TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
     EXPECT_TRUE(settings.ActiveSelf());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(Find<engine::Text>(settings, "Version").GetText(), "v1.0.0");
+    EXPECT_EQ(haptics->soft, 1) << "opening taps softly";
 
     const bool sound = settings.SoundToggle->IsOn();
     TapOn(*settings.SoundToggle);
@@ -152,6 +170,7 @@ TEST_F(Hud, SettingsOpenQuietlyAndCloseThroughTheFramework) {
     Step();
     EXPECT_FALSE(settings.ActiveSelf());
     EXPECT_EQ(onClose, 1);
+    EXPECT_EQ(haptics->soft, 2) << "and so does closing";
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0], &settings);
 
@@ -240,9 +259,15 @@ TEST_F(Hud, ClockWidgetFollowsTheClock) {
     EXPECT_EQ(widget._dayText->GetText(), "3");
     EXPECT_EQ(widget._timeText->GetText(), "14:30");
     EXPECT_EQ(widget._dayTimeText->GetText(), "PM") << "the label follows the time given";
+    EXPECT_TRUE(widget._sunIcon->Owner().ActiveSelf());
+    widget.Init(3, 17, 10);
+    EXPECT_FALSE(widget._sunIcon->Owner().ActiveSelf());
+    EXPECT_TRUE(widget._moonIcon->Owner().ActiveSelf()) << "a moon stands for the evening";
     clock.TimeStart(11, 59, 30);
     EXPECT_EQ(widget._timeText->GetText(), "11:59");
     EXPECT_EQ(widget._dayTimeText->GetText(), "AM");
+    EXPECT_TRUE(widget._sunIcon->Owner().ActiveSelf()) << "the sun is back with the morning";
+    EXPECT_FALSE(widget._moonIcon->Owner().ActiveSelf());
     StepSeconds(1.05f);
     EXPECT_EQ(widget._timeText->GetText(), "12:00");
     EXPECT_EQ(widget._dayTimeText->GetText(), "PM");
@@ -298,3 +323,60 @@ TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
 }
 
 } // namespace
+
+namespace {
+
+/// The remote switches of the update offer, as the publisher would deliver them.
+class UpdateSwitches final : public Drovi::Remote::IRemoteService {
+public:
+    [[nodiscard]] const Drovi::Remote::RemoteConfigData& Data() const override { return data; }
+    [[nodiscard]] const ::LevelsData& LevelsData() const override { return levels; }
+    [[nodiscard]] const ::EventsData& EventsData() const override { return events; }
+    [[nodiscard]] bool Inited() const override { return true; }
+    Drovi::Remote::RemoteConfigData data;
+    ::LevelsData levels;
+    ::EventsData events;
+};
+
+/// A build whose version text is the one that may be offered an update.
+class UpdateOffer : public Hud {
+protected:
+    static void SetUpTestSuite() { appVersion = "x.x.x"; }
+    static void TearDownTestSuite() { appVersion = "1.0.0"; }
+    UpdateOffer() {
+        remote.data.ShowUpdatePopup = true;
+        remote.data.ShowUpdateLevel = 3;
+        Drovi::Remote::RemoteService::Instance = &remote;
+        version = &wallet->Owner().Add<VersionService>();
+    }
+    ~UpdateOffer() override { Drovi::Remote::RemoteService::Instance = nullptr; }
+
+    UpdateSwitches remote;
+    VersionService* version = nullptr;
+};
+
+} // namespace
+
+TEST_F(UpdateOffer, ANewVersionIsStoredAndOfferedFromTheRemoteLevelOn) {
+    GameStorage& saved = Drovi::Storages::Storages::Get<GameStorage>();
+    UpdateUI& update = Screen<UpdateUI>();
+    saved.Data.Level = 2;
+    version->CheckUpdates();
+    Step();
+    EXPECT_EQ(saved.Data.CurrentVersion, "x.x.x");
+    EXPECT_NE(files->ReadText("GameStorage.json")->find("\"CurrentVersion\":\"x.x.x\""), std::string::npos);
+    EXPECT_FALSE(update.ActiveSelf()) << "below the remote level nothing is offered";
+
+    saved.Data.Level = 3;
+    saved.Data.CurrentVersion = "0.9.0";
+    version->CheckUpdates();
+    Step();
+    EXPECT_TRUE(update.ActiveSelf());
+    TapOn(*update._nextButton);
+    Step(2);
+    EXPECT_FALSE(update.ActiveSelf());
+
+    version->CheckUpdates(); // the same version again offers nothing
+    Step();
+    EXPECT_FALSE(update.ActiveSelf());
+}

@@ -1,4 +1,7 @@
-#include "game/framework/utils/scene_helpers.h"
+#include "game/framework/utils/animator_callback.h"
+#include "game/framework/utils/disable_on_backed.h"
+#include "game/framework/utils/frustum_utility.h"
+#include "game/framework/utils/wait_for_updates.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"

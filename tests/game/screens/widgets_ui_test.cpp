@@ -4,12 +4,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/services_events.h"
+#include "game/screens/list_ui.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/widgets/animated_button.h"
 #include "game/widgets/d_button.h"
@@ -239,6 +241,43 @@ TEST_F(Widgets, AFlightLastsAtLeastItsTimeAndSwingsToTheEndsSide) {
     EXPECT_NEAR(static_cast<float>(frames) * kFrame, 1.0f, 2 * kFrame) << "a flight on the spot lasts `_time`";
     EXPECT_NEAR(widest, 0.1f * 1080, 2) << "with no sideways way to go it swings to the right";
     EXPECT_NEAR(coin.GetTransform().Position().x, 300, 1e-3f);
+}
+
+/// The smallest list: it is filled only when asked.
+class NumberedList final : public ListUI {
+protected:
+    void OnEnable() override {}
+};
+
+TEST_F(Widgets, AListReplacesItsCopiesAndNumbersThemFromOne) {
+    RectTransform& holder = Element("holder", {300, 300}, {400, 400});
+    const Template<Button> button("template", [](SceneObject& root) {
+        root.Add<RectTransform>().SetSizeDelta({200, 80});
+        root.Add<Image>();
+        root.Add<Button>();
+    });
+    Button& tmpl = *button.Instantiate(&holder.GetTransform());
+    tmpl.Owner().SetActive(false);
+    auto& list = holder.Owner().Add<NumberedList>();
+    std::vector<int> selected;
+    list.OnSelected.Add([&](int index) { selected.push_back(index); });
+
+    std::vector<std::pair<int, Button*>> made;
+    list.InitList(tmpl, 4, 3, [&](int index, Button& button) { made.emplace_back(index, &button); });
+    Step();
+    ASSERT_EQ(holder.GetTransform().ChildCount(), 4);
+    ASSERT_EQ(made.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(made[i].first, 4 + i);
+        EXPECT_EQ(made[i].second->Owner().Name(), std::to_string(5 + i)) << "names count from index + 1";
+        EXPECT_TRUE(made[i].second->Owner().ActiveSelf());
+    }
+    made[1].second->onClick.Invoke();
+    EXPECT_EQ(selected, std::vector<int>{5});
+
+    list.InitList(tmpl, 0, 0);
+    Step();
+    EXPECT_EQ(holder.GetTransform().ChildCount(), 1) << "an empty list keeps only the template";
 }
 
 } // namespace

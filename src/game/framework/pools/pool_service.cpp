@@ -2,15 +2,12 @@
 
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
+#include "game/framework/services/engine_constants.h"
 #include "game/framework/utils/resources.h"
 
 #include <stdexcept>
 
 using Drovi::Utils::Pool;
-
-namespace {
-constexpr int SERVICES_SCENE = 2;
-}
 
 void PoolService::OnCreate() {
     GameEventsListener::OnCreate();
@@ -29,7 +26,7 @@ Pool& PoolService::CreatePool(std::type_index type, const std::string& typeName,
         if (existing == type) throw std::logic_error("a pool for " + typeName + " exists already");
     }
     engine::SceneManager& scenes = engine::Application::Get().Scenes();
-    engine::Scene* services = scenes.GetByBuildIndex(SERVICES_SCENE);
+    engine::Scene* services = scenes.GetByBuildIndex(EngineConstants::SERVICES_LEVEL_INDEX);
     if (!_poolsContainer) {
         engine::SceneObject& container = engine::SceneObject::Create("PoolsContainer");
         if (services) scenes.MoveToScene(container, *services);

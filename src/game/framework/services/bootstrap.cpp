@@ -11,6 +11,8 @@
 void Bootstrap::OnCreate() {
     GameEventsListener::OnCreate();
     Instance = this;
+    // Kept for the whole run; a later run in the same process starts without it.
+    engine::Application::AtEnd([] { Instance = nullptr; });
 }
 
 void Bootstrap::OnFirstFrame() { StartRoutine(ShowSplash()); }

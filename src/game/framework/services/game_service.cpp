@@ -151,6 +151,13 @@ void GameService::SetHaptic(bool on) {
 void GameService::OnSettingsButton() {
     SettingsUI* settings = Screen<SettingsUI>();
     if (!settings) return;
+    // Each switch slides toward the saved setting while the panel opens.
+    const GameStorage::GameStorageData& saved = Storages::Get<GameStorage>().Data;
+    for (const auto& [toggle, on] :
+         {std::pair{settings->SoundToggle, saved.SoundEnabled}, std::pair{settings->HapticToggle, saved.HapticEnabled},
+          std::pair{settings->MusicToggle, saved.MusicEnabled}}) {
+        if (toggle) toggle->SetIsOnWithoutNotify(on);
+    }
     _settingsOpened = true;
     settings->Open();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/feedback/audio_service.h"
+#include "game/feedback/feedback_service.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/localisation/localisation_service.h"
 #include "game/framework/pools/pool_service.h"
@@ -27,6 +28,9 @@ struct Services {
     static IWalletService* Wallet() { return WalletService::Instance; }
     static ISceneService* Scene() { return SceneService::Instance; }
     static IUIController* UI() { return UIService::Instance(); }
+    static INavigationService* Navigation() { return NavigationService::Instance; }
+    static IAudioService* Audio() { return AudioService::Instance; }
+    static IFeedbackService* Feedback() { return FeedbackService::Instance; }
     static ILocalisationService* Localisation() { return LocalisationService::Instance; }
     static ILevelsService* Levels() { return LevelsService::Instance; }
     static Drovi::Remote::IRemoteService* Remote() { return Drovi::Remote::RemoteService::Instance; }
@@ -34,8 +38,6 @@ struct Services {
     static IClockService* Clock() { return ClockService::Instance; }
     static IEventsService* Events() { return EventsService::Instance; }
     static IPoolService* Pools() { return PoolService::Instance; }
-    static INavigationService* Navigation() { return NavigationService::Instance; }
-    static IVersionService* Updates() { return VersionService::Instance; }
-    static IAudioService* Audio() { return AudioService::Instance; }
     static ITutorialService* Tutorial() { return ITutorialService::Instance; }
+    static IVersionService* Updates() { return VersionService::Instance; }
 };

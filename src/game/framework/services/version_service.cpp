@@ -4,6 +4,8 @@
 #include "game/framework/storage/storages.h"
 #include "game/framework/utils/debug.h"
 #include "game/publisher/remote_service.h"
+#include "game/screens/ui_controller.h"
+#include "game/screens/update_ui.h"
 
 void VersionService::CheckUpdates() {
     GameStorage& storage = Drovi::Storages::Storages::Get<GameStorage>();
@@ -16,5 +18,5 @@ void VersionService::CheckUpdates() {
     const Drovi::Remote::IRemoteService* remote = Drovi::Remote::RemoteService::Instance;
     if (version != "x.x.x" || !remote || !remote->Data().ShowUpdatePopup) return;
     if (storage.Data.Level < remote->Data().ShowUpdateLevel) return;
-    if (OnShowUpdatePanel) OnShowUpdatePanel();
+    if (IUIController* ui = UIController::Instance) ui->Get<UpdateUI>().ShowUpdatePanel([] {});
 }

@@ -2,8 +2,6 @@
 
 #include "engine/scene/component.h"
 
-#include <functional>
-
 /// Keeps the application's version in the saved record.
 class IVersionService {
 public:
@@ -16,8 +14,6 @@ class VersionService final : public engine::Component, public IVersionService {
 public:
     static inline IVersionService* Instance = nullptr;
     void CheckUpdates() override;
-    /// Shows the update panel; the screens set it when they are made.
-    std::function<void()> OnShowUpdatePanel;
 
 protected:
     void OnCreate() override { Instance = this; }

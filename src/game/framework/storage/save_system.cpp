@@ -52,7 +52,7 @@ void SaveSystem::SaveContainers(std::vector<GameStorage::BoxData> boxes) {
 void SaveSystem::SaveProductPoints(const std::vector<engine::Ref<ItemStorage>>& points) {
     std::vector<GameStorage::ProductStorageData> states;
     for (const auto& unit : points) {
-        if (unit && unit->Owner().ActiveInHierarchy()) states.push_back(unit->GenerateData());
+        if (unit && unit->IsActiveAndEnabled()) states.push_back(unit->GenerateData());
     }
     Data().LevelClockTime = ClockTime();
     Data().ProductPointsStates = std::move(states);

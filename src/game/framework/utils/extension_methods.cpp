@@ -191,7 +191,7 @@ void ExtensionMethods::SetGameLayerRecursive(engine::SceneObject& object, std::u
 }
 
 void ExtensionMethods::SetColor(engine::Button& button, engine::Color color) {
-    if (const auto graphic = button.Get<engine::Graphic>()) graphic->SetColor(color);
+    if (engine::Graphic* graphic = button.targetGraphic.Get()) graphic->SetColor(color);
 }
 
 bool ExtensionMethods::IsConstantCurve(const engine::Curve& curve) {
