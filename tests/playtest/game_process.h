@@ -33,22 +33,27 @@ public:
 
     /// One run of the program.
     struct Run {
-        explicit Run(std::uint64_t seed)
-            : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame}) {}
+        Run(std::uint64_t seed, const std::function<void()>& afterFrame)
+            : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame})
+            , afterFrame(afterFrame) {}
         engine::Application app;
+        const std::function<void()>& afterFrame;
         testing_support::Modules modules{app};
         long frames = 0;
-        testing_support::Bot bot{modules.input,
-                                 [this] {
-                                     app.Frame(kFrame);
-                                     ++frames;
-                                 },
-                                 kScreen};
+        void Frame() {
+            app.Frame(kFrame);
+            ++frames;
+            if (afterFrame) afterFrame();
+        }
+        testing_support::Bot bot{modules.input, [this] { Frame(); }, kScreen};
     };
+
+    /// Called after every frame of every run, to watch the game as it goes.
+    std::function<void()> afterFrame;
 
     /// Launches the program and runs it until the shop is playable; false when it never gets there.
     bool Start(float seconds = 8) {
-        _run.emplace(_seed + _starts++);
+        _run.emplace(_seed + _starts++, afterFrame);
         engine::Application& app = _run->app;
         app.SetDevice<engine::FileStore>(_files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));
@@ -67,10 +72,8 @@ public:
     [[nodiscard]] bool Running() const { return _run.has_value(); }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            _run->app.Frame(kFrame);
-            ++_run->frames;
-        }
+        for (int i = 0; i < frames; ++i)
+            _run->Frame();
     }
     /// Game time played over every run so far.
     [[nodiscard]] double GameSeconds() const {

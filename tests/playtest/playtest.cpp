@@ -13,10 +13,13 @@
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
+#include "game/floor/i_tutorials.h"
+#include "game/floor/product_points.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/products_config.h"
+#include "game/framework/configs/progression_config.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
 #include "game/framework/services/clock_service.h"
@@ -32,6 +35,7 @@
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 #include "playtest/game_process.h"
+#include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
 #include <typeinfo>
 
@@ -44,6 +48,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 using SystemLocator::SystemsScope;
 
@@ -58,9 +64,37 @@ struct Options {
     std::filesystem::path shots;
     std::string dayEnd = "both"; ///< manual, auto, or both (days take turns)
     bool trace = false;
+    bool reckless = false; ///< A careless player's moves between the careful ones.
 };
 
 float SavedCoins() { return Drovi::Storages::Storages::Get<GameStorage>().Data.Coins; }
+
+/// The program's resident memory, in megabytes; 0 where the system does not tell.
+double ResidentMegabytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+/// Goods on their way to the till while the day runs: in shoppers' hands, on the belt and checked out.
+int GoodsInPlay() {
+    int inPlay = 0;
+    if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
+        for (const auto& c : customers->Customers())
+            if (c) inPlay += static_cast<int>(c->Owner().GetAllInChildren<ContainerProduct>(true).size());
+    }
+    if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
+        if (till->Belt())
+            inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
+        if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
+            inPlay += static_cast<int>(
+                till->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
+    }
+    return inPlay;
+}
 
 /// The wallet's movements as the game announces them, checked against what it holds.
 class Ledger {
@@ -106,21 +140,40 @@ public:
                              std::to_string(expected));
         if (std::abs(_sales - _payed) > 0.011)
             faults.push_back("sales: " + std::to_string(_sales) + " came in for " + std::to_string(_payed) + " paid");
-        const int expectedGoods = _goods + bought - _sold;
+        const int expectedGoods = _goods + bought - _sold - _binned;
         if (_unpaid > 0)
             faults.push_back("goods: shoppers left with " + std::to_string(_unpaid) + " they did not pay for");
         if (goods != expectedGoods)
             faults.push_back("goods: the shop holds " + std::to_string(goods) + " but " +
                              std::to_string(expectedGoods) + " were bought and not sold (" + std::to_string(_goods) +
                              " at the start, " + std::to_string(bought) + " bought, " + std::to_string(_sold) +
-                             " sold)");
+                             " sold, " + std::to_string(_binned) + " binned)");
         return faults;
     }
     [[nodiscard]] int Sold() const { return _sold; }
-    [[nodiscard]] int Expected() const { return _goods + _bought - _sold; }
+    [[nodiscard]] int Expected() const { return _goods + _bought - _sold - _binned; }
+    [[nodiscard]] int Binned() const { return _binned; }
+    /// The level came back with `change` goods more (or fewer) than it went away with.
+    void Restarted(int change) {
+        _goods += change;
+        _binning = {};
+    }
     /// Books the goods of each box that has come into the shop since the last look, bought or
     /// given (a tutorial hands one out); a box is seen before anything is taken out of it.
     void Watch() {
+        // A box on its way to the bin with goods still in it is thrown away full: a player may
+        // throw goods away, and the books lose them with it.
+        if (_binning && !*_binning.box) {
+            if (_binning.count > 0) {
+                _binned += _binning.count;
+                std::fprintf(stderr, "note: a box with %d goods went to the bin\n", _binning.count);
+            }
+            _binning = {};
+        }
+        if (Player::Instance && Player::Instance->Flight() == Player::BoxFlight::ToBin) {
+            if (auto* held = dynamic_cast<BoxContainer*>(&Player::Instance->CurrentContainer()->BoxComponent()))
+                _binning = {engine::Ref<BoxContainer>(held), held->ProductsCount()};
+        }
         std::erase_if(_known, [](const engine::Ref<BoxContainer>& box) { return !box; });
         const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>());
         if (!storage) return;
@@ -133,6 +186,7 @@ public:
     /// The boxes the shop holds now are on the books already.
     void Know() {
         _known.clear();
+        _binning = {};
         if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>()))
             _known = storage->GetContainers();
     }
@@ -156,8 +210,14 @@ private:
     }
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
-    int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0;
+    int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0, _binned = 0;
     std::vector<engine::Ref<BoxContainer>> _known;
+    /// The box on its way to the bin, and the goods in it.
+    struct Binning {
+        std::optional<engine::Ref<BoxContainer>> box;
+        int count = 0;
+        explicit operator bool() const { return box.has_value(); }
+    } _binning;
 };
 
 /// Shoppers that stand still where they should be moving.
@@ -258,13 +318,16 @@ int Play(const Options& options) {
         }
     }
 
-    auto* config = Drovi::Configs::Configs::Get<GameConfig>();
     auto modeFor = [&](int day) {
         if (options.dayEnd == "manual") return true;
         if (options.dayEnd == "auto") return false;
         return day % 2 == 0;
     };
-    if (config) config->SetManualDayEnd(modeFor(0));
+    // The configs are loaded again with each start of the program: the setting is made afresh.
+    auto setDayEnd = [&](int day) {
+        if (auto* config = Drovi::Configs::Configs::Get<GameConfig>()) config->SetManualDayEnd(modeFor(day));
+    };
+    setDayEnd(0);
 
     std::vector<std::string> faults;
     int stuck = 0;
@@ -316,17 +379,96 @@ int Play(const Options& options) {
         }
     } reloads{&keeper, {}};
     ServicesEvents::OnDeInit.Subscribe(&reloads, &Reloads::DeInit);
+    // The careless player's closings: the books are checked as the level goes, and opened again
+    // from what the shop holds once it is back.
+    struct Reload {
+        float coins = 0;
+        int goods = 0, inPlay = 0, expected = 0;
+        bool tutorial = false;
+    } reload;
+    int lostAtQuit = 0, resetByTutorials = 0;
+    // Boxes are watched at every frame, so that one thrown in the bin is seen with what it held.
+    bool watching = started;
+    RecklessPlayer reckless(
+        game, options.seed,
+        [&] {
+            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
+                      ITutorials::AnyActive()};
+            ledger.Forget();
+            watching = false;
+        },
+        [&](bool back) {
+            setDayEnd(days);
+            reloads.during.clear();
+            watch.Clear();
+            keeper.LevelReloaded();
+            lastProgress = game.GameSeconds();
+            if (!back) {
+                faults.emplace_back("day " + std::to_string(days + 1) + ": the shop did not come back after a restart");
+                started = false;
+                return;
+            }
+            // An unfinished tutorial starts over, with the shop as it first set it out.
+            if (reload.tutorial || ITutorials::AnyActive()) game.StepSeconds(1);
+            const float coins = SavedCoins();
+            const int goods = Shopkeeper::GoodsInTheShop();
+            if (options.trace)
+                std::fprintf(stderr, "%8.1f  back: coins %.2f -> %.2f, goods %d (+%d in play) -> %d\n",
+                             game.GameSeconds(), reload.coins, coins, reload.goods, reload.inPlay, goods);
+            if (std::abs(coins - reload.coins) > 0.011f)
+                faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
+                                 std::to_string(reload.coins) + " coins into " + std::to_string(coins));
+            // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
+            // game closes, and an unfinished tutorial sets the shop out afresh; the rest of the shop
+            // comes back as it was, and the books go on from it.
+            // Goods on their way anywhere (in a shopper's hands, flying to a shelf) are not kept.
+            const int change = goods - reload.expected;
+            if (reload.tutorial) {
+                resetByTutorials += change;
+            } else {
+                lostAtQuit -= change;
+                if (goods > reload.expected || goods < reload.goods)
+                    faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
+                                     std::to_string(reload.goods) + " goods (and " +
+                                     std::to_string(reload.expected - reload.goods) + " on their way) into " +
+                                     std::to_string(goods));
+            }
+            ledger.Restarted(change);
+            ledger.Listen();
+            ledger.Know();
+            watching = true;
+        });
+    int offBy = 0, offFor = 0, lastMove = 0;
+    game.afterFrame = [&] {
+        if (!watching || !GameProcess::InTheShop()) return;
+        ledger.Watch();
+        if (!options.trace) return;
+        // A difference in the books that lasts two seconds is written with the bot's move.
+        const int off = Shopkeeper::GoodsInTheShop() + GoodsInPlay() - ledger.Expected();
+        offFor = off == offBy ? offFor + 1 : 0;
+        offBy = off;
+        if (offFor == 120 && off != lastMove) {
+            lastMove = off;
+            std::fprintf(stderr, "%8.1f  goods off by %d while %s\n", game.GameSeconds(), off, keeper.doing);
+        }
+    };
     std::string last = started ? signature() : std::string();
     double nextTrace = 0;
     int lastHeld = 0;
+    std::vector<double> residentByDay;
     while (started && days < options.days && faults.empty()) {
         if (Shopkeeper::DaySummaryShown()) {
             ++days;
+            residentByDay.push_back(std::round(ResidentMegabytes() * 10) / 10);
+            if (options.trace)
+                std::fprintf(stderr, "%8.1f  day %d ends, %.1f MB resident\n", game.GameSeconds(), days,
+                             residentByDay.back());
             for (auto& f : ledger.Check(SavedCoins(), Shopkeeper::GoodsInTheShop()))
                 faults.push_back("day " + std::to_string(days) + ": " + f);
             if (days >= options.days) break;
-            if (config) config->SetManualDayEnd(modeFor(days));
+            setDayEnd(days);
             ledger.Forget();
+            watching = false;
             watch.Clear();
             const int goodsBefore = Shopkeeper::GoodsInTheShop();
             if (!keeper.StartNextDay()) {
@@ -340,32 +482,25 @@ int Play(const Options& options) {
                                  " goods where the day before ended with " + std::to_string(goodsBefore));
             ledger.Listen();
             ledger.Know();
+            watching = true;
             lastProgress = game.GameSeconds();
             continue;
         }
-        const std::string did = keeper.Act();
+        std::string did = keeper.Act();
         ledger.Watch();
+        if (options.reckless && reloads.during.empty()) {
+            const std::string wild = reckless.Act();
+            if (!started) break;
+            ledger.Watch();
+            if (!wild.empty()) did += (did.empty() ? "" : "; ") + wild;
+        }
         if (!reloads.during.empty()) {
             faults.push_back("day " + std::to_string(days + 1) + " ended and the next began unasked, while " +
                              reloads.during);
             break;
         }
         if (options.trace) {
-            // Goods on their way to the till count too, while the day runs.
-            int inPlay = 0;
-            if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
-                for (const auto& c : customers->Customers())
-                    if (c) inPlay += static_cast<int>(c->Owner().GetAllInChildren<ContainerProduct>(true).size());
-            }
-            if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
-                if (till->Belt())
-                    inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
-                if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
-                    inPlay += static_cast<int>(till->CheckoutController()
-                                                   ->CheckedOutPlace->Owner()
-                                                   .GetAllInChildren<ContainerProduct>(true)
-                                                   .size());
-            }
+            const int inPlay = GoodsInPlay();
             int active = 0;
             std::map<std::string, int> where;
             if (engine::Scene* level = game.Level()) {
@@ -433,6 +568,7 @@ int Play(const Options& options) {
     }
 
     ServicesEvents::OnDeInit.Unsubscribe(&reloads, &Reloads::DeInit);
+    watching = false;
 
     // Closing and starting again must give back the same shop.
     if (started && faults.empty()) {
@@ -470,7 +606,29 @@ int Play(const Options& options) {
         {"faults", static_cast<int>(faults.size())},
         {"game_seconds", std::round(game.GameSeconds())},
         {"wall_seconds", std::round(wall * 10) / 10},
+        {"rss_mb_by_day", residentByDay},
     };
+    summary["goods_binned"] = ledger.Binned();
+    // The units the shop owns, of those the level has room for.
+    if (ProductPoints* points = SystemsScope::Get<ProductPoints>()) {
+        summary["units_owned"] = points->GetItemStorages(true).size();
+        summary["units_in_level"] = points->Points().size();
+    }
+    if (const auto* progression = Drovi::Configs::Configs::Get<ProgressionConfig>())
+        summary["top_level"] = progression->MaxLevel() - 1;
+    if (options.reckless) {
+        summary["goods_lost_at_quit"] = lostAtQuit;
+        summary["goods_reset_by_tutorials"] = resetByTutorials;
+        const RecklessStats& r = reckless.Stats();
+        summary["reckless"] = {{"taps", r.taps},
+                               {"drags", r.drags},
+                               {"two_fingers", r.twoFingers},
+                               {"absurd_prices", r.absurdPrices},
+                               {"focus_losses", r.focusLosses},
+                               {"resizes", r.resizes},
+                               {"restarts", r.restarts},
+                               {"quits", r.quits}};
+    }
     game.Quit();
     engine::Log::SetSink({});
     std::printf("%s\n", summary.dump().c_str());
@@ -492,6 +650,9 @@ int main(int argc, char** argv) {
     cli.add_option("--day-end", options.dayEnd, "How days end: manual, auto, or both in turn")
         ->check(CLI::IsMember({"manual", "auto", "both"}));
     cli.add_flag("--trace", options.trace, "Write each move and each failed one");
+    cli.add_flag("--reckless", options.reckless,
+                 "Between the careful moves, tap and drag anywhere, use two fingers, set absurd prices, lose the "
+                 "focus, resize, restart and quit");
     CLI11_PARSE(cli, argc, argv);
     options.dataDir = dataDir;
     options.shots = shots;

@@ -92,6 +92,11 @@ Shopkeeper::Shopkeeper(GameProcess& game, std::uint64_t seed, std::function<void
 
 Shopkeeper::~Shopkeeper() = default;
 
+void Shopkeeper::LevelReloaded() {
+    _guide.reset();
+    _guideBot = nullptr;
+}
+
 void Shopkeeper::Failed(const char* where) {
     ++_stats.failedMoves;
     if (trace) std::fprintf(stderr, "%8.1f  failed: %s\n", _game.GameSeconds(), where);

@@ -57,6 +57,9 @@ public:
     /// Taps the summary's button and waits for the next day to be playable.
     bool StartNextDay();
 
+    /// The level was loaded again (the game closed and opened, say): the tutorial guide starts afresh.
+    void LevelReloaded();
+
     [[nodiscard]] const ShopkeeperStats& Stats() const { return _stats; }
     /// The goods the shop holds: on the shelves, in boxes on the pallet, in the hands or on the floor.
     [[nodiscard]] static int GoodsInTheShop();
