@@ -43,14 +43,6 @@ const Vec2 TopLeft{0, 1};
 const Vec2 TopRight{1, 1};
 const Vec2 BottomRight{1, 0};
 
-RectTransform& ScreenRoot(SceneObject& root) {
-    auto& rt = root.Add<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.Stretch();
-    return rt;
-}
-
 /// A row of texts laid side by side at their own widths, left to right, baseline-ish aligned.
 RectTransform& Row(RectTransform& parent, std::string name, float x, float y, float w, float h) {
     RectTransform& row = Place(parent, std::move(name), x, y, w, h);

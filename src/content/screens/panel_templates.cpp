@@ -40,14 +40,6 @@ namespace content {
 
 namespace kit {
 
-RectTransform& ScreenRoot(SceneObject& root) {
-    auto& rt = root.Add<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.Stretch();
-    return rt;
-}
-
 Window MakeWindow(RectTransform& screen, std::string_view title, float height, engine::Color stripe,
                   engine::Color titleFill, float titleWidth, engine::Button** close) {
     Window w;

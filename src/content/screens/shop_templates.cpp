@@ -54,14 +54,6 @@ const ShopButtonLook Grey{Color::Hex("#B3A9B3"), Color::Hex("#A399A5"), Color::H
 const ShopButtonLook Green{colors::ConfirmTop, colors::Confirm, colors::ConfirmLip};
 const ShopButtonLook Orange{colors::WatchTop, colors::Watch, colors::WatchLip};
 
-RectTransform& ScreenRoot(SceneObject& root) {
-    auto& rt = root.Add<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.Stretch();
-    return rt;
-}
-
 /// The flat pictures of the rows (icons), read once a run and shared.
 std::optional<engine::Sprite> FlatIcon(std::string_view name) {
     static auto* cache = [] {
