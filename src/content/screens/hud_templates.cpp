@@ -1,6 +1,6 @@
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
 #include "content/screens/tutorial_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -25,12 +25,6 @@
 #include "game/screens/time_widget.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
-
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using engine::Vec2;
-using namespace content::kit;
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #include "content/screens/effect_templates.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
 #include "content/screens/tutorial_templates.h"
-#include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
@@ -29,12 +29,6 @@
 #include "game/screens/victory_ui.h"
 #include "game/screens/wallet_ui.h"
 #include "game/tutorials/ui_tutorial.h"
-
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using engine::Vec2;
-using namespace content::kit;
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/screens/model_icons.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
@@ -26,12 +26,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-using engine::Color;
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using namespace content::kit;
 
 namespace content {
 
