@@ -23,6 +23,7 @@
 #include "game/economy/progression_system.h"
 #include "game/floor/box_storage.h"
 #include "game/floor/hold_interactor.h"
+#include "game/floor/interaction_ray.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/market_enter.h"
 #include "game/floor/product_points.h"
@@ -45,7 +46,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float DEBUG_FIELD_OF_VIEW = 60; ///< Vertical, degrees, of the testers' fixed viewpoints.
-constexpr float REACH = 3.2f;             ///< Metres a tap or a hold reaches from the eye.
 constexpr float WALL = 0.2f;              ///< Thickness of the walls' colliders, metres, outside the room.
 constexpr float DOOR_WIDTH = 1.3f;        ///< The opening in the glass front, metres, centred on the entrance.
 const engine::Color BehindTheStreet = engine::Color::Hex("#9ADBFF");
@@ -74,8 +74,8 @@ void PlayerAndCameras(engine::Scene& scene, const Model& room) {
 
     SceneObject& interactors = scene.CreateRoot("Interactors");
     const std::uint32_t mask = engine::Layers::Bit(engine::Layers::Interactive);
-    interactors.Add<TapInteractor>().Configure(mask, REACH);
-    interactors.Add<HoldInteractor>().Configure(mask, REACH);
+    interactors.Add<TapInteractor>().Configure(mask, INTERACTION_REACH);
+    interactors.Add<HoldInteractor>().Configure(mask, INTERACTION_REACH);
 }
 
 /// The floor and the walls as solids; the glass front leaves the doorway open.
@@ -92,6 +92,9 @@ void RoomSolids(Transform& shop, const Model& room) {
     const float front = D / 2 + WALL / 2;
     scenery::SolidBox("Front left", shop, {(-W / 2 + doorLeft) / 2, H / 2, front}, {doorLeft + W / 2, H, WALL});
     scenery::SolidBox("Front right", shop, {(doorRight + W / 2) / 2, H / 2, front}, {W / 2 - doorRight, H, WALL});
+    // The doorway is the shoppers' way in and out; the player keeps to the shop floor.
+    scenery::SolidBox("Doorway", shop, {(doorLeft + doorRight) / 2, H / 2, front}, {DOOR_WIDTH, H, WALL});
+    shop.Find("Doorway")->Owner().SetLayer(PlayerOnlyLayer);
 }
 
 SceneObject& Shop(engine::Scene& scene, const Model& room) {

@@ -7,6 +7,10 @@ class Scene;
 /// What each of the six scenes holds, built in code as an editor would have saved it.
 namespace content {
 
+/// The layer of solids that only the player's body meets: the shoppers' walkable mesh leaves it
+/// out, so they walk through where the player is held back.
+inline constexpr int PlayerOnlyLayer = 28;
+
 /// The engine's first scene: the bootstrap, which shows the splash and loads the first level.
 void BuildBootstrapScene(engine::Scene& scene);
 /// What the player sees while the remote configuration is read.

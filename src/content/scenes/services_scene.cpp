@@ -40,9 +40,11 @@ void BuildServicesScene(engine::Scene& scene) {
     Service<InputService>(services, "InputService");
     Service<ClockService>(services, "ClockService");
     Service<PoolService>(services, "PoolService");
-    // Walkers go round the solid world; tap targets (the door's sign, the cash in a hand) are not walls.
+    // Walkers go round the solid world; tap targets (the door's sign, the cash in a hand) are not
+    // walls, nor is what holds only the player back.
+    engine::Layers::Define(PlayerOnlyLayer, "PlayerOnly");
     Service<NavigationService>(services, "NavigationService")._layerMask =
-        engine::Layers::All & ~engine::Layers::Bit(engine::Layers::Interactive);
+        engine::Layers::All & ~engine::Layers::Bit(engine::Layers::Interactive) & ~engine::Layers::Bit(PlayerOnlyLayer);
     Service<LevelsService>(services, "LevelsService");
     Service<VersionService>(services, "VersionService");
     Service<Drovi::Remote::RemoteService>(services, "RemoteService");

@@ -156,11 +156,13 @@ void BuildGame(SceneObject& root) {
     ui.TaskWidget = Place(screen, "TaskWidget", 32, 268, 790, 132);
     TaskBanner(*ui.TaskWidget);
 
-    // The clock pill: a sun, "Day n" above the time and its AM/PM label.
+    // The clock pill: a sun (a moon in the evening), "Day n" above the time and its AM/PM label.
     RectTransform& clock = Place(screen, "TimeWidget", TopLeft, 284, Top, 294, Pill);
     Plate(clock, colors::Panel, Pill / 2, colors::PanelLip);
-    Icon(Centered(clock, "Sun", 50, 48, 66, 66), "sun");
     auto& widget = clock.Owner().Add<TimeWidget>();
+    widget._sunIcon = Icon(Centered(clock, "Sun", 50, 48, 66, 66), "sun");
+    widget._moonIcon = Icon(Centered(clock, "Moon", 50, 48, 60, 60), "moon");
+    widget._moonIcon->Owner().SetActive(false);
     RectTransform& day = Row(clock, "Day", 96, 8, 180, 34);
     Label(Place(day, "DayWord", 0, 0, 10, 34), "Day", 28, colors::DeepTeal, TextAnchor::LowerLeft);
     widget._dayText = &Label(Place(day, "DayNumber", 0, 0, 10, 34), "1", 28, colors::DeepTeal, TextAnchor::LowerLeft);

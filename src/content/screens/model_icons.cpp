@@ -26,9 +26,10 @@ namespace content {
 namespace {
 
 /// The studio's own layer: its cameras see only it, and it lies far below the shop, beyond any
-/// game camera's reach.
+/// game camera's reach. The product pictures' stage shares the layer a hundred metres above, so
+/// that no camera here frames one of its groceries behind its own model.
 constexpr int IconLayer = 30;
-const Vec3 StudioOrigin{0, -1000, 0};
+const Vec3 StudioOrigin{0, -1100, 0};
 /// Metres between two models in the studio, so that no camera sees its neighbours.
 constexpr float Spacing = 12;
 /// Texture pixels of one picture, square; a group of people, shown large, gets more.

@@ -16,6 +16,7 @@
 #include "game/debug/debug_ui.h"
 #include "game/effects/particle_system_ui.h"
 #include "game/effects/ui_alpha_transition.h"
+#include "game/feedback/ui_button_sound.h"
 #include "game/feedback/ui_trigger_sound.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
@@ -143,6 +144,11 @@ engine::Toggle& SwitchRow(RectTransform& window, std::string name, float y, std:
     toggle.knobOff = {-53, 0};
     toggle.knobOn = {53, 0};
     knob.SetAnchoredPosition(toggle.knobOn);
+    // A switch clicks like a button when the player flips it.
+    const engine::Ref<UIButtonSound> sound(&track.Owner().Add<UIButtonSound>());
+    toggle.onValueChanged += [sound](bool /*on*/) {
+        if (sound) sound->PlaySound();
+    };
     return toggle;
 }
 

@@ -209,7 +209,8 @@ void BuildDayEnd(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<DayEndUI>();
     const Window w = MakeWindow(screen, "End of day", 1360, colors::Plum, colors::Ink, 660, nullptr);
-    w.back->Owner().Get<engine::Image>()->SetColor(Color::Hex("#281A5C").WithAlpha(0.75f));
+    // The day's closing fade already dims the shop under the summary; the veil only takes the touches.
+    w.back->Owner().Get<engine::Image>()->SetColor(Color::Hex("#281A5C").WithAlpha(0));
     w.root->SetAnchoredPosition({0, (2340 - 1360) / 2.0f - 760});
     // Stars over the veil, above the window.
     const std::array<std::array<float, 3>, 5> stars{
@@ -246,8 +247,13 @@ void BuildDayEnd(SceneObject& root) {
     for (const auto& c : coins)
         Icon(Centered(revenue, "Coin", c[0] + 30, c[1] - 20, c[2], c[2]), "coin");
     Label(Place(revenue, "Caption", 400, 60, 400, 70), "Revenue", 48, Color::White);
-    ui._revenue = &Outlined(Place(revenue, "Amount", 400, 130, 400, 150), "", 120, colors::Sunflower,
+    // The takings come without their currency sign: it stands before them, the figure reading on
+    // from it and shrinking to fit when the day was a big one.
+    Outlined(Place(revenue, "Currency", 376, 130, 76, 150), "$", 120, colors::Sunflower, Color::Hex("#0F6468"), 12, 8);
+    ui._revenue = &Outlined(Place(revenue, "Amount", 452, 130, 410, 150), "", 120, colors::Sunflower,
                             Color::Hex("#0F6468"), 12, 8);
+    ui._revenue->SetAlignment(TextAnchor::MiddleLeft);
+    ui._revenue->SetBestFit(true, 64, 120);
 
     ui._nextLevelButton =
         TextButton(win, "NextLevelButton", 210, 1120, 660, 148, buttons::Green, "", "Next day", type::MainButton);

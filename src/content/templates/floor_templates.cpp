@@ -1,6 +1,7 @@
 #include "content/templates/floor_templates.h"
 
 #include "content/models/carton.h"
+#include "content/models/palette.h"
 #include "content/models/shelf_units.h"
 #include "content/models/shop_props.h"
 #include "content/screens/ui_kit.h"
@@ -93,10 +94,14 @@ SceneObject& Zone(std::string name, Transform& parent, Vec3 centre, Vec3 size) {
 
 // ---- Boxes and items ---------------------------------------------------------------------
 
+/// A box shows its closed carton, or its open one with the goods. The open carton stays active
+/// and shrinks to nothing while closed, so that a box taken into the hands brings its goods onto
+/// the hands' layer with it.
 engine::ClipPtr ShowClip(bool open) {
     auto clip = std::make_shared<engine::AnimationClip>(open ? "Opened" : "Closed");
     clip->SetCurve("Closed", engine::ClipProperty::Active, engine::Curve::Constant(open ? 0.0f : 1.0f));
-    clip->SetCurve("Open", engine::ClipProperty::Active, engine::Curve::Constant(open ? 1.0f : 0.0f));
+    const engine::Curve scale = engine::Curve::Constant(open ? 1.0f : 0.0f);
+    clip->SetVectorCurves("Open", engine::ClipProperty::ScaleX, scale, scale, scale);
     return clip;
 }
 
@@ -133,7 +138,7 @@ void BuildBox(SceneObject& root, Grocery g) {
     scenery::Put("Closed", root.GetTransform(), cache.Closed(g));
     // The goods sit in the open carton, so a closed box draws none of them.
     SceneObject& open = scenery::Put("Open", root.GetTransform(), cache.Open(g));
-    open.SetActive(false);
+    open.GetTransform().SetLocalScale(Vec3(0));
     auto& shadow = root.Add<engine::BlobShadow>();
     shadow.size = {BoxSize.x, BoxSize.z};
     shadow.softness = .18f;
@@ -461,9 +466,17 @@ SignBoard& BuildSignBoard(Transform& parent, const Place& place) {
     auto& receiver = AddBox(root, bounds.Center(), glm::max(bounds.Size() + Vec3(.1f, .1f, 0), Vec3(.1f)));
     root.Add<engine::Rigidbody>().SetKinematic(true);
     Zone("Zone", root.GetTransform(), {0, -1.0f, -1.8f}, {3.0f, 2.4f, 3.2f});
-    for (const auto& [placeName, text] : {std::pair{"text.open", "OPEN"}, std::pair{"text.closed", "CLOSED"}}) {
-        engine::RectTransform& canvas = WorldCanvas(placeName, board.GetTransform(), model.At(placeName), {.4f, .12f});
-        WorldLabel(canvas, "Text", Vec2(0), {400, 120}, 72, TagInk, engine::TextAnchor::MiddleCenter).SetText(text);
+    // Each face's word in an ink that stands out on it: dark on the red face, light on the dark one.
+    struct Face {
+        const char* place;
+        const char* text;
+        engine::Color ink;
+    };
+    for (const Face& face : {Face{"text.open", "OPEN", TagInk}, Face{"text.closed", "CLOSED", colors::Cream}}) {
+        engine::RectTransform& canvas =
+            WorldCanvas(face.place, board.GetTransform(), model.At(face.place), {.4f, .12f});
+        WorldLabel(canvas, "Text", Vec2(0), {400, 120}, 72, face.ink, engine::TextAnchor::MiddleCenter)
+            .SetText(face.text);
     }
     root.Add<engine::Animator>(SignController()).Play("Close");
     auto& sign = root.Add<SignBoard>();

@@ -54,8 +54,14 @@ constexpr float BELT_WIDTH = 0.36f; ///< Metres.
 constexpr float ANCHOR_AHEAD = 0.2f;
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
-constexpr float KEY_TRAVEL = 0.005f;        ///< Metres a register key or a drawer stack sinks when pressed.
-constexpr float GIVEN_CASH_SCALE = .6f;     ///< The change given lies on the drawer smaller than its stacks.
+/// Metres along the till's depth (its cashier's side negative) that the till's zone spans: behind the
+/// till point, and past the fourth place of the queue on the shoppers' side.
+constexpr float TILL_ZONE_NEAR = -2.25f;
+constexpr float TILL_ZONE_FAR = 3.4f;
+/// Cosine tolerance of facing the till: about 40 degrees either side of its middle.
+constexpr float TILL_FACING_FACTOR = .25f;
+constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
+constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
 const Color ScreenInk = Color::Hex("#FFFFFF");
 const Color ChangeInk = Color::Hex("#62E28F");
@@ -458,20 +464,25 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     selector._register = &cashRegister;
     selector._terminal = &terminal;
 
-    // The zone on the cashier's side: facing the till in it lights the counter, and a tap on the
-    // counter's cashier half walks the player to the till point.
+    // The zone round the till: facing the counter in it lights the counter, and a tap on the
+    // counter walks the player to the till point.
     SceneObject& zone = Child("Till zone", till);
     zone.SetLayer(engine::Layers::Interactive);
     auto& trigger = zone.Add<CashDeskInteractionTrigger>();
     auto& mover = zone.Add<CameraMover>();
     zone.Add<engine::Rigidbody>().SetKinematic(true);
-    trigger.SetTapReceiver(&AddBox(zone, {0, .46f, -.235f}, {2.4f, .92f, .47f}));
+    // The whole counter takes the tap, a little proud of its top and front, so that a tap from the
+    // shoppers' side lands on it as well as one from the cashier's.
+    trigger.SetTapReceiver(&AddBox(zone, {0, .48f, 0}, {2.44f, .96f, .94f}));
+    // A counter is long: anywhere along it counts as facing it.
+    trigger.SetFacingTargetFactor(TILL_FACING_FACTOR);
     auto& outline = body.Add<engine::Outline>();
     outline.SetEnabled(false);
     trigger.SetOutline(&outline);
-    // The zone reaches round the counter to the shoppers' side as well: a player who comes up to
-    // the till from there and taps the counter is walked to the till point too.
-    AddBox(Child("Zone", zone.GetTransform()), {.2f, 1, -.5f}, {2.8f, 2, 3.5f}, true);
+    // The zone reaches round the counter and along the queue on the shoppers' side as well: a
+    // player who comes up to the till from there and taps the counter is walked to the till point.
+    AddBox(Child("Zone", zone.GetTransform()), {.1f, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
+           {3.4f, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
     const Place& cashier = counter.At("cashier");
     auto& point = Child("Till point", zone.GetTransform(), cashier).Add<MovePoint>();
     trigger._movePoint = &point;

@@ -24,6 +24,8 @@ namespace {
 constexpr float FADE_IN_SECONDS = 0.8f;
 constexpr float TITLE_SECONDS = 1.4f; ///< How long "DAY n" stays up before the shop shows.
 constexpr float FADE_OUT_SECONDS = 0.8f;
+/// How far the day's end dims the shop: the summary shows over it, the shop still in sight.
+constexpr float DAY_END_DIM = 0.7f;
 
 void RegisterGroupAlpha() {
     engine::AnimatedProperties::RegisterFor<engine::CanvasGroup>(
@@ -33,7 +35,7 @@ void RegisterGroupAlpha() {
 
 engine::ClipPtr DayEndFadeIn() {
     auto clip = std::make_shared<AnimationClip>("DayEndFadeIn", WrapMode::Once);
-    clip->SetFloatCurve("", "CanvasGroup.alpha", Curve::EaseInOut(0, 0, FADE_IN_SECONDS, 1));
+    clip->SetFloatCurve("", "CanvasGroup.alpha", Curve::EaseInOut(0, 0, FADE_IN_SECONDS, DAY_END_DIM));
     return clip;
 }
 

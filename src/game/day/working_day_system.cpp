@@ -20,12 +20,14 @@
 #include "game/framework/utils/extension_methods.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/shop_ui.h"
 #include "game/screens/time_widget.h"
 #include "game/screens/transition_ui.h"
 #include "game/screens/ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using Drovi::Configs::Configs;
 using Drovi::Storages::Storages;
@@ -205,6 +207,12 @@ engine::Routine WorkingDaySystem::DayEndRoutine() {
     co_await engine::EndOfFrame();
 
     if (IUIController* ui = Screens()) {
+        // The summary stands alone over the dimmed shop: a shop window left open closes.
+        try {
+            if (ShopUI& shop = ui->Get<ShopUI>(); shop.ActiveSelf()) shop.Close();
+        } catch (const std::out_of_range&) {
+            // Screens without a shop have none to close.
+        }
         DayEndUI& summary = ui->Get<DayEndUI>();
         summary.SetActive(true);
         summary.GenerateResult(CustomersAmount(), PayedCustomers(), EnjoyedCustomersPercent(),

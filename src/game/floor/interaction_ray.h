@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+/// Metres a tap or a hold on the shop floor reaches from the eye: as far as a box the player is
+/// turned towards from across the aisle.
+constexpr float INTERACTION_REACH = 4.0f;
+
 /// The object a touch at a screen point lands on: a ray from the main camera, its first hit
 /// within `range` on `layerMask`; the hit's body's object when the collider has one.
 engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);

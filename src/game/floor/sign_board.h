@@ -14,6 +14,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
+    void FacingStep() override;
 
 private:
     void OnTimeStop();

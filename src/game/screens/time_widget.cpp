@@ -1,6 +1,8 @@
 #include "game/screens/time_widget.h"
 
 #include "engine/core/format.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/services/clock_service.h"
 
@@ -13,7 +15,14 @@ const char* TimeWidget::DayTimeText(int hours) { return hours >= 0 && hours < 12
 void TimeWidget::Init(int day, int hours, int minutes) {
     if (_dayText) _dayText->SetText(engine::Format("{0}", day));
     if (_timeText) _timeText->SetText(TimeText(hours, minutes));
+    ShowHour(hours);
+}
+
+void TimeWidget::ShowHour(int hours) {
     if (_dayTimeText) _dayTimeText->SetText(DayTimeText(hours));
+    const bool evening = IsEvening(hours);
+    if (_sunIcon) _sunIcon->Owner().SetActive(!evening);
+    if (_moonIcon) _moonIcon->Owner().SetActive(evening);
 }
 
 void TimeWidget::OnCreate() { Subscribe(); }
@@ -38,5 +47,5 @@ void TimeWidget::Refresh() {
     if (!ClockService::Instance) return;
     const int hours = ClockService::Instance->Hours();
     if (_timeText) _timeText->SetText(TimeText(hours, ClockService::Instance->Minutes()));
-    if (_dayTimeText) _dayTimeText->SetText(DayTimeText(hours));
+    ShowHour(hours);
 }

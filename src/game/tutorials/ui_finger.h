@@ -13,9 +13,9 @@ class Transform;
 class Instruction;
 
 /// The HUD's pointing finger. It follows an object of the shop floor on the screen, keeping
-/// inside the screen's edges and showing only while the object is near and in view, and it also
-/// plays the sticks' swipe and drag hints. Its animator has the triggers "Idle", "Hide", "Drag"
-/// and "Swipe" and the bools "Show" and "holdIdle".
+/// inside the screen's edges and showing only while the object is near, in view and (a shop object
+/// the player handles) in the player's reach, and it also plays the sticks' swipe and drag hints. Its animator has the
+/// triggers "Idle", "Hide", "Drag" and "Swipe" and the bools "Show" and "holdIdle".
 class UIFinger final : public engine::Component {
 public:
     /// Squared metres from the camera within which a tracked object counts as near.
@@ -42,6 +42,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Whether a tap on the target, `distance` metres from the camera, would reach it.
+    [[nodiscard]] bool TakesATap(float distance) const;
     void SetTrigger(const char* name);
     void SetBool(const char* name, bool value);
 

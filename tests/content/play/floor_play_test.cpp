@@ -1,4 +1,6 @@
+#include "content/models/shop_room.h"
 #include "content/play/play_rig.h"
+#include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
 #include "game/economy/economics_system.h"
 #include "game/floor/box_container.h"
@@ -218,3 +220,34 @@ TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewSt
 }
 
 } // namespace
+
+/// Walking the player's body straight at each side of the room and out of the door, in long
+/// strides, for long enough to cross it twice: the walls, the glass front and the doorway hold it
+/// inside.
+TEST_F(FloorPlay, ThePlayerCannotWalkOutThroughTheWallsOrTheGlassFront) {
+    StartInTheShop();
+    auto& body = Find<engine::CharacterController>("Player");
+    const engine::Vec3 start = body.GetTransform().Position();
+    for (const engine::Vec3 way :
+         {engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1), engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0),
+          glm::normalize(engine::Vec3(1, 0, 1)), glm::normalize(engine::Vec3(0.17f, 0, 1)),
+          glm::normalize(engine::Vec3(-1, 0, 1)), glm::normalize(engine::Vec3(0.4f, 0, 1))}) {
+        body.GetTransform().SetPosition(start);
+        for (int i = 0; i < 600; ++i) {
+            body.Move(way * 0.7f);
+            Step();
+        }
+        const engine::Vec3 at = body.GetTransform().Position();
+        EXPECT_LT(std::abs(at.x), content::ShopWidth / 2) << "walking " << way.x << "," << way.z;
+        EXPECT_LT(std::abs(at.z), content::ShopDepth / 2) << "walking " << way.x << "," << way.z;
+    }
+    // Out through the doorway, which the shoppers still walk through.
+    engine::Vec3 door = Level().Find("Store entrance")->GetTransform().Position();
+    door.y = 0;
+    body.GetTransform().SetPosition(door);
+    for (int i = 0; i < 100; ++i) {
+        body.Move(engine::Vec3(0, 0, 0.7f));
+        Step();
+    }
+    EXPECT_LT(body.GetTransform().Position().z, content::ShopDepth / 2) << "the player stays in the shop";
+}

@@ -1,6 +1,8 @@
 #include "content/play/play_rig.h"
 #include "engine/core/format.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "game/floor/container_product.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
@@ -8,6 +10,7 @@
 #include "game/screens/game_ui.h"
 #include "game/screens/shop_list_element.h"
 #include "game/tutorials/i_tutorial_service.h"
+#include "game/tutorials/instruction.h"
 #include "game/tutorials/tutorial_base.h"
 #include "game/tutorials/tutorial_steps.h"
 #include "game/tutorials/ui_tutorial.h"
@@ -302,6 +305,24 @@ TEST_F(TutorialPlay, APlayerWhoWalksStraightWhereTheTutorialTurnsThemCanTapWhere
     EXPECT_TRUE(zone.IsPlayerPlaced()) << "the shoppers' side of the counter walks the player round to the till";
 }
 
+TEST_F(TutorialPlay, TheFirstBoxOpensInTheHandsWithItsGoodsDrawnWithIt) {
+    Seed({{"CompletedTutorialsIndexes", {0}}});
+    Start();
+    ASSERT_TRUE(PlayTo("FirstProduct 010_FirstBoxTaken"));
+    ASSERT_TRUE(RunUntil([] { return !Player::Instance->IsContainerInFlight(); }, 2));
+    StepSeconds(0.2f);
+    const engine::SceneObject& box = Player::Instance->CurrentContainer()->BoxComponent().Owner();
+    const auto renderers = box.GetAllInChildren<engine::MeshRenderer>();
+    int goods = 0;
+    for (const auto& renderer : renderers) {
+        EXPECT_EQ(renderer->Owner().Layer(), box.Layer()) << renderer->Owner().Name() << " is not drawn with the hands";
+        if (renderer->Owner().Parent() && renderer->Owner().Parent()->Get<ContainerProduct>() &&
+            renderer->GetTransform().LossyScale().x > 0.01f)
+            ++goods;
+    }
+    EXPECT_EQ(goods, 20) << "the box's goods show";
+}
+
 TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtBack) {
     Seed({{"CompletedTutorialsIndexes", {0}}});
     Start();
@@ -425,6 +446,102 @@ TEST_F(TutorialPlay, TheCerealBoxCanBeBoughtFromAFullStorageAndAnEmptyWallet) {
     ASSERT_FALSE(storage.HasFreeSpaces());
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << guide->Describe();
     EXPECT_TRUE(Level().Find("Shop/Units/unit.staple.0")->ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+/// Where a player stands by the till, in the till's own frame (its shoppers' side towards +z), and
+/// what they tap on the counter: 0 where the finger points, 1 the counter's front edge.
+struct TillApproach {
+    engine::Vec3 standing;
+    int tapped;
+};
+
+TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfterAShopperGotThereFirst) {
+    for (const TillApproach c :
+         {TillApproach{{-1.1f, 0, 1.2f}, 0}, TillApproach{{-1.1f, 0, 2.0f}, 0}, TillApproach{{-1.0f, 0, 2.6f}, 1},
+          TillApproach{{0.5f, 0, 1.8f}, 1}, TillApproach{{0.5f, 0, 2.5f}, 0}, TillApproach{{1.5f, 0, 0.8f}, 1}}) {
+        SCOPED_TRACE(engine::Format("standing at {0:F1}, {1:F1}, tapping {2}", c.standing.x, c.standing.z, c.tapped));
+        if (run) Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        reported.clear();
+        Seed(AfterTheFirstTwo);
+        Start();
+        ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
+        // The first shopper reaches the till while the player is away from it.
+        ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5));
+        CashDeskSystem& till = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
+        const engine::Transform& frame = till.GetTransform();
+        ASSERT_TRUE(bot().WalkPath(frame.TransformPoint(c.standing), 0.3f));
+        const engine::Vec3 at =
+            c.tapped == 0 ? till.UIFingerPlace->Position() : frame.TransformPoint({0.1f, .95f, .42f});
+        ASSERT_TRUE(bot().LookAt(at));
+        StepSeconds(0.5f);
+        if (c.tapped == 0) {
+            EXPECT_TRUE(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show")) << "the finger points at the till";
+        }
+        ASSERT_TRUE(bot().TapAt(at));
+        StepSeconds(1);
+        EXPECT_TRUE(till._interactionTrigger->IsPlayerPlaced());
+    }
+}
+
+} // namespace
+namespace {
+
+TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
+    // The sign, from a stride inside the door to the far end of its zone.
+    for (const float ahead : {0.8f, 1.8f, 2.5f, 3.2f}) {
+        SCOPED_TRACE(engine::Format("{0:F1} m before the sign", ahead));
+        if (run) Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        Seed(AfterTheFirstTwo);
+        Start();
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Open Store"; }, 10));
+        SignBoard& sign = *TutorialSteps::Sign();
+        const engine::Transform& board = sign.GetTransform();
+        const engine::Vec3 at = board.TransformPoint({0, 0, -ahead});
+        ASSERT_TRUE(bot().WalkPath({at.x, 0, at.z}, 0.2f));
+        ASSERT_TRUE(bot().LookAt(board.Position()));
+        StepSeconds(0.5f);
+        const bool shown = TutorialSteps::Finger()->_fingerAnimator->GetBool("Show");
+        const bool bubble = TutorialSteps::Finger()->_instruction->_animator->GetBool("Show");
+        ASSERT_TRUE(bot().TapAt(board.Position()));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(sign.IsOpen());
+        // The finger shows within its three metres of the eye, and its bubble only with it.
+        EXPECT_EQ(shown, ahead < 3);
+        EXPECT_EQ(bubble, shown);
+    }
+
+    // The first box, from where the tutorial turns a player who has not walked, and from three
+    // metres, two and one: a tap takes it from each, and the finger shows once it is near.
+    for (const float away : {0.0f, 3.1f, 2.2f, 1.0f}) {
+        SCOPED_TRACE(engine::Format("{0:F1} m from the box", away));
+        Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        Seed({{"CompletedTutorialsIndexes", {0}}});
+        Start();
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Pick up the box"; }, 10));
+        const IBoxStorage& storage = *SystemLocator::SystemsScope::Get<IBoxStorage>();
+        const engine::Vec3 box = storage.GetContainers().front()->GetTransform().Position();
+        const engine::Vec3 from = testing_support::Bot::Position();
+        const engine::Vec3 towards = glm::normalize(engine::Vec3(from.x - box.x, 0, from.z - box.z));
+        if (away > 0) {
+            ASSERT_TRUE(bot().WalkPath(box + towards * away, 0.2f));
+        }
+        ASSERT_TRUE(bot().LookAt(box));
+        StepSeconds(0.5f);
+        const engine::Vec3 eye = Player::Instance->CameraPlace->Position();
+        const bool near = glm::dot(eye - box, eye - box) <= UIFinger::NEAR_SQUARED;
+        EXPECT_EQ(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show"), near);
+        ASSERT_TRUE(bot().TapAt(box + engine::Vec3(0, 0.15f, 0)));
+        StepSeconds(1);
+        EXPECT_TRUE(Player::Instance->HasContainer());
+    }
 }
 
 } // namespace

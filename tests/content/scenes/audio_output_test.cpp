@@ -79,6 +79,7 @@ TEST_F(AudioOutput, SavedSwitchesOffLeaveTheOutputSilentAndTheSettingsTurnEachBa
 
     Settings().SoundToggle->SetIsOn(true);
     EXPECT_TRUE(Storages::Get<GameStorage>().Data.SoundEnabled);
+    EXPECT_GT(Loudest(0.5f), 0.01f) << "the switch clicks once sound is on";
     EXPECT_LT(Loudest(0.3f), kSilent) << "the music stays off";
     GameEvents::OnSignBoardClicked.Invoke();
     EXPECT_GT(Loudest(0.5f), 0.05f) << "the sign's bell is heard";
@@ -98,8 +99,10 @@ TEST_F(AudioOutput, TheMusicPlaysUnderTheEffectsUntilItsSwitchIsTurnedOff) {
 
     Settings().MusicToggle->SetIsOn(false);
     EXPECT_FALSE(Storages::Get<GameStorage>().Data.MusicEnabled);
+    StepSeconds(0.5f); // the switch's click rings out
     EXPECT_LT(Loudest(0.5f), kSilent);
     Settings().SoundToggle->SetIsOn(false);
+    StepSeconds(0.5f);
     GameEvents::OnSignBoardClicked.Invoke();
     EXPECT_LT(Loudest(0.5f), kSilent);
 }

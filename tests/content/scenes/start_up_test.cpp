@@ -1,5 +1,6 @@
 #include "content/models/shop_room.h"
 #include "content/scenes/game_start.h"
+#include "content/scenes/scene_builders.h"
 #include "content/scenes/splash_screen.h"
 #include "engine/animation/animation.h"
 #include "engine/graphics/camera.h"
@@ -85,7 +86,8 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
     }
     const content::Model room = content::ShopRoom();
     // A walker stands on the floor and meets the walls and the till, but neither the inactive
-    // units nor the doorway.
+    // units nor the doorway, which holds back only the player.
+    const std::uint32_t walkers = engine::Layers::All & ~engine::Layers::Bit(content::PlayerOnlyLayer);
     const struct {
         Vec3 from, direction;
         const char* hit; ///< Null: nothing within 3 m.
@@ -99,8 +101,8 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
         {room.At("entrance").position + Vec3(0, 1, 0), {0, 0, 1}, nullptr},
     };
     for (const auto& ray : rays) {
-        const auto hit = physics.Raycast(ray.from, ray.direction, ray.hit ? 12.0f : 3.0f, engine::Layers::All,
-                                         engine::QueryTriggers::Ignore);
+        const auto hit =
+            physics.Raycast(ray.from, ray.direction, ray.hit ? 12.0f : 3.0f, walkers, engine::QueryTriggers::Ignore);
         if (!ray.hit) {
             EXPECT_FALSE(hit) << "the doorway is blocked by " << hit->collider->Owner().Name();
             continue;
@@ -108,6 +110,10 @@ TEST_F(StartUp, GoesThroughTheSplashIntoTheEmptyShop) {
         ASSERT_TRUE(hit) << ray.hit;
         EXPECT_EQ(hit->collider->Owner().Name(), ray.hit);
     }
+    const auto door = physics.Raycast(room.At("entrance").position + Vec3(0, 1, 0), {0, 0, 1}, 3.0f,
+                                      engine::Layers::All, engine::QueryTriggers::Ignore);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->collider->Owner().Name(), "Doorway");
     NavMeshPath path;
     ASSERT_TRUE(navigation.CalculatePath(room.At("entrance").position, room.At("player").position, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
@@ -150,7 +156,7 @@ TEST_F(StartUp, TheNextDayLoadsBehindTheCoverAndTheDayFadesPlayOnce) {
     fades.ShowEndDayFadein();
     EXPECT_EQ(fades.title->GetText(), "");
     ASSERT_TRUE(RunUntil([&] { return !fades.IsFading(); }, 5));
-    EXPECT_NEAR(group->alpha, 1, 1e-3f);
+    EXPECT_NEAR(group->alpha, 0.7f, 1e-3f) << "the day's end dims the shop without hiding it";
     StepSeconds(1);
     EXPECT_FALSE(fades.anim->IsPlaying()) << "the fades do not loop";
 }

@@ -259,9 +259,15 @@ TEST_F(Hud, ClockWidgetFollowsTheClock) {
     EXPECT_EQ(widget._dayText->GetText(), "3");
     EXPECT_EQ(widget._timeText->GetText(), "14:30");
     EXPECT_EQ(widget._dayTimeText->GetText(), "PM") << "the label follows the time given";
+    EXPECT_TRUE(widget._sunIcon->Owner().ActiveSelf());
+    widget.Init(3, 17, 10);
+    EXPECT_FALSE(widget._sunIcon->Owner().ActiveSelf());
+    EXPECT_TRUE(widget._moonIcon->Owner().ActiveSelf()) << "a moon stands for the evening";
     clock.TimeStart(11, 59, 30);
     EXPECT_EQ(widget._timeText->GetText(), "11:59");
     EXPECT_EQ(widget._dayTimeText->GetText(), "AM");
+    EXPECT_TRUE(widget._sunIcon->Owner().ActiveSelf()) << "the sun is back with the morning";
+    EXPECT_FALSE(widget._moonIcon->Owner().ActiveSelf());
     StepSeconds(1.05f);
     EXPECT_EQ(widget._timeText->GetText(), "12:00");
     EXPECT_EQ(widget._dayTimeText->GetText(), "PM");

@@ -252,6 +252,12 @@ TEST_F(FloorRig, TheSignOpensAndClosesTheStoreAndLocksWhenTheClockStops) {
     EXPECT_FALSE(sign.IsInteractable());
     Tap(at);
     EXPECT_EQ(clicks.count, 2);
+    // Unlocked again (as a tutorial does) while the player still faces it: the next tap opens it.
+    sign.SetInteractable(true);
+    Step(2);
+    Tap(at);
+    EXPECT_TRUE(sign.IsOpen());
+    EXPECT_EQ(clicks.count, 3);
 
     GameEvents::OnSignBoardClicked.Unsubscribe(&clicks, &Clicks::OnClicked);
     IStoreControl::Instance = nullptr;

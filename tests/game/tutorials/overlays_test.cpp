@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/graphic.h"
+#include "game/floor/base_interactable.h"
 #include "game/framework/events/game_events.h"
 #include "game/screens/game_ui.h"
 #include "game/tutorials/instruction.h"
@@ -124,9 +125,33 @@ INSTANTIATE_TEST_SUITE_P(Tracking, FingerTracking,
                          testing::Values(TrackCase{{0, 0, 2}, 0, true, true},      // near, no limit
                                          TrackCase{{0, 0, 3.4f}, 0, true, true},   // 11.6 squared metres
                                          TrackCase{{0, 0, 3.5f}, 0, false, false}, // 12.25: not near
-                                         TrackCase{{0, 0, 3.2f}, 3, false, true},  // near, past the limit
+                                         TrackCase{{0, 0, 3.2f}, 3, false, false}, // near, past the limit
                                          TrackCase{{0, 0, 2.5f}, 3, true, true},
                                          TrackCase{{0, 0, -2}, 0, false, false})); // behind the camera
+
+/// A shop object that takes taps while its interaction runs.
+class Handled final : public BaseInteractable {
+protected:
+    void OnInteractionStart() override {}
+    void OnInteractionFinish() override {}
+};
+
+TEST_F(Overlays, AFingerOnAShopObjectShowsWithItsBubbleOnlyWhileTheObjectIsInThePlayersReach) {
+    engine::Transform& target = Target({0, 0, 2});
+    auto& handled = target.Owner().Add<Handled>();
+    Finger().TrackObject(&target, "Tap to take", 5, false);
+    Step(2);
+    EXPECT_FALSE(FingerShown()) << "near and in view, but a tap would not reach it";
+    EXPECT_FALSE(BubbleShown());
+    handled.InteractionStart();
+    Step();
+    EXPECT_TRUE(FingerShown());
+    EXPECT_TRUE(BubbleShown());
+    handled.InteractionFinish();
+    Step();
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(BubbleShown());
+}
 
 TEST_F(Overlays, AFingerTrackingAnObjectOffTheScreenWaitsAtTheEdgeAndNoTargetHidesIt) {
     Finger().TrackObject(&Target({30, 0, 3}), "", 0, false);
