@@ -14,15 +14,6 @@ constexpr float Depth = .05f;
 /// The middle of the bubble's body over the tail's tip.
 const Vec3 Middle(.04f, .2f, 0);
 
-std::vector<Vec2> Heart(float r) {
-    std::vector<Vec2> out = {{0, -r * 1.75f}};
-    for (Vec2 p : MeshBuilder::Arc(r, r, -40, 150, 5, {r * .87f, 0}))
-        out.push_back(p);
-    const auto left = MeshBuilder::Arc(r, r, 30, 220, 5, {-r * .87f, 0});
-    out.insert(out.end(), left.begin() + 1, left.end());
-    return out;
-}
-
 /// A round face on the bubble: `mood` 1 smiles, -1 frowns.
 void Face(MeshBuilder& m, Color disc, float mood) {
     const Color ink = colors::Ink;

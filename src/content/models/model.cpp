@@ -50,6 +50,15 @@ Place Mark(const engine::MeshBuilder& builder, Vec3 local) {
     return {Vec3(m * engine::Vec4(local, 1)), engine::ToEuler(glm::quat_cast(unit)), glm::length(axes[0])};
 }
 
+std::vector<engine::Vec2> Heart(float r) {
+    std::vector<engine::Vec2> out = {{0, -r * 1.75f}};
+    for (engine::Vec2 p : engine::MeshBuilder::Arc(r, r, -40, 150, 5, {r * .87f, 0}))
+        out.push_back(p);
+    const auto left = engine::MeshBuilder::Arc(r, r, 30, 220, 5, {-r * .87f, 0});
+    out.insert(out.end(), left.begin() + 1, left.end());
+    return out;
+}
+
 Model Finish(const engine::MeshBuilder& builder, Places places) {
     return {builder.Build(), builder.BuildTransparent(), std::move(places)};
 }

@@ -54,6 +54,9 @@ struct Model {
 /// The place at `local` in the builder's current transform, turned as that transform is.
 Place Mark(const engine::MeshBuilder& builder, engine::Vec3 local = engine::Vec3(0));
 
+/// A heart's outline in the x-y plane, its point down: two lobes of radius `r` metres.
+std::vector<engine::Vec2> Heart(float r);
+
 /// Takes what a builder holds as a model, with `places`.
 Model Finish(const engine::MeshBuilder& builder, Places places = {});
 

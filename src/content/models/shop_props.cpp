@@ -39,15 +39,6 @@ float CoinRadius(int cents) {
     return .031f + static_cast<float>(order) * .0017f;
 }
 
-std::vector<Vec2> Heart(float r) {
-    std::vector<Vec2> out = {{0, -r * 1.75f}};
-    for (Vec2 p : MeshBuilder::Arc(r, r, -40, 150, 5, {r * .87f, 0}))
-        out.push_back(p);
-    const auto left = MeshBuilder::Arc(r, r, 30, 220, 5, {-r * .87f, 0});
-    out.insert(out.end(), left.begin() + 1, left.end());
-    return out;
-}
-
 /// A white cross of two rounded bars, `s` across.
 void Cross(MeshBuilder& m, float s) {
     for (float a : {45.0f, -45.0f}) {

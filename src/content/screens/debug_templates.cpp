@@ -1,5 +1,5 @@
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -17,12 +17,6 @@
 #include "game/debug/fps_debug_ui.h"
 #include "game/debug/levels_ui.h"
 #include "game/effects/ui_line_renderer.h"
-
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using engine::Vec2;
-using namespace content::kit;
 
 namespace content {
 

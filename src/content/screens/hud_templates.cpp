@@ -1,6 +1,6 @@
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
 #include "content/screens/tutorial_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
@@ -26,12 +26,6 @@
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
 
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using engine::Vec2;
-using namespace content::kit;
-
 namespace content {
 
 namespace {
@@ -42,14 +36,6 @@ constexpr float Pill = 96;
 const Vec2 TopLeft{0, 1};
 const Vec2 TopRight{1, 1};
 const Vec2 BottomRight{1, 0};
-
-RectTransform& ScreenRoot(SceneObject& root) {
-    auto& rt = root.Add<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.Stretch();
-    return rt;
-}
 
 /// A row of texts laid side by side at their own widths, left to right, baseline-ish aligned.
 RectTransform& Row(RectTransform& parent, std::string name, float x, float y, float w, float h) {

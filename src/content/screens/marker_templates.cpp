@@ -1,5 +1,5 @@
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/scene_object.h"
@@ -9,8 +9,6 @@
 #include "game/widgets/goal_marker.h"
 
 #include <memory>
-
-using namespace content::kit;
 
 namespace content {
 

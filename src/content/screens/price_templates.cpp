@@ -1,5 +1,5 @@
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -17,11 +17,6 @@
 #include "game/screens/item_price_change_ui.h"
 
 #include <memory>
-
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using namespace content::kit;
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/screens/model_icons.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
@@ -20,12 +20,6 @@
 #include <array>
 #include <cmath>
 #include <random>
-
-using engine::Color;
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using namespace content::kit;
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "content/screens/model_icons.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/screen_templates.h"
-#include "content/screens/ui_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
@@ -27,12 +27,6 @@
 #include <utility>
 #include <vector>
 
-using engine::Color;
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::TextAnchor;
-using namespace content::kit;
-
 namespace content {
 
 namespace {
@@ -53,14 +47,6 @@ const Color CountPill = Color::Hex("#CDEEE4");
 const ShopButtonLook Grey{Color::Hex("#B3A9B3"), Color::Hex("#A399A5"), Color::Hex("#7F7484")};
 const ShopButtonLook Green{colors::ConfirmTop, colors::Confirm, colors::ConfirmLip};
 const ShopButtonLook Orange{colors::WatchTop, colors::Watch, colors::WatchLip};
-
-RectTransform& ScreenRoot(SceneObject& root) {
-    auto& rt = root.Add<RectTransform>();
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.Stretch();
-    return rt;
-}
 
 /// The flat pictures of the rows (icons), read once a run and shared.
 std::optional<engine::Sprite> FlatIcon(std::string_view name) {

@@ -1,6 +1,6 @@
 #include "content/screens/tutorial_templates.h"
 
-#include "content/screens/ui_kit.h"
+#include "content/screens/screen_kit.h"
 #include "content/screens/window_kit.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animation_clip.h"
@@ -28,11 +28,7 @@ using engine::AnimatorController;
 using engine::ClipProperty;
 using engine::ConditionMode;
 using engine::Curve;
-using engine::RectTransform;
-using engine::SceneObject;
-using engine::Vec2;
 using engine::WrapMode;
-using namespace content::kit;
 
 namespace content {
 

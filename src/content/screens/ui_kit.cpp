@@ -37,6 +37,14 @@ RectTransform& Place(RectTransform& parent, std::string name, float x, float y, 
     return Place(parent, std::move(name), {0, 1}, x, y, w, h);
 }
 
+RectTransform& ScreenRoot(engine::SceneObject& root) {
+    auto& rt = root.Add<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.Stretch();
+    return rt;
+}
+
 RectTransform& Fill(RectTransform& parent, std::string name) {
     RectTransform& rt = engine::CreateUiObject(std::move(name), &parent.GetTransform());
     rt.SetAnchors({0, 0}, {1, 1});

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class Image;
 class RectTransform;
+class SceneObject;
 class SoftBox;
 class Text;
 } // namespace engine
@@ -80,6 +81,8 @@ engine::RectTransform& Place(engine::RectTransform& parent, std::string name, en
                              float w, float h);
 /// A child rect anchored to the parent's upper-left corner.
 engine::RectTransform& Place(engine::RectTransform& parent, std::string name, float x, float y, float w, float h);
+/// A screen's root rect on `root`, covering the screen.
+engine::RectTransform& ScreenRoot(engine::SceneObject& root);
 /// A child rect covering the parent.
 engine::RectTransform& Fill(engine::RectTransform& parent, std::string name);
 /// A child rect of the given size centred on (cx, cy) from the parent's upper-left corner.

@@ -5,18 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class SceneObject;
-}
-
 /// The game's windows for the screen templates: a veiled, awninged window with its title plate,
 /// and the labelled buttons on it. Reference units of the 1080 by 2340 screen.
 namespace content::kit {
 
 inline constexpr float WindowWidth = 1080;
-
-/// A screen's root rect, covering the screen.
-engine::RectTransform& ScreenRoot(engine::SceneObject& root);
 
 struct Window {
     engine::RectTransform* root = nullptr; ///< 1080 wide; y = 0 is the awning's top.

@@ -43,10 +43,7 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
-using scenery::AddBox;
-using scenery::Local;
-using scenery::WorldCanvas;
-using scenery::WorldLabel;
+using namespace scenery;
 
 namespace {
 
