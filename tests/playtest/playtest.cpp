@@ -349,7 +349,7 @@ int Play(const Options& options) {
     double lastProgress = game.GameSeconds();
     auto signature = [&] {
         return std::to_string(SavedCoins()) + "/" + std::to_string(Shopkeeper::GoodsInTheShop()) + "/" +
-               std::to_string(keeper.Stats().served) + "/" +
+               std::to_string(Shopkeeper::GoodsOnTheShelves()) + "/" + std::to_string(keeper.Stats().served) + "/" +
                std::to_string(SystemsScope::Get<CustomerSystem>()
                                   ? SystemsScope::Get<CustomerSystem>()->IDFinishedCounter() +
                                         SystemsScope::Get<CustomerSystem>()->IDCustomerCounter()
@@ -524,7 +524,9 @@ int Play(const Options& options) {
         if (options.trace && !did.empty()) std::fprintf(stderr, "%8.1f  %s\n", game.GameSeconds(), did.c_str());
         stuck += watch.Look(game.GameSeconds());
         const std::string now = signature();
-        if (!did.empty() || now != last) lastProgress = game.GameSeconds();
+        // Moves alone are no progress: a move that changes nothing, made again and again, is a stall.
+        // A tutorial's steps may move nothing for a while, so while one runs its moves count.
+        if (now != last || (!did.empty() && ITutorials::AnyActive())) lastProgress = game.GameSeconds();
         if (options.trace && game.GameSeconds() >= nextTrace) {
             nextTrace = game.GameSeconds() + 10;
             const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>();

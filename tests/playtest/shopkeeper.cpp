@@ -496,13 +496,18 @@ int Shopkeeper::FreeRoomFor(ProductType product) const {
     return room;
 }
 
-int Shopkeeper::GoodsInTheShop() {
+int Shopkeeper::GoodsOnTheShelves() {
     int goods = 0;
     if (ProductPoints* points = SystemsScope::Get<ProductPoints>()) {
         for (const auto& unit : points->Points())
             for (const auto& shelf : unit->Shelves())
                 goods += shelf->ItemsCount();
     }
+    return goods;
+}
+
+int Shopkeeper::GoodsInTheShop() {
+    int goods = GoodsOnTheShelves();
     if (BoxStorage* storage = Storage()) {
         for (const auto& box : storage->GetContainers())
             if (box) goods += box->ProductsCount();
@@ -556,12 +561,23 @@ bool Shopkeeper::StockFromHands() {
     }
     _game.StepSeconds(0.3f);
     const int before = shelf->ItemsCount();
-    // The middle of the shelf's hold area, clear of its tag on the front edge.
+    // The hold area's middle first, then lower: seen from the stand point, the tag of the shelf above
+    // can hide the middle, and a press that lands on a tag opens its price screen on release.
     const auto area = shelf->Owner().Get<engine::BoxCollider>();
-    const engine::Vec3 onShelf =
-        area ? area->WorldBounds().Center() : shelf->GetTransform().Position() + engine::Vec3(0, 0.15f, 0);
-    _game.Bot().LookAt(onShelf);
-    const bool seen = _game.Bot().HoldAt(onShelf, 60 * 8);
+    bool seen = false;
+    for (const float height : {0.5f, 0.25f, 0.08f}) {
+        const engine::Aabb b = area ? area->WorldBounds() : engine::Aabb{};
+        const engine::Vec3 onShelf = area ? glm::mix(b.min, b.max, engine::Vec3(0.5f, height, 0.5f))
+                                          : shelf->GetTransform().Position() + engine::Vec3(0, 0.15f, 0);
+        _game.Bot().LookAt(onShelf);
+        seen = _game.Bot().HoldAt(onShelf, 60 * 8);
+        if (shelf->ItemsCount() != before || !area) break;
+        auto& price = Ui().Get<ItemPriceChangeUI>();
+        if (Shown(price) && Usable(price.ApplyButton())) {
+            _game.Bot().TapUi(*price.ApplyButton());
+            _game.StepSeconds(0.5f);
+        }
+    }
     if (shelf->ItemsCount() == before) {
         if (trace)
             std::fprintf(stderr, "          %s shelf %s (%d/%d) seen %d in front %d\n", unit->Owner().Name().c_str(),

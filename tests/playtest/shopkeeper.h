@@ -63,6 +63,8 @@ public:
     [[nodiscard]] const ShopkeeperStats& Stats() const { return _stats; }
     /// The goods the shop holds: on the shelves, in boxes on the pallet, in the hands or on the floor.
     [[nodiscard]] static int GoodsInTheShop();
+    /// The goods on the shelves alone.
+    [[nodiscard]] static int GoodsOnTheShelves();
     /// The goods bought since the start, as the bot counted them when it bought.
     [[nodiscard]] int GoodsBought() const { return _goodsBought; }
 
