@@ -106,7 +106,8 @@ void GraphicsModule::BuildView(const Camera& camera, RenderView& view) {
         if (!r->mesh || r->mesh->indices.empty() || !Visible(*r, mask)) continue;
         const Mat4& model = r->GetTransform().LocalToWorld();
         const Bounds world = TransformBounds(r->mesh->GetBounds(), model);
-        if (!BoundsInPlanes(world, planes)) continue;
+        // A mesh scaled to nothing (a shrunk part that stays active) covers no pixel.
+        if (world.min == world.max || !BoundsInPlanes(world, planes)) continue;
         RenderItem item;
         item.mesh = r->mesh.get();
         item.model = model;

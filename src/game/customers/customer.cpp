@@ -60,7 +60,7 @@ void Customer::OnDisable() {
 void Customer::RelayEmotion(ProductType product, EmotionStatus status) { OnEmotion.Invoke(product, status); }
 
 void Customer::OnFrame() {
-    if (_AIInitialized && _stateMachine) _stateMachine->Update();
+    if (_aiInitialized && _stateMachine) _stateMachine->Update();
 }
 
 engine::Transform* Customer::RightHand() const { return _customerAnimator ? _customerAnimator->RightHand() : nullptr; }
@@ -113,7 +113,7 @@ void Customer::InitAI(ADecisionMaker& decisionMaker) {
     if (engine::Transform* right = RightHand(); right && _customerPaymentInHand) {
         _customerPaymentInHand->Construct(*right, _payType);
     }
-    _AIInitialized = true;
+    _aiInitialized = true;
 }
 
 void Customer::EnjoyedReaction() {

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] IDecisionMaker* AIDecisionMaker() const { return _decisionMaker; }
     [[nodiscard]] CustomerPayType PayType() const { return _payType; }
     void SetPayType(CustomerPayType payType) { _payType = payType; }
-    [[nodiscard]] bool AIInitialized() const { return _AIInitialized; }
+    [[nodiscard]] bool AIInitialized() const { return _aiInitialized; }
     [[nodiscard]] CustomerSystem* GetCustomerSystem() const { return _customerSystem; }
 
     [[nodiscard]] engine::NavMeshAgent* Agent() const { return _agent.Get(); }
@@ -94,7 +94,7 @@ private:
     engine::Ref<ADecisionMaker> _decisionMakerRef;
     engine::Ref<::CustomerPlan> _customerPlan;
     CustomerPayType _payType = CustomerPayType::Cash;
-    bool _AIInitialized = false;
+    bool _aiInitialized = false;
 };
 
 class MarketDecisionMaker;
