@@ -122,6 +122,7 @@ TEST_F(GraphicsModuleTest, ViewsHoldWhatTheCameraSees) {
     MakeBox("Behind", {0, 1, -10});
     MakeBox("Hidden", {0, 1, 3}, Layers::UI);
     auto& offToTheSide = MakeBox("Aside", {40, 1, 0});
+    MakeBox("Shrunk", {0, 1, 1}).GetTransform().SetLocalScale(Vec3(0)); // in view, but covers no pixel
     auto& shadow = SceneObject::Create("Shadow").Add<BlobShadow>();
     shadow.GetTransform().SetPosition({0, 0.5f, 1});
     shadow.onGround = true;
