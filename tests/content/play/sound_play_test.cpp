@@ -9,6 +9,7 @@
 #include "game/screens/settings_ui.h"
 #include "game/screens/ui_controller.h"
 #include "platform/audio/ogg_decoder.h"
+#include "support/recording_audio_device.h"
 
 #include <cmath>
 
@@ -16,18 +17,6 @@ using namespace play_testing;
 using Drovi::Storages::Storages;
 
 namespace {
-
-/// A sound card that keeps what it is handed, a frame's worth each frame.
-class RecordingDevice final : public engine::AudioDevice {
-public:
-    std::vector<float> received;
-    [[nodiscard]] int SampleRate() const override { return 48000; }
-    [[nodiscard]] int FramesWanted() const override { return 800; }
-    void Submit(const float* frames, int count) override {
-        received.insert(received.end(), frames, frames + 2 * count);
-    }
-    void SetVolume(float) override {}
-};
 
 /// The real game and its real sounds, with the music saved off so that only effects are heard,
 /// played by touch.
@@ -61,7 +50,8 @@ protected:
     }
     void TapOn(const engine::Component& control) { ASSERT_TRUE(bot().TapUi(control)); }
 
-    std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<testing_support::RecordingAudioDevice> device =
+        std::make_shared<testing_support::RecordingAudioDevice>();
 };
 
 constexpr float kSilent = 1e-6f;

@@ -10,6 +10,7 @@
 #include "game/screens/ui_controller.h"
 #include "platform/audio/ogg_decoder.h"
 #include "support/memory_files.h"
+#include "support/recording_audio_device.h"
 #include "support/rig.h"
 
 #include <cmath>
@@ -17,18 +18,6 @@
 using Drovi::Storages::Storages;
 
 namespace {
-
-/// A sound card that keeps everything it is handed and asks for one frame's worth each frame.
-class RecordingDevice final : public engine::AudioDevice {
-public:
-    std::vector<float> received;
-    [[nodiscard]] int SampleRate() const override { return 48000; }
-    [[nodiscard]] int FramesWanted() const override { return 800; }
-    void Submit(const float* frames, int count) override {
-        received.insert(received.end(), frames, frames + 2 * count);
-    }
-    void SetVolume(float) override {}
-};
 
 /// The real game with its real sounds, started from a saved record that holds the two switches.
 class AudioOutput : public testing_support::Rig {
@@ -63,7 +52,8 @@ protected:
     }
     SettingsUI& Settings() { return UIController::Instance->Get<SettingsUI>(); }
 
-    std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<testing_support::RecordingAudioDevice> device =
+        std::make_shared<testing_support::RecordingAudioDevice>();
 };
 
 constexpr float kSilent = 1e-6f;
