@@ -20,6 +20,7 @@
 #include "game/screens/time_widget.h"
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
+#include "support/fixed_remote.h"
 
 #include <nlohmann/json.hpp>
 
@@ -326,18 +327,6 @@ TEST_F(Hud, BadgeSlidesToEachGainAndRestartsFromWhereItWas) {
 
 namespace {
 
-/// The remote switches of the update offer, as the publisher would deliver them.
-class UpdateSwitches final : public Drovi::Remote::IRemoteService {
-public:
-    [[nodiscard]] const Drovi::Remote::RemoteConfigData& Data() const override { return data; }
-    [[nodiscard]] const ::LevelsData& LevelsData() const override { return levels; }
-    [[nodiscard]] const ::EventsData& EventsData() const override { return events; }
-    [[nodiscard]] bool Inited() const override { return true; }
-    Drovi::Remote::RemoteConfigData data;
-    ::LevelsData levels;
-    ::EventsData events;
-};
-
 /// A build whose version text is the one that may be offered an update.
 class UpdateOffer : public Hud {
 protected:
@@ -351,7 +340,7 @@ protected:
     }
     ~UpdateOffer() override { Drovi::Remote::RemoteService::Instance = nullptr; }
 
-    UpdateSwitches remote;
+    testing_support::FixedRemote remote;
     VersionService* version = nullptr;
 };
 

@@ -9,23 +9,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_fixture.h"
+#include "support/fixed_remote.h"
 #include "support/memory_files.h"
 
 using Drovi::Storages::Storages;
 
 namespace {
-
-/// The remote level events, as the publisher would deliver them.
-class RemoteEvents final : public Drovi::Remote::IRemoteService {
-public:
-    [[nodiscard]] const Drovi::Remote::RemoteConfigData& Data() const override { return data; }
-    [[nodiscard]] const ::LevelsData& LevelsData() const override { return levels; }
-    [[nodiscard]] const ::EventsData& EventsData() const override { return events; }
-    [[nodiscard]] bool Inited() const override { return true; }
-    Drovi::Remote::RemoteConfigData data;
-    ::LevelsData levels{{0}};
-    ::EventsData events;
-};
 
 EventData Event(EventData::EventType type, int level, std::string id) {
     EventData e(level);
@@ -70,7 +59,11 @@ protected:
     }
 
     std::shared_ptr<testing_support::MemoryFiles> files;
-    RemoteEvents remote;
+    testing_support::FixedRemote remote = [] {
+        testing_support::FixedRemote r;
+        r.levels = {{0}};
+        return r;
+    }();
     GameService* game = nullptr;
     std::vector<std::string> log;
 };
