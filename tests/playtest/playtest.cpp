@@ -34,9 +34,9 @@
 #include "game/till/products_on_belt.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
-#include "playtest/game_process.h"
 #include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
+#include "support/game_process.h"
 #include <typeinfo>
 
 #include <CLI/CLI.hpp>

@@ -82,14 +82,8 @@ protected:
     }
     /// The game started as the program starts it, with the given publisher.
     void StartWith(std::shared_ptr<platform::Publisher> publisher) {
-        run.emplace();
-        engine::Application& app = run->app;
-        app.SetDevice<engine::FileStore>(files);
-        app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
-        app.SetDevice<platform::Publisher>(std::move(publisher));
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil([] { return InTheShop(); }, 8));
-        StepSeconds(3);
+        game.setUp = [publisher](engine::Application& app) { app.SetDevice<platform::Publisher>(publisher); };
+        StartInTheShop();
     }
 
     void CloseShop() {
@@ -610,9 +604,9 @@ TEST_F(DayPlay, GoodsAreTheShopsUntilTheCoinsForThemAreSaved) {
     TapTheSign();
     ASSERT_TRUE(RunUntil([&] { return stand().ItemsCount() < stocked; }, 120)) << "a shopper takes apples";
     // The game is put in the background and brought back, which records the shelves, then closed.
-    run->app.SetFocus(false);
+    app().SetFocus(false);
     Step();
-    run->app.SetFocus(true);
+    app().SetFocus(true);
     Step();
     Quit();
     StartInTheShop();
