@@ -79,6 +79,14 @@ double ResidentMegabytes() {
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+/// Goods checked out at the till and not yet paid for.
+int CheckedOutGoods() {
+    CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>();
+    const CheckoutController* checkout = till ? till->CheckoutController() : nullptr;
+    if (!checkout || !checkout->CheckedOutPlace) return 0;
+    return static_cast<int>(checkout->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
+}
+
 /// Goods on their way to the till while the day runs: in shoppers' hands, on the belt and checked out.
 int GoodsInPlay() {
     int inPlay = 0;
@@ -89,11 +97,8 @@ int GoodsInPlay() {
     if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
         if (till->Belt())
             inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
-        if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
-            inPlay += static_cast<int>(
-                till->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
     }
-    return inPlay;
+    return inPlay + CheckedOutGoods();
 }
 
 /// The wallet's movements as the game announces them, checked against what it holds.
@@ -385,7 +390,8 @@ int Play(const Options& options) {
     // from what the shop holds once it is back.
     struct Reload {
         float coins = 0;
-        int goods = 0, inPlay = 0, expected = 0;
+        /// The books count goods as sold once checked out; unpaid, they come back with the shop.
+        int goods = 0, inPlay = 0, expected = 0, checkedOut = 0;
         bool tutorial = false;
     } reload;
     int lostAtQuit = 0, resetByTutorials = 0;
@@ -394,8 +400,8 @@ int Play(const Options& options) {
     RecklessPlayer reckless(
         game, options.seed,
         [&] {
-            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
-                      ITutorials::AnyActive()};
+            reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
+                      CheckedOutGoods(), ITutorials::AnyActive()};
             ledger.Forget();
             watching = false;
         },
@@ -431,8 +437,8 @@ int Play(const Options& options) {
             if (reload.tutorial) {
                 resetByTutorials += change;
             } else {
-                lostAtQuit -= change;
-                if (goods > reload.expected || goods < reload.goods)
+                lostAtQuit -= change - reload.checkedOut;
+                if (goods > reload.expected + reload.checkedOut || goods < reload.goods)
                     faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                      std::to_string(reload.goods) + " goods (and " +
                                      std::to_string(reload.expected - reload.goods) + " on their way) into " +
@@ -476,15 +482,24 @@ int Play(const Options& options) {
             watching = false;
             watch.Clear();
             const int goodsBefore = Shopkeeper::GoodsInTheShop();
+            const float coinsBefore = SavedCoins();
             if (!keeper.StartNextDay()) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
             reloads.during.clear();
-            if (Shopkeeper::GoodsInTheShop() != goodsBefore)
+            // A tutorial the closing hour stopped starts over, with the shop as it first set it out.
+            if (ITutorials::AnyActive()) {
+                game.StepSeconds(1);
+                const int change = Shopkeeper::GoodsInTheShop() - goodsBefore;
+                resetByTutorials += change;
+                // It tops the wallet up to what its purchases need, as it did the first time.
+                ledger.Restarted(change, std::max(0.0f, SavedCoins() - coinsBefore));
+            } else if (Shopkeeper::GoodsInTheShop() != goodsBefore) {
                 faults.push_back("day " + std::to_string(days + 1) + " starts with " +
                                  std::to_string(Shopkeeper::GoodsInTheShop()) +
                                  " goods where the day before ended with " + std::to_string(goodsBefore));
+            }
             ledger.Listen();
             ledger.Know();
             watching = true;
