@@ -37,6 +37,7 @@
 #include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
 #include "support/game_process.h"
+#include "support/tutorial_guide.h"
 #include <typeinfo>
 
 #include <CLI/CLI.hpp>
@@ -580,6 +581,8 @@ int Play(const Options& options) {
         last = now;
         if (game.GameSeconds() - lastProgress > 60) {
             faults.emplace_back("nothing has moved for 60 game seconds");
+            std::fprintf(stderr, "note: the game as the guide sees it: %s\n",
+                         testing_support::TutorialGuide::Describe().c_str());
             ++stuck;
             break;
         }

@@ -46,6 +46,8 @@
 #include "game/till/products_on_belt.h"
 #include "game/till/terminal.h"
 #include "game/till/terminal_button.h"
+#include "game/tutorials/tutorial_steps.h"
+#include "game/tutorials/ui_tutorial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,24 +258,35 @@ bool Shopkeeper::WalkTo(engine::Vec3 target, float stop) {
 
 // --- The till ------------------------------------------------------------------------------------
 
+bool Shopkeeper::TillCovered() {
+    const UITutorial* overlay = TutorialSteps::Overlay();
+    if (overlay && overlay->ActiveSelf() && overlay->_target) return true;
+    return Shown(Ui().Get<LevelUpUI>()) || Shown(Ui().Get<ShopUI>()) || Shown(Ui().Get<ItemPriceChangeUI>()) ||
+           DaySummaryShown();
+}
+
 bool Shopkeeper::ServeTill() {
     CashDeskSystem* till = Till();
     if (!till || !till->_interactionTrigger) return false;
     CheckoutController* checkout = till->CheckoutController();
     if (!checkout || checkout->IsQueueEmpty()) return false;
     if (!ShopperAtTheTill() && !till->IsPaymentInProgress()) return false;
+    // A screen over the till, or a tutorial's focus on one button, takes the taps: it goes first.
+    if (TillCovered()) return false;
     if (Carrying()) {
-        // Hands full: the box goes back on the pallet first, or to the bin when empty.
+        // Hands full: the box goes back on the pallet first, or to the bin when empty. With the
+        // pallet full it stays in the hands, which the till hides.
         if (!Player::Instance->ContainerHasItems()) return BinEmptyBox();
         BoxStorage* storage = Storage();
         ContainerSpawnPlace* free = nullptr;
         for (const auto& place : storage->SpawnPlaces())
             if (!place->IsBusy()) free = place.Get();
-        if (!free) return false;
-        if (!WalkTo(free->Position(), 1.2f) || !_game.Bot().LookAt(free->Position())) return false;
-        _game.Bot().TapAt(free->Position() + engine::Vec3(0, 0.1f, 0));
-        _game.RunUntil([] { return !Carrying(); }, 2);
-        return true;
+        if (free) {
+            if (!WalkTo(free->Position(), 1.2f) || !_game.Bot().LookAt(free->Position())) return false;
+            _game.Bot().TapAt(free->Position() + engine::Vec3(0, 0.1f, 0));
+            _game.RunUntil([] { return !Carrying(); }, 2);
+            return true;
+        }
     }
 
     CashDeskInteractionTrigger& trigger = *till->_interactionTrigger;
@@ -330,6 +343,7 @@ bool Shopkeeper::ServeTill() {
         }
         Customer* shopper = ShopperAtTheTill();
         if (!shopper && !till->IsPaymentInProgress()) break;
+        if (TillCovered()) break;
         if (belt && !belt->IsEmpty() && belt->_tapReceiver && belt->_tapReceiver->IsActiveAndEnabled()) {
             Shot("till-belt");
             // A tap on a product the view shows, else on any part of the belt in view.

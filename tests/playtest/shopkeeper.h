@@ -73,6 +73,8 @@ public:
 private:
     bool CloseScreens();
     bool ServeTill();
+    /// Whether a screen, or a tutorial's focus on one control, lies over the till's view.
+    static bool TillCovered();
     bool Restock();
     bool BuyGoods();
     bool BuyUnit();

@@ -13,6 +13,7 @@
 #include "game/floor/box_container.h"
 #include "game/floor/i_box_storage.h"
 #include "game/floor/i_store_control.h"
+#include "game/floor/i_tutorials.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/product_points.h"
 #include "game/floor/shelf.h"
@@ -116,7 +117,8 @@ public:
                    std::to_string(r.height);
         }
         if (const auto* shop = TutorialSteps::Screen<ShopUI>(); shop && shop->ActiveSelf()) {
-            out += "; shop open, equipment tab " +
+            out += "; shop open, closes " + std::to_string(shop->BgButton() && shop->BgButton()->IsInteractable()) +
+                   ", equipment tab " +
                    std::to_string(shop->EquipmentButton() && shop->EquipmentButton()->IsInteractable());
             if (shop->EquipmentButton()) {
                 const engine::Rect r = shop->EquipmentButton()->Owner().Get<engine::RectTransform>()->ScreenRect();
@@ -124,6 +126,7 @@ public:
                        std::to_string(r.height);
             }
         }
+        out += "; a tutorial runs " + std::to_string(ITutorials::AnyActive());
         const engine::Vec3 p = Bot::Position();
         out += "; player at " + std::to_string(p.x) + ", " + std::to_string(p.z);
         out += "; carrying " + std::to_string(Carrying());
