@@ -71,6 +71,7 @@ struct ModelCache {
     std::map<Grocery, Model> closed, open, single;
     Model arrow;
     Model tag;
+    std::map<UnitKind, Model> rings; ///< The target shelf's ring, one size to a kind of unit.
 
     static ModelCache& Get() {
         static ModelCache cache;
@@ -79,6 +80,11 @@ struct ModelCache {
     const Model& Closed(Grocery g) { return scenery::Cached(closed, g, ClosedBox); }
     const Model& Open(Grocery g) { return scenery::Cached(open, g, OpenBox); }
     const Model& Single(Grocery g) { return scenery::Cached(single, g, GroceryModel); }
+    const Model& Ring(UnitKind kind, Vec3 shelfSize) {
+        auto it = rings.find(kind);
+        if (it == rings.end()) it = rings.emplace(kind, ShelfHighlight(shelfSize.x + .1f, SHELF_HEIGHT + .04f)).first;
+        return it->second;
+    }
 };
 
 /// A pulsing outline on `object`, off until an interaction lights it.
@@ -265,7 +271,7 @@ engine::Ref<Shelf> BuildShelf(Transform& unit, const Model& model, UnitKind kind
     shelf.Setup(std::move(first), BuildTag(unit, model, index), std::move(presets));
     // A shelf that can take the carried box shows a ring round its front; the ring is the
     // highlight itself, so its own outline pass stays off.
-    SceneObject& ring = scenery::Put("Highlight", o.GetTransform(), ShelfHighlight(size.x + .1f, SHELF_HEIGHT + .04f),
+    SceneObject& ring = scenery::Put("Highlight", o.GetTransform(), ModelCache::Get().Ring(kind, size),
                                      {{0, SHELF_HEIGHT / 2 - .04f, -(size.z / 2 + .03f)}, Vec3(SHELF_RING_LEAN, 0, 0)});
     auto& ringOutline = ring.Add<engine::Outline>();
     ringOutline.SetEnabled(false);
