@@ -34,9 +34,9 @@
 #include "game/till/products_on_belt.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
-#include "playtest/game_process.h"
 #include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
+#include "support/game_process.h"
 #include <typeinfo>
 
 #include <CLI/CLI.hpp>
@@ -153,9 +153,11 @@ public:
     [[nodiscard]] int Sold() const { return _sold; }
     [[nodiscard]] int Expected() const { return _goods + _bought - _sold - _binned; }
     [[nodiscard]] int Binned() const { return _binned; }
-    /// The level came back with `change` goods more (or fewer) than it went away with.
-    void Restarted(int change) {
+    /// The level came back with `change` goods more (or fewer) than it went away with, and with
+    /// `topUp` coins a tutorial gave as it started over.
+    void Restarted(int change, double topUp) {
         _goods += change;
+        _coins += topUp;
         _binning = {};
     }
     /// Books the goods of each box that has come into the shop since the last look, bought or
@@ -415,13 +417,16 @@ int Play(const Options& options) {
             if (options.trace)
                 std::fprintf(stderr, "%8.1f  back: coins %.2f -> %.2f, goods %d (+%d in play) -> %d\n",
                              game.GameSeconds(), reload.coins, coins, reload.goods, reload.inPlay, goods);
-            if (std::abs(coins - reload.coins) > 0.011f)
+            // A tutorial started over tops the wallet up to what its purchases need, as it did the
+            // first time; no restart takes coins away.
+            const bool topUp = (reload.tutorial || ITutorials::AnyActive()) && coins > reload.coins;
+            if (std::abs(coins - reload.coins) > 0.011f && !topUp)
                 faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                  std::to_string(reload.coins) + " coins into " + std::to_string(coins));
-            // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
-            // game closes, and an unfinished tutorial sets the shop out afresh; the rest of the shop
-            // comes back as it was, and the books go on from it.
-            // Goods on their way anywhere (in a shopper's hands, flying to a shelf) are not kept.
+            // Goods a shopper had picked up and not yet paid for go back on their shelf when the
+            // game closes, unless it has been stocked full again meanwhile; an unfinished tutorial
+            // sets the shop out afresh. The rest of the shop comes back as it was, and the books go
+            // on from it.
             const int change = goods - reload.expected;
             if (reload.tutorial) {
                 resetByTutorials += change;
@@ -433,7 +438,7 @@ int Play(const Options& options) {
                                      std::to_string(reload.expected - reload.goods) + " on their way) into " +
                                      std::to_string(goods));
             }
-            ledger.Restarted(change);
+            ledger.Restarted(change, topUp ? coins - reload.coins : 0);
             ledger.Listen();
             ledger.Know();
             watching = true;

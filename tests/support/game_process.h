@@ -17,11 +17,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace playtest {
+namespace testing_support {
 
 /// The whole game as the program starts it, without a window, on a data folder that outlives it:
-/// `Start` launches the program, `Quit` closes it as closing the window does, and a later `Start`
-/// is the player coming back. The bot's fingers act on it.
+/// `Start` launches the program, `Quit` closes it as closing the window does, `Kill` ends it as a
+/// crash does, and a later `Start` is the player coming back. The bot's fingers act on it.
 class GameProcess {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -50,6 +50,9 @@ public:
 
     /// Called after every frame of every run, to watch the game as it goes.
     std::function<void()> afterFrame;
+    /// Called on each new run before the game starts, to set devices of its own (a sound card, a
+    /// publisher) over the data folder's.
+    std::function<void(engine::Application&)> setUp;
 
     /// Launches the program and runs it until the shop is playable; false when it never gets there.
     bool Start(float seconds = 8) {
@@ -58,6 +61,7 @@ public:
         app.SetDevice<engine::FileStore>(_files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));
         app.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(_files));
+        if (setUp) setUp(app);
         content::StartGame(app);
         return RunUntil([] { return InTheShop(); }, seconds);
     }
@@ -66,6 +70,12 @@ public:
         if (!_run) return;
         _run->app.SetFocus(false);
         Step();
+        _framesBefore += _run->frames;
+        _run.reset();
+    }
+    /// The program dies at once: nothing more is saved.
+    void Kill() {
+        if (!_run) return;
         _framesBefore += _run->frames;
         _run.reset();
     }
@@ -111,6 +121,8 @@ public:
     engine::Application& App() { return _run->app; }
     testing_support::Modules& Modules() { return _run->modules; }
     [[nodiscard]] const std::shared_ptr<engine::FileStore>& Files() const { return _files; }
+    /// The data folder of the next start.
+    void SetFiles(std::shared_ptr<engine::FileStore> files) { _files = std::move(files); }
 
 private:
     std::shared_ptr<engine::FileStore> _files;
@@ -120,4 +132,4 @@ private:
     std::optional<Run> _run;
 };
 
-} // namespace playtest
+} // namespace testing_support
