@@ -29,7 +29,7 @@ constexpr int Height = 1170;
 constexpr int Morning = 9 * 3600;
 constexpr int Dusk = 19 * 3600 + 40 * 60;
 
-/// A shop some days in, every tutorial done: the first fruit stand stocked in part and two boxes
+/// A shop some days in, every tutorial done: the first fruit stand partly stocked and two boxes
 /// waiting at the storage. Drawn through the real GL device at a phone's size.
 class ShopPictures : public testing_support::GlPictures<testing_support::Rig> {
 protected:
@@ -69,7 +69,7 @@ protected:
         ASSERT_NE(level, nullptr);
     }
 
-    /// The player stands at a floor point, looking along `forward` and `pitch` degrees down.
+    /// The player stands at a floor point, turned `yaw` degrees and looking `pitch` degrees down.
     void Stand(Vec3 at, float yaw, float pitch) {
         Transform& body = Player::Instance->GetTransform();
         body.SetPosition(at);
