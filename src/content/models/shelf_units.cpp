@@ -28,7 +28,7 @@ void AddShelfPlaces(Places& places, int index, const Shelf& s, UnitKind kind, Ve
                     float tagTilt = 0) {
     const std::string n = std::to_string(index);
     places["shelf" + n] = {InShelf(s, Vec3(0))};
-    Place face = InShelf(s, tag);
+    Place face = InShelf(s, tag, 0, tagScale);
     face.eulerDegrees = engine::ToEuler(engine::FromEuler({-s.tilt, 0, 0}) * engine::FromEuler({tagTilt, 0, 0}));
     const engine::Quat turn = engine::FromEuler(face.eulerDegrees);
     const float front = -.009f * tagScale;
@@ -99,6 +99,7 @@ void BuildPriceTag(MeshBuilder& m, float scale) {
 
 Model FruitStand() {
     constexpr float W = 1.35f;
+    constexpr float TagScale = 1.3f;
     MeshBuilder m;
     Places places;
     m.Blob(W - .05f, .6f, .22f, .42f);
@@ -134,9 +135,9 @@ Model FruitStand() {
         const Vec3 tag(0, -.012f, -(d / 2 + .03f));
         m.At(shelf.origin, {-shelf.tilt, 0, 0}, [&] {
             StandCrate(m, w, d);
-            m.At(tag, {10, 0, 0}, [&] { BuildPriceTag(m, 1.12f); });
+            m.At(tag, {10, 0, 0}, [&] { BuildPriceTag(m, TagScale); });
         });
-        AddShelfPlaces(places, i, shelf, UnitKind::Fruits, tag, 1.12f, 10);
+        AddShelfPlaces(places, i, shelf, UnitKind::Fruits, tag, TagScale, 10);
     }
     places["stand"] = {StandPoint(1.5f)};
     return Finish(m, std::move(places));
@@ -144,6 +145,7 @@ Model FruitStand() {
 
 Model PantryGondola() {
     constexpr float W = 1.3f;
+    constexpr float TagScale = 1.25f;
     const Color lip = colors::Tomato;
     MeshBuilder m;
     Places places;
@@ -169,8 +171,8 @@ Model PantryGondola() {
             m.At({0, -.018f, -.02f}, {0, 0, 0}, [&] { m.RoundedBox({W - .02f, .035f, .46f}, .01f, colors::OffWhite); });
             m.At({0, -.028f, -.255f}, {0, 0, 0}, [&] { m.RoundedBox({W, .06f, .02f}, .008f, lip); });
         });
-        m.At(shelf.origin + tag + Vec3(0, 0, .02f), {0, 0, 0}, [&] { BuildPriceTag(m, 1.1f); });
-        AddShelfPlaces(places, i, shelf, UnitKind::Staple, tag + Vec3(0, 0, .02f), 1.1f);
+        m.At(shelf.origin + tag + Vec3(0, 0, .02f), {0, 0, 0}, [&] { BuildPriceTag(m, TagScale); });
+        AddShelfPlaces(places, i, shelf, UnitKind::Staple, tag + Vec3(0, 0, .02f), TagScale);
     }
     places["stand"] = {StandPoint(1.5f)};
     return Finish(m, std::move(places));
@@ -178,6 +180,7 @@ Model PantryGondola() {
 
 Model Chiller() {
     constexpr float W = 1.3f;
+    constexpr float TagScale = 1.4f;
     const Color blue = colors::ChillerBlue;
     MeshBuilder m;
     Places places;
@@ -223,8 +226,8 @@ Model Chiller() {
             });
         });
         // Chiller tags are read from further off: a size up from the other units'.
-        m.At(shelf.origin + tag + Vec3(0, 0, -.012f), {0, 0, 0}, [&] { BuildPriceTag(m, 1.3f); });
-        AddShelfPlaces(places, i, shelf, UnitKind::Freezer, tag + Vec3(0, 0, -.012f), 1.3f);
+        m.At(shelf.origin + tag + Vec3(0, 0, -.012f), {0, 0, 0}, [&] { BuildPriceTag(m, TagScale); });
+        AddShelfPlaces(places, i, shelf, UnitKind::Freezer, tag + Vec3(0, 0, -.012f), TagScale);
     }
     places["stand"] = {StandPoint(1.55f)};
     return Finish(m, std::move(places));

@@ -20,8 +20,8 @@ inline constexpr int ShelfCount = 3;
 /// Places:
 /// - "shelf0" .. "shelf2": the middle of each shelf's floor, turned with it.
 /// - "shelfN.<Grocery>": that shelf's product places when it shows that grocery.
-/// - "tagN": the face of shelf N's price tag (glow 0.75), with "tagN.name" and "tagN.price" where
-///   its two texts go, each facing -z.
+/// - "tagN": the face of shelf N's price tag (glow 0.75), its scale the plate's size against the
+///   bare tag's, with "tagN.name" and "tagN.price" where its two texts go, each facing -z.
 /// - "sign": where the unit's sign text goes, facing -z.
 /// - "stand": where a shopper stands to look at all three shelves; its +z faces the unit.
 /// The fruit stand: wooden crates tilted 13 degrees towards the viewer, sign "Fresh". 1.35 × 1.5 × 0.75 m.

@@ -429,11 +429,14 @@ Model ShoppingBag() {
 Model PlayerHands() {
     MeshBuilder m;
     Places places;
-    // Held low in front of the eye and tipped towards it, as in a first-person view.
-    m.At({0, -.6f, 1.04f}, {-13, 0, 0}, Vec3(.8f), [&] {
+    // Held low in front of the eye and tipped towards it, as in a first-person view. The eye's
+    // lens is narrow (about 55 degrees across the height of a phone held upright), so the box is
+    // held well out: its top stays in the lower third of the view and its printed front shows.
+    // The hands carry it from under its ends, so empty they stay just out of view.
+    m.At({0, -.68f, 1.55f}, {-13, 0, 0}, Vec3(.8f), [&] {
         places["box"] = {Mark(m)};
         for (float s : {-1.0f, 1.0f}) {
-            m.At({s * (BoxSize.x / 2 - .002f), .1f, -.12f}, {0, 0, 0}, Vec3(1.3f), [&] { Hand(m, s); });
+            m.At({s * (BoxSize.x / 2 - .002f), -.14f, -.12f}, {0, 0, 0}, Vec3(1.3f), [&] { Hand(m, s); });
         }
     });
     return Finish(m, std::move(places));
@@ -456,6 +459,23 @@ Model ArrowMarker() {
                    {-.17f, .17f},
                    {-.02f, .006f}},
                   .08f, Paint(Hex("#FF7A1F"), Hex("#FFCB2E")), .018f);
+    });
+    return Finish(m);
+}
+
+Model ShelfHighlight(float width, float height) {
+    MeshBuilder m;
+    auto loop = [&](float radius, Color c) {
+        std::vector<Vec3> path;
+        for (Vec2 p : MeshBuilder::RoundedRect(width, height, .06f, 5))
+            path.emplace_back(p.x, p.y, 0);
+        path.push_back(path[0]);
+        path.push_back(path[1]);
+        m.Tube(path, {radius}, 6, c);
+    };
+    m.Lit(1, [&] {
+        loop(.015f, Hex("#FFF04D"));
+        m.At({0, 0, -.012f}, {0, 0, 0}, [&] { loop(.007f, Color::White); });
     });
     return Finish(m);
 }

@@ -43,6 +43,9 @@ namespace content {
 [[nodiscard]] Model PlayerHands();
 /// The bobbing arrow that points at what to do next, 0.34 × 0.35 m, its origin at its tip (it points down).
 [[nodiscard]] Model ArrowMarker();
+/// The ring that marks the shelf a carried box can go on: a sunflower-yellow rounded frame
+/// `width` × `height` with a white line inside it, glowing, in the x-y plane and facing -z.
+[[nodiscard]] Model ShelfHighlight(float width, float height);
 /// A pendant lamp hanging `drop` metres below its origin (the ceiling), its bulb glowing.
 [[nodiscard]] Model PendantLamp(engine::Color shade, float drop);
 void BuildPendantLamp(engine::MeshBuilder& m, engine::Color shade, float drop);

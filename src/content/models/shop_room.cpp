@@ -4,6 +4,7 @@
 #include "content/models/model_kit.h"
 #include "content/models/shop_props.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -142,8 +143,33 @@ Place Poster(MeshBuilder& m, Grocery g, Color card) {
     return caption;
 }
 
+/// The window display on the sill left of the door, seen from the street and from the shop: potted
+/// plants at the ends and, between them, low crates of fruit. In the front's space, the sill's top
+/// at y = 0.5.
+void WindowDisplay(MeshBuilder& m) {
+    constexpr float Sill = .5f;
+    constexpr float Z = -.04f;
+    for (float x : {X0 + .35f, -1.95f})
+        m.At({x, Sill, Z}, {0, 0, 0}, [&] { BuildPlant(m, .75f); });
+    const struct {
+        float x;
+        Grocery g;
+        float yaw;
+    } crates[] = {{-4.1f, Grocery::Apple, 8}, {-3.1f, Grocery::Melon, -6}, {-2.5f, Grocery::Banana, 4}};
+    for (const auto& c : crates) {
+        m.At({c.x, Sill, Z}, {0, c.yaw, 0}, [&] {
+            m.Blob(.4f, .18f, .08f, .35f, {0, .004f, 0});
+            m.At({0, .05f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.42f, .1f, .18f}, .012f, Shade(colors::Wood, .18f)); });
+            for (float x : {-.12f, 0.0f, .12f}) {
+                m.At({x, .08f, 0}, {0, x * 90, 0}, Vec3(c.g == Grocery::Melon ? .7f : 1),
+                     [&] { BuildGrocery(m, c.g); });
+            }
+        });
+    }
+}
+
 /// The glass front from inside: teal frame and mullions, kick walls with a cream sill, glass with
-/// glints, the door in its tomato frame, and the wall over it with the bands.
+/// glints, the door in its tomato frame, the window display, and the wall over it with the bands.
 void ShopFront(MeshBuilder& m, Places& places) {
     const Color frame = colors::DeepTeal;
     m.At({0, 0, Front}, {0, 0, 0}, [&] {
@@ -158,7 +184,9 @@ void ShopFront(MeshBuilder& m, Places& places) {
         m.At({0, 0, -.07f}, {0, 0, 0}, [&] { WallTrim(m, ShopWidth, 2.86f); });
         const float doorL = DoorX - DoorW / 2;
         const float doorR = DoorX + DoorW / 2;
-        for (float x : {X0 + .05f, -3.6f, doorL, doorR, 1.4f, 3.2f, X1 - .05f}) {
+        // Posts at most 1.4 m apart, so the glass reads as a row of shop windows rather than one
+        // tall wall of it.
+        for (float x : {X0 + .05f, -3.6f, -2.62f, doorL, doorR, .52f, 1.4f, 2.3f, 3.2f, 4.07f, X1 - .05f}) {
             m.At({x, 1.375f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.09f, 2.75f, .14f}, .02f, Shade(frame)); });
         }
         for (Vec2 span : {Vec2(X0, doorL), Vec2(doorR, X1)}) {
@@ -175,6 +203,7 @@ void ShopFront(MeshBuilder& m, Places& places) {
                 }
             }
         }
+        WindowDisplay(m);
         // The door: a tomato frame with a handle, over a mat.
         m.At({DoorX, 0, 0}, {0, 0, 0}, [&] {
             m.At({0, 2.2f, 0}, {0, 0, 0}, [&] { m.RoundedBox({DoorW - .25f, .08f, .1f}, .02f, frame); });
@@ -200,19 +229,43 @@ void ShopFront(MeshBuilder& m, Places& places) {
     places["customers.exit"] = {{Vec3(DoorX + 4, 0, Front + .7f), Vec3(0)}};
 }
 
+/// The pendant lamps: where each hangs from the ceiling, its shade and how far it drops.
+struct Lamp {
+    Vec3 at;
+    Color shade;
+    float drop;
+};
+const Lamp ShopLamps[] = {{{-1.8f, H, -2.6f}, colors::Tomato, .5f},
+                          {{1.8f, H, -2.6f}, colors::Teal, .6f},
+                          {{0, H, .3f}, colors::Sunflower, .45f},
+                          {{-1.8f, H, 3.0f}, colors::Teal, .55f},
+                          {{1.8f, H, 3.0f}, colors::Tomato, .5f}};
+
 void Lamps(MeshBuilder& m) {
-    const struct {
-        Vec3 at;
-        Color shade;
-        float drop;
-    } lamps[] = {{{-1.8f, H, -2.6f}, colors::Tomato, .5f},
-                 {{1.8f, H, -2.6f}, colors::Teal, .6f},
-                 {{0, H, .3f}, colors::Sunflower, .45f},
-                 {{-1.8f, H, 3.0f}, colors::Teal, .55f},
-                 {{1.8f, H, 3.0f}, colors::Tomato, .5f}};
-    for (const auto& l : lamps)
+    for (const Lamp& l : ShopLamps)
         m.At(l.at, {0, 0, 0}, [&] { BuildPendantLamp(m, l.shade, l.drop); });
 }
+
+/// The street's row of houses: house `i`'s place along the far pavement, and its walls' height.
+constexpr int HouseCount = 11;
+constexpr float HouseScale = .92f;
+Vec3 HouseAt(int i) { return {static_cast<float>(i) * 2.9f - 14.5f, 0, Front + 15.5f}; }
+float HouseHeight(int i) {
+    constexpr float heights[] = {3.1f, 2.7f, 3.4f};
+    return heights[i % 3];
+}
+/// A house's windows, in its own space: the middle of each and its width (the wide one is the
+/// shop window on the ground floor).
+struct HouseWindow {
+    Vec2 at;
+    float width;
+};
+std::array<HouseWindow, 4> HouseWindows(float h) {
+    return {{{{-.8f, h - .7f}, .5f}, {{.8f, h - .7f}, .5f}, {{0, h - .7f}, .5f}, {{.6f, .9f}, 1.2f}}};
+}
+/// Where the street lamp stands, on the near pavement right of the door.
+constexpr Vec3 StreetLampAt{2.3f, 0, Front + 2.8f};
+constexpr float StreetLampHeight = 2.52f;
 
 /// Colours seen through the glass are a little hazed towards the sky.
 Color Haze(Color c) { return Mix(c, Hex("#EAF8FF"), .16f); }
@@ -226,13 +279,12 @@ void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning) {
         m.Extrude({{-1.7f, 0}, {1.7f, 0}, {0, 1.05f}}, 2.3f, Haze(blueRoof ? Hex("#6679B5") : Hex("#D9614C")), .05f);
     });
     m.At({0, h, -1.16f}, {0, 0, 0}, [&] { m.Polygon({{-1.35f, 0}, {1.35f, 0}, {0, .82f}}, Haze(Light(wall, .3f))); });
-    for (Vec2 w : {Vec2(-.8f, h - .7f), Vec2(.8f, h - .7f), Vec2(0, h - .7f), Vec2(.6f, .9f)}) {
-        const float width = w.y < 1 ? 1.2f : .5f;
-        m.At({w.x, w.y, -1.02f}, {0, 0, 0}, [&] {
-            m.RoundedBox({width + .12f, .76f, .06f}, .02f, Haze(Color::White));
+    for (const HouseWindow& w : HouseWindows(h)) {
+        m.At({w.at.x, w.at.y, -1.02f}, {0, 0, 0}, [&] {
+            m.RoundedBox({w.width + .12f, .76f, .06f}, .02f, Haze(Color::White));
         });
-        m.At({w.x, w.y, -1.06f}, {0, 0, 0},
-             [&] { m.Polygon(MeshBuilder::Rectangle(width, .62f), Haze(Hex("#5E9FD6"), Hex("#A5D8F5"))); });
+        m.At({w.at.x, w.at.y, -1.06f}, {0, 0, 0},
+             [&] { m.Polygon(MeshBuilder::Rectangle(w.width, .62f), Haze(Hex("#5E9FD6"), Hex("#A5D8F5"))); });
     }
     m.At({-.8f, .65f, -1.02f}, {0, 0, 0}, [&] { m.RoundedBox({.65f, 1.3f, .06f}, .02f, Haze(Dark(wall, .45f))); });
     m.At({.6f, 1.35f, -1}, {0, 0, 0}, [&] { Awning(m, 1.5f, 7, Haze(awning), .4f); });
@@ -290,20 +342,42 @@ Model Street() {
         });
     }
     const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
-    const float heights[] = {3.1f, 2.7f, 3.4f};
-    for (int i = 0; i < 11; ++i) {
-        m.At({static_cast<float>(i) * 2.9f - 14.5f, 0, f + 15.5f}, {0, 0, 0}, Vec3(.92f),
-             [&] { House(m, walls[i % 5], heights[i % 3], i % 2 == 1, i % 2 ? colors::Teal : colors::Tomato); });
+    for (int i = 0; i < HouseCount; ++i) {
+        m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale),
+             [&] { House(m, walls[i % 5], HouseHeight(i), i % 2 == 1, i % 2 ? colors::Teal : colors::Tomato); });
     }
     for (float x : {-9.3f, -4.4f, 1.2f, 6.4f})
         m.At({x, 0, f + 12}, {0, 0, 0}, [&] { Tree(m, 1.05f); });
     m.At({-1.9f, -.1f, f + 8.2f}, {0, 0, 0}, Vec3(.85f), [&] { Car(m); });
-    m.At({2.3f, 0, f + 2.8f}, {0, 0, 0}, [&] {
+    m.At(StreetLampAt, {0, 0, 0}, [&] {
         m.Lathe({{.1f, 0}, {.05f, .5f}, {.035f, 2.4f}}, 8, Haze(colors::DeepTeal));
-        m.At({0, 2.52f, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.17f), Haze(Hex("#FFF4C2")), 12, 8); });
+        m.At({0, StreetLampHeight, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(.17f), Haze(Hex("#FFF4C2")), 12, 8); });
     });
     return Finish(m, {{"street.left", {{Vec3(-14, 0, f + 2.6f), Vec3(0, 90, 0)}}},
                       {"street.right", {{Vec3(14, 0, f + 2.6f), Vec3(0, -90, 0)}}}});
+}
+
+Model DuskLights() {
+    MeshBuilder m;
+    const Color warm = Hex("#FFE9A0");
+    m.Lit(1, [&] {
+        for (const Lamp& l : ShopLamps) {
+            // A glow round the shade's mouth, seen from below, and the pool it throws on the tiles.
+            m.At(l.at - Vec3(0, l.drop + .2f, 0), {180, 0, 0}, [&] { m.SoftPatch(.55f, .55f, .4f, .85f, warm); });
+            m.At({l.at.x, .006f, l.at.z}, {0, 0, 0}, [&] { m.SoftPatch(1, 1, .9f, .3f, warm); });
+        }
+        for (int i = 0; i < HouseCount; ++i) {
+            m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale), [&] {
+                for (const HouseWindow& w : HouseWindows(HouseHeight(i))) {
+                    m.At({w.at.x, w.at.y, -1.07f}, {-90, 0, 0},
+                         [&] { m.SoftPatch(w.width - .04f, .58f, 0, .95f, Hex("#FFD36A")); });
+                }
+            });
+        }
+        m.At(StreetLampAt + Vec3(0, StreetLampHeight, -.2f), {-90, 0, 0},
+             [&] { m.SoftPatch(.2f, .2f, .35f, .8f, warm); });
+    });
+    return Finish(m);
 }
 
 Model ShopRoom() {

@@ -31,4 +31,9 @@ inline constexpr float ShopHeight = 3.3f;
 /// the door's "exit".
 [[nodiscard]] Model Street();
 
+/// The lights that come on at dusk, all soft and glowing, in the room's space: a warm glow under
+/// each pendant lamp's shade and its pool on the floor, the street's lit windows and the street
+/// lamp's halo. Its only mesh is the transparent one; the scene fades it in as the day darkens.
+[[nodiscard]] Model DuskLights();
+
 } // namespace content

@@ -48,6 +48,7 @@ namespace {
 constexpr float DEBUG_FIELD_OF_VIEW = 60; ///< Vertical, degrees, of the testers' fixed viewpoints.
 constexpr float WALL = 0.2f;              ///< Thickness of the walls' colliders, metres, outside the room.
 constexpr float DOOR_WIDTH = 1.3f;        ///< The opening in the glass front, metres, centred on the entrance.
+constexpr int GLOW_DRAW_ORDER = 3001;     ///< Over the other see-through things: shadows and glass.
 const engine::Color BehindTheStreet = engine::Color::Hex("#9ADBFF");
 
 void DayLight() {
@@ -130,6 +131,18 @@ void StreetAtDusk(WorkingDaySystem& day) {
     if (street) day.street = street->GetAllInChildren<engine::MeshRenderer>(true);
 }
 
+/// The lamps' glow and the street's lit windows, faded in by the working day as it darkens. One
+/// see-through renderer; it starts unseen, as the day does.
+void LightsAtDusk(engine::Transform& shop, WorkingDaySystem& day) {
+    static const Model lights = DuskLights();
+    SceneObject& object = SceneObject::Create("Dusk lights", &shop);
+    engine::Material glow;
+    glow.transparent = true;
+    glow.drawOrder = GLOW_DRAW_ORDER;
+    glow.color = engine::Color::White.WithAlpha(0);
+    day.lights.emplace_back(&object.Add<engine::MeshRenderer>(lights.transparent, glow));
+}
+
 /// The game systems of the level under their registry. The working day comes first: it restores
 /// the saved clock time, which the restores of progression and the box storage record again.
 SceneObject& Systems(engine::Scene& scene, const Model& room) {
@@ -149,6 +162,7 @@ SceneObject& Systems(engine::Scene& scene, const Model& room) {
 void Props(Transform& shop, const Model& room, WorkingDaySystem& day) {
     BuildBin(shop, room.At("bin"));
     day.SetSignBoard(&BuildSignBoard(shop, room.At("openSign")));
+    LightsAtDusk(shop, day);
 }
 
 /// An object at a place, with a trigger box `size` metres standing on the floor there.

@@ -53,13 +53,17 @@ using namespace scenery;
 namespace {
 
 constexpr float TAG_UNITS = scenery::WORLD_UNITS;
+constexpr float TAG_NAME_SIZE = 44;     ///< Canvas units of the bare tag (millimetres), long names fit smaller.
+constexpr float TAG_PRICE_SIZE = 48;    ///< As the name's; the price is what a shopper looks for.
+constexpr float TAG_THICKENING = .07f;  ///< Of the em: heavier than the screens' text, so it holds at a distance.
 constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
 constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
+constexpr float SHELF_RING_LEAN = 20;   ///< Degrees the target shelf's ring leans back, towards the goods.
 constexpr float SHELF_HEIGHT = 0.34f;   ///< Height of a shelf's hold target above its floor, metres.
 constexpr float ARROW_CLEARANCE = .35f; ///< Metres above a unit's top where its arrow bobs.
 const engine::Color TagInk = engine::Color::Hex("#3B3054");
-const engine::Color PriceInk = engine::Color::Hex("#FFFFFF");
+const engine::Color PriceInk = engine::Color::Hex("#3B3054"); ///< Ink on the sunflower pill, read from afar.
 const engine::Color SignInk = engine::Color::Hex("#FFFFFF");
 
 /// The models that repeat, built once per run and shared by every copy.
@@ -67,6 +71,7 @@ struct ModelCache {
     std::map<Grocery, Model> closed, open, single;
     Model arrow;
     Model tag;
+    std::map<UnitKind, Model> rings; ///< The target shelf's ring, one size to a kind of unit.
 
     static ModelCache& Get() {
         static ModelCache cache;
@@ -75,6 +80,11 @@ struct ModelCache {
     const Model& Closed(Grocery g) { return scenery::Cached(closed, g, ClosedBox); }
     const Model& Open(Grocery g) { return scenery::Cached(open, g, OpenBox); }
     const Model& Single(Grocery g) { return scenery::Cached(single, g, GroceryModel); }
+    const Model& Ring(UnitKind kind, Vec3 shelfSize) {
+        auto it = rings.find(kind);
+        if (it == rings.end()) it = rings.emplace(kind, ShelfHighlight(shelfSize.x + .1f, SHELF_HEIGHT + .04f)).first;
+        return it->second;
+    }
 };
 
 /// A pulsing outline on `object`, off until an interaction lights it.
@@ -194,6 +204,8 @@ engine::Ref<PriceView> BuildTag(Transform& unit, const Model& model, int shelf) 
     SceneObject& tag = SceneObject::Create("Tag " + n, &unit);
     tag.SetLayer(engine::Layers::Interactive);
     Local(tag.GetTransform(), face);
+    // The tag is the bare plate scaled up to the unit's own, texts and tap box with it.
+    tag.GetTransform().SetLocalScale(Vec3(face.scale));
     // The plate is baked into the shelf; this copy a millimetre in front is what the outline traces.
     // The texts lie in front of the plate's face and of its price pill, 7 mm out.
     SceneObject& plate = scenery::Put("Plate", tag.GetTransform(), cache.tag, {{0, 0, -.001f}, Vec3(0)});
@@ -206,12 +218,16 @@ engine::Ref<PriceView> BuildTag(Transform& unit, const Model& model, int shelf) 
     const Place& price = model.At("tag" + n + ".price");
     const auto toCanvas = [&](const Place& p) {
         const Vec3 local = glm::inverse(engine::FromEuler(face.eulerDegrees)) * (p.position - face.position);
-        return Vec2(local.x, local.y) * TAG_UNITS;
+        return Vec2(local.x, local.y) / face.scale * TAG_UNITS;
     };
     engine::Text& label =
-        WorldLabel(canvas, "Name", toCanvas(name), {200, 70}, 40, TagInk, engine::TextAnchor::MiddleCenter);
-    engine::Text& value =
-        WorldLabel(canvas, "Price", toCanvas(price), {150, 70}, 40, PriceInk, engine::TextAnchor::MiddleCenter);
+        WorldLabel(canvas, "Name", toCanvas(name), {200, 70}, TAG_NAME_SIZE, TagInk, engine::TextAnchor::MiddleCenter);
+    label.SetBestFit(true, TAG_NAME_SIZE * .7f, TAG_NAME_SIZE);
+    engine::Text& value = WorldLabel(canvas, "Price", toCanvas(price), {150, 70}, TAG_PRICE_SIZE, PriceInk,
+                                     engine::TextAnchor::MiddleCenter);
+    value.SetBestFit(true, TAG_PRICE_SIZE * .7f, TAG_PRICE_SIZE);
+    label.SetThickening(TAG_THICKENING);
+    value.SetThickening(TAG_THICKENING);
     engine::RectTransform& markerRect = engine::CreateUiObject("Cost change", &canvas.GetTransform());
     markerRect.SetSizeDelta({56, 56});
     markerRect.SetAnchoredPosition(toCanvas(price) + Vec2(0, 78));
@@ -253,6 +269,14 @@ engine::Ref<Shelf> BuildShelf(Transform& unit, const Model& model, UnitKind kind
     }
     auto& shelf = o.Add<Shelf>();
     shelf.Setup(std::move(first), BuildTag(unit, model, index), std::move(presets));
+    // A shelf that can take the carried box shows a ring round its front; the ring is the
+    // highlight itself, so its own outline pass stays off.
+    SceneObject& ring = scenery::Put("Highlight", o.GetTransform(), ModelCache::Get().Ring(kind, size),
+                                     {{0, SHELF_HEIGHT / 2 - .04f, -(size.z / 2 + .03f)}, Vec3(SHELF_RING_LEAN, 0, 0)});
+    auto& ringOutline = ring.Add<engine::Outline>();
+    ringOutline.SetEnabled(false);
+    ring.SetActive(false);
+    shelf.SetOutline(&ringOutline, {}, false);
     return &shelf;
 }
 

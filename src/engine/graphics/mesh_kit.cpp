@@ -399,12 +399,12 @@ void MeshBuilder::SoftPatch(float width, float depth, float feather, float alpha
     };
     // Four rings and three segments to a corner: a smooth enough fall-off at a third of the
     // triangles of a finer patch, which matters as every shadow and pane is one.
-    constexpr int Rings = 4;
+    const int Rings = feather > 0 ? 4 : 0; // no feather: the core alone, a hard-edged pane
     constexpr int CornerSegments = 3;
     std::vector<std::vector<Vec2>> rings;
     std::vector<float> alphas;
     for (int k = 0; k < Rings; ++k) {
-        const float t = static_cast<float>(k) / (Rings - 1);
+        const float t = static_cast<float>(k) / static_cast<float>(Rings - 1);
         const float r = feather * t + 1e-4f;
         rings.push_back(RoundedRect(width + 2 * r, depth + 2 * r, r, CornerSegments));
         alphas.push_back(alpha * (1 - t * t * (3 - 2 * t)));

@@ -118,7 +118,7 @@ public:
     void Extrude(const std::vector<Vec2>& points, float depth, const Paint& paint, float bevel = 0,
                  const std::function<std::optional<Color>(int edge)>& sideColor = {});
     /// A soft rounded patch in the x-z plane facing up: full `alpha` over `width` × `depth`, fading
-    /// out over `feather`. Goes to the transparent mesh.
+    /// out over `feather` (none: a hard-edged pane of two triangles). Goes to the transparent mesh.
     void SoftPatch(float width, float depth, float feather, float alpha, Color color);
     /// The soft dark ground patch #5A3345 under an object, lifted 4 mm.
     void Blob(float width, float depth, float feather, float alpha = 0.3f, Vec3 at = Vec3(0, 0.004f, 0));

@@ -270,6 +270,11 @@ void WorkingDaySystem::UpdateLighting() {
     for (const auto& renderer : street) {
         if (renderer) renderer->material.color = streetTint;
     }
+    for (const auto& renderer : lights) {
+        if (!renderer) continue;
+        renderer->material.color = engine::Color::White.WithAlpha(sky);
+        renderer->SetEnabled(sky > 0); // by day they cost nothing
+    }
     if (engine::Camera* camera = engine::Camera::Main())
         camera->backgroundColor = engine::Color::Lerp(skybox.dayTop, skybox.duskTop, sky);
 }

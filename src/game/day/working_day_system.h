@@ -51,6 +51,9 @@ public:
     /// The street's tint at dusk: multiplied in, it comes close to blending the street 42% of the
     /// way towards a deep violet (#6A4FA8).
     engine::Color streetDuskTint = engine::Color::Hex("#CFC0F2");
+    /// Lights that come on as the day darkens (the lamps' glow, the street's lit windows): their
+    /// tint's alpha follows the sky, 0 by day, 1 at dusk. Set by the level; may be empty.
+    std::vector<engine::Ref<engine::MeshRenderer>> lights;
 
     /// Called by the systems scope; either may be null.
     void Construct(CustomerSystem* customerSystem, Core::Systems::SaveSystem::SaveSystem* saveSystem);
