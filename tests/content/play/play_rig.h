@@ -23,16 +23,20 @@ protected:
     PlayRig()
         : files(std::make_shared<testing_support::MemoryFiles>()) {}
 
-    /// One run of the program.
+    /// One run of the program on a screen of `screen` pixels.
     struct Run {
+        explicit Run(engine::Vec2 screen = {1080, 2340})
+            : bot{modules.input, [this] { app.Frame(kFrame); }, screen} {
+            modules.SetScreen(screen);
+        }
         engine::Application app{engine::ApplicationSettings{.version = "1.0.0", .seed = 7, .fixedFrameTime = kFrame}};
         testing_support::Modules modules{app};
-        testing_support::Bot bot{modules.input, [this] { app.Frame(kFrame); }, {1080, 2340}};
+        testing_support::Bot bot;
     };
 
     /// Starts the game and runs it until the shop is playable and its day has opened.
     void StartInTheShop() {
-        run.emplace();
+        run.emplace(screen);
         engine::Application& app = run->app;
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
@@ -77,6 +81,8 @@ protected:
     testing_support::Bot& bot() { return run->bot; }
 
     std::shared_ptr<testing_support::MemoryFiles> files;
+    /// Pixels; a tall phone's unless a test sets another before starting.
+    engine::Vec2 screen{1080, 2340};
     std::optional<Run> run;
 };
 
