@@ -37,6 +37,9 @@ protected:
         [[nodiscard]] bool Inside(engine::Vec2 size) const {
             return !behind && min.x >= 0 && min.y >= 0 && max.x <= size.x && max.y <= size.y;
         }
+        [[nodiscard]] bool Overlaps(const ScreenBox& o) const {
+            return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+        }
         [[nodiscard]] bool Holds(engine::Vec2 p) const {
             return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
         }
@@ -121,7 +124,22 @@ protected:
                                   std::abs(Player::Instance->CameraPlace->LocalEulerAngles().x -
                                            till->CameraMover()->DefaultCamera()->LocalEulerAngles().x) < 1;
             const auto products = belt->Owner().GetAllInChildren<ContainerProduct>(false);
-            if (tillView) ExpectOnScreen("the belt's front product", Drawn(products.front()->Owner()));
+            if (tillView) {
+                const engine::SceneObject& product = products.front()->Owner();
+                const ScreenBox box = Drawn(product);
+                ExpectOnScreen("the belt's front product", box);
+                // Nor does the till's own kit stand in front of it.
+                const engine::Vec3 eye = engine::Camera::Main()->GetTransform().Position();
+                const float away = glm::distance(eye, product.GetTransform().Position());
+                for (const engine::Component* kit : {static_cast<const engine::Component*>(games.Register()),
+                                                     static_cast<const engine::Component*>(games.GetTerminal())}) {
+                    if (!kit->Owner().ActiveInHierarchy()) continue;
+                    const ScreenBox in = Drawn(kit->Owner());
+                    const bool nearer = glm::distance(eye, kit->GetTransform().Position()) < away;
+                    Check("the belt's front product in the clear of the " + kit->Owner().Name(),
+                          !nearer || !box.Overlaps(in), box.Text() + " behind " + in.Text());
+                }
+            }
             if (FingerOn(belt->GetTransform())) ExpectFingerOn("the belt", Solid(*belt->_tapReceiver));
         } else if (!till->IsPaymentInProgress() && front && front->CustomerPaymentInHand() &&
                    front->CustomerPaymentInHand()->Owner().ActiveInHierarchy()) {
