@@ -34,9 +34,9 @@
 #include "game/till/products_on_belt.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
-#include "playtest/game_process.h"
 #include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
+#include "support/game_process.h"
 #include <typeinfo>
 
 #include <CLI/CLI.hpp>
@@ -79,6 +79,14 @@ double ResidentMegabytes() {
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+/// Goods checked out at the till and not yet paid for.
+int CheckedOutGoods() {
+    CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>();
+    const CheckoutController* checkout = till ? till->CheckoutController() : nullptr;
+    if (!checkout || !checkout->CheckedOutPlace) return 0;
+    return static_cast<int>(checkout->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
+}
+
 /// Goods on their way to the till while the day runs: in shoppers' hands, on the belt and checked out.
 int GoodsInPlay() {
     int inPlay = 0;
@@ -89,11 +97,8 @@ int GoodsInPlay() {
     if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
         if (till->Belt())
             inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
-        if (till->CheckoutController() && till->CheckoutController()->CheckedOutPlace)
-            inPlay += static_cast<int>(
-                till->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(true).size());
     }
-    return inPlay;
+    return inPlay + CheckedOutGoods();
 }
 
 /// The wallet's movements as the game announces them, checked against what it holds.
@@ -153,9 +158,11 @@ public:
     [[nodiscard]] int Sold() const { return _sold; }
     [[nodiscard]] int Expected() const { return _goods + _bought - _sold - _binned; }
     [[nodiscard]] int Binned() const { return _binned; }
-    /// The level came back with `change` goods more (or fewer) than it went away with.
-    void Restarted(int change) {
+    /// The level came back with `change` goods more (or fewer) than it went away with, and with
+    /// `topUp` coins a tutorial gave as it started over.
+    void Restarted(int change, double topUp) {
         _goods += change;
+        _coins += topUp;
         _binning = {};
     }
     /// Books the goods of each box that has come into the shop since the last look, bought or
@@ -383,7 +390,8 @@ int Play(const Options& options) {
     // from what the shop holds once it is back.
     struct Reload {
         float coins = 0;
-        int goods = 0, inPlay = 0, expected = 0;
+        /// The books count goods as sold once checked out; unpaid, they come back with the shop.
+        int goods = 0, inPlay = 0, expected = 0, checkedOut = 0;
         bool tutorial = false;
     } reload;
     int lostAtQuit = 0, resetByTutorials = 0;
@@ -392,8 +400,8 @@ int Play(const Options& options) {
     RecklessPlayer reckless(
         game, options.seed,
         [&] {
-            reload = {SavedCoins(), Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
-                      ITutorials::AnyActive()};
+            reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
+                      CheckedOutGoods(), ITutorials::AnyActive()};
             ledger.Forget();
             watching = false;
         },
@@ -415,25 +423,28 @@ int Play(const Options& options) {
             if (options.trace)
                 std::fprintf(stderr, "%8.1f  back: coins %.2f -> %.2f, goods %d (+%d in play) -> %d\n",
                              game.GameSeconds(), reload.coins, coins, reload.goods, reload.inPlay, goods);
-            if (std::abs(coins - reload.coins) > 0.011f)
+            // A tutorial started over tops the wallet up to what its purchases need, as it did the
+            // first time; no restart takes coins away.
+            const bool topUp = (reload.tutorial || ITutorials::AnyActive()) && coins > reload.coins;
+            if (std::abs(coins - reload.coins) > 0.011f && !topUp)
                 faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                  std::to_string(reload.coins) + " coins into " + std::to_string(coins));
-            // Goods a shopper had picked up and not yet paid for leave with the shoppers when the
-            // game closes, and an unfinished tutorial sets the shop out afresh; the rest of the shop
-            // comes back as it was, and the books go on from it.
-            // Goods on their way anywhere (in a shopper's hands, flying to a shelf) are not kept.
+            // Goods a shopper had picked up and not yet paid for go back on their shelf when the
+            // game closes, unless it has been stocked full again meanwhile; an unfinished tutorial
+            // sets the shop out afresh. The rest of the shop comes back as it was, and the books go
+            // on from it.
             const int change = goods - reload.expected;
             if (reload.tutorial) {
                 resetByTutorials += change;
             } else {
-                lostAtQuit -= change;
-                if (goods > reload.expected || goods < reload.goods)
+                lostAtQuit -= change - reload.checkedOut;
+                if (goods > reload.expected + reload.checkedOut || goods < reload.goods)
                     faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                      std::to_string(reload.goods) + " goods (and " +
                                      std::to_string(reload.expected - reload.goods) + " on their way) into " +
                                      std::to_string(goods));
             }
-            ledger.Restarted(change);
+            ledger.Restarted(change, topUp ? coins - reload.coins : 0);
             ledger.Listen();
             ledger.Know();
             watching = true;
@@ -471,15 +482,24 @@ int Play(const Options& options) {
             watching = false;
             watch.Clear();
             const int goodsBefore = Shopkeeper::GoodsInTheShop();
+            const float coinsBefore = SavedCoins();
             if (!keeper.StartNextDay()) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
             reloads.during.clear();
-            if (Shopkeeper::GoodsInTheShop() != goodsBefore)
+            // A tutorial the closing hour stopped starts over, with the shop as it first set it out.
+            if (ITutorials::AnyActive()) {
+                game.StepSeconds(1);
+                const int change = Shopkeeper::GoodsInTheShop() - goodsBefore;
+                resetByTutorials += change;
+                // It tops the wallet up to what its purchases need, as it did the first time.
+                ledger.Restarted(change, std::max(0.0f, SavedCoins() - coinsBefore));
+            } else if (Shopkeeper::GoodsInTheShop() != goodsBefore) {
                 faults.push_back("day " + std::to_string(days + 1) + " starts with " +
                                  std::to_string(Shopkeeper::GoodsInTheShop()) +
                                  " goods where the day before ended with " + std::to_string(goodsBefore));
+            }
             ledger.Listen();
             ledger.Know();
             watching = true;

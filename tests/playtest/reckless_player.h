@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/game_enums.h"
-#include "playtest/game_process.h"
+#include "support/game_process.h"
 
 #include <functional>
 #include <random>
@@ -11,6 +11,8 @@
 class Shelf;
 
 namespace playtest {
+
+using testing_support::GameProcess;
 
 /// What the reckless player did with each kind of move, for the summary.
 struct RecklessStats {

@@ -560,6 +560,15 @@ bool Shopkeeper::StockFromHands() {
         return false;
     }
     _game.StepSeconds(0.3f);
+    // A shelf stocked full ends its part of the interaction; one that a shopper has taken from
+    // since takes goods again once the player turns away from the unit and back, as a player does.
+    if (unit->IsPlayerEnter() && !shelf->IsInInteraction()) {
+        const engine::Vec3 here = testing_support::Bot::Position();
+        _game.Bot().Face(here + (here - unit->GetTransform().Position()), 10);
+        _game.StepSeconds(0.3f);
+        _game.Bot().Face(unit->GetTransform().Position(), 3);
+        _game.StepSeconds(0.3f);
+    }
     const int before = shelf->ItemsCount();
     // The hold area's middle first, then lower: seen from the stand point, the tag of the shelf above
     // can hide the middle, and a press that lands on a tag opens its price screen on release.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/game_enums.h"
-#include "playtest/game_process.h"
+#include "support/game_process.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,8 @@ class TutorialGuide;
 }
 
 namespace playtest {
+
+using testing_support::GameProcess;
 
 /// What the bot has done, and what went wrong on the way.
 struct ShopkeeperStats {

@@ -12,6 +12,8 @@
 #include "game/framework/utils/extension_methods.h"
 #include "game/framework/utils/resources.h"
 
+#include <algorithm>
+
 using Drovi::Tweens::TweenExtensions;
 
 namespace {
@@ -156,6 +158,8 @@ bool Shelf::TryTakeItem(engine::Ref<ContainerProduct>& item) {
     item = _items.back();
     _items.pop_back();
     if (_items.empty()) productType = ProductType::NoType;
+    std::erase_if(_lent, [](const auto& lent) { return !lent; });
+    _lent.push_back(item);
     return true;
 }
 
@@ -164,7 +168,23 @@ void Shelf::Clear() {
         if (item) engine::Destroy(item->Owner());
     }
     _items.clear();
+    _lent.clear();
     productType = ProductType::NoType;
+}
+
+GameStorage::ShelfData Shelf::GenerateData() const {
+    ProductType type = productType;
+    int unpaid = 0;
+    for (const auto& item : _lent) {
+        if (!item || item->Owner().DestroyRequested()) continue;
+        // A shelf emptied by shoppers and stocked with another product can take none of them back.
+        if (type == ProductType::NoType) type = item->ProductType();
+        if (item->ProductType() == type) ++unpaid;
+    }
+    if (type == ProductType::NoType) return {ProductType::NoType, 0};
+    const PositionsPreset* preset = FindPreset(type);
+    const int places = preset ? static_cast<int>(preset->Positions().size()) : PlacesCount();
+    return {type, std::min(ItemsCount() + unpaid, places)};
 }
 
 void Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {

@@ -16,7 +16,8 @@ class EconomicsSystem;
 
 /// One shelf of a unit: the items of one product at the places of that product's preset. It is
 /// stocked by a hold while the player carries a box, gives items to shoppers one at a time and
-/// is saved as (product, amount).
+/// is saved as (product, amount). The amount counts the goods shoppers carry unpaid, so that a
+/// game closed mid-day puts them back on the shelf instead of losing them with the shoppers.
 class Shelf final : public BaseInteractable, public IHoldable {
 public:
     static constexpr float HOLD_DELAY = 0.15f;     ///< Seconds between two items stocked by a hold.
@@ -43,7 +44,7 @@ public:
     void HoldInteract() override;
     bool TryTakeItem(engine::Ref<ContainerProduct>& item);
     void Clear();
-    [[nodiscard]] GameStorage::ShelfData GenerateData() const { return {productType, ItemsCount()}; }
+    [[nodiscard]] GameStorage::ShelfData GenerateData() const;
     void ApplyData(const GameStorage::ShelfData& shelfState);
 
 protected:
@@ -67,6 +68,8 @@ private:
     engine::Ref<PriceView> _priceView;
     std::vector<engine::Ref<PositionsPreset>> _positionsPresets;
     std::vector<engine::Ref<ContainerProduct>> _items;
+    /// Items given to shoppers; those not yet paid for (not destroyed) still count as the shelf's.
+    std::vector<engine::Ref<ContainerProduct>> _lent;
     std::shared_ptr<PriceModel> _priceModel;
     engine::Ref<engine::Collider> _interactionCollider;
     float _holdDelayTimer = 0; ///< Seconds until the next item may be stocked.

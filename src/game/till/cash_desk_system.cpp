@@ -4,7 +4,9 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_bag.h"
 #include "game/economy/economics_system.h"
+#include "game/floor/product_points.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/systems_scope.h"
 #include "game/player/dualstick_controller.h"
 #include "game/player/player.h"
 #include "game/till/camera_mover.h"
@@ -91,6 +93,12 @@ void CashDeskSystem::OnPaymentMinigameSuccess(float loss) {
     if (ProductsOnBelt* belt = Belt()) belt->ShowCheckoutBag(false);
     const float total =
         _checkoutController && _economicsSystem ? _checkoutController->CalculateProductsPrice(*_economicsSystem) : 0;
+    // The shelves count goods until they are paid for: the sold goods leave their books before
+    // the coins for them are written, so that no close or crash keeps both.
+    if (_checkoutController) _checkoutController->RemovePaidProducts();
+    using SystemLocator::SystemsScope;
+    if (ProductPoints* points = SystemsScope::IsInitialied() ? SystemsScope::Get<ProductPoints>() : nullptr)
+        points->RecordUnits();
     if (_economicsSystem) _economicsSystem->CustomerPay(total - loss);
     if (_checkoutController) _checkoutController->ProductsPayed();
     GameEvents::OnCustomerPayed.Invoke(total - loss);

@@ -63,10 +63,13 @@ float CheckoutController::CalculateProductsPrice(const EconomicsSystem& economic
     return total;
 }
 
+void CheckoutController::RemovePaidProducts() {
+    if (!CheckedOutPlace) return;
+    for (const auto& product : CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>())
+        engine::Destroy(product->Owner());
+}
+
 void CheckoutController::ProductsPayed() {
-    if (CheckedOutPlace) {
-        for (const auto& product : CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>())
-            engine::Destroy(product->Owner());
-    }
+    RemovePaidProducts();
     OnProductsPayed.Invoke();
 }

@@ -52,6 +52,8 @@ public:
     /// in child order; 0 when nothing is checked out.
     [[nodiscard]] float CalculateProductsPrice(const EconomicsSystem& economics) const;
     /// Destroys the checked-out products, then announces the paid basket.
+    /// Destroys the checked-out products (the shopper takes them away); ProductsPayed does it too.
+    void RemovePaidProducts();
     void ProductsPayed();
 
 private:

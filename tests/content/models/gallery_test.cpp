@@ -1,4 +1,5 @@
 #include "content/models/carton.h"
+#include "content/models/gallery_shots.h"
 #include "content/models/groceries.h"
 #include "content/models/model.h"
 #include "content/models/shelf_units.h"
@@ -9,9 +10,6 @@
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
-#include "support/engine_fixture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -25,20 +23,8 @@ using namespace content;
 namespace {
 
 /// Renders models offscreen in the day light and writes them under the build folder.
-class Gallery : public testing_support::EngineTest {
+class Gallery : public models_testing::GalleryShots {
 protected:
-    void SetUp() override {
-        try {
-            _context = std::make_unique<HeadlessGlContext>();
-            _device = std::make_shared<GlRenderDevice>();
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
-        _module = &app.AddModule<GraphicsModule>(_device);
-        _module->light = Lighting::Day();
-        std::filesystem::create_directories(CM_GALLERY_DIR);
-    }
-
     /// Puts a model in the scene at `position` turned by `yaw`; returns its object.
     SceneObject& Show(const Model& model, Vec3 position = Vec3(0), float yaw = 0) {
         auto& o = SceneObject::Create("Model");
@@ -86,28 +72,14 @@ protected:
     }
 
     void Shoot(const std::string& name, Vec3 eye, Vec3 euler, float fov, Color background, int width, int height) {
-        _module->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        auto& cameraObject = SceneObject::Create("Camera");
-        cameraObject.GetTransform().SetPosition(eye);
-        cameraObject.GetTransform().SetEulerAngles(euler);
-        auto& camera = cameraObject.Add<Camera>();
-        camera.fieldOfView = fov;
-        camera.nearClip = 0.05f;
-        camera.farClip = 200;
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = background;
-        Step();
-        EXPECT_TRUE(_module->SaveScreenshot(std::string(CM_GALLERY_DIR) + "/" + name + ".png")) << name;
-        DestroyImmediate(cameraObject);
-        for (SceneObject* o : _shown)
-            DestroyImmediate(*o);
-        _shown.clear();
+        GalleryShots::Shoot(
+            name,
+            [&](Transform& t) {
+                t.SetPosition(eye);
+                t.SetEulerAngles(euler);
+            },
+            fov, 200, background, width, height);
     }
-
-    std::unique_ptr<HeadlessGlContext> _context;
-    std::shared_ptr<GlRenderDevice> _device;
-    GraphicsModule* _module = nullptr;
-    std::vector<SceneObject*> _shown;
 };
 
 bool Inside(const Bounds& b, Vec3 p, float slack = 1e-3f) {

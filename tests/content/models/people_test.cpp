@@ -1,4 +1,5 @@
 #include "content/models/emotion_bubble.h"
+#include "content/models/gallery_shots.h"
 #include "content/models/groceries.h"
 #include "content/models/people.h"
 #include "content/models/person_animation.h"
@@ -8,9 +9,6 @@
 #include "engine/graphics/graphics_module.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/gl/headless_gl_context.h"
-#include "support/engine_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,20 +240,8 @@ TEST(People, PropsAndBubblesHaveTheirPlaces) {
 }
 
 /// Pictures of the people, offscreen, in the day light.
-class PeopleGallery : public testing_support::EngineTest {
+class PeopleGallery : public models_testing::GalleryShots {
 protected:
-    void SetUp() override {
-        try {
-            _context = std::make_unique<HeadlessGlContext>();
-            _device = std::make_shared<GlRenderDevice>();
-        } catch (const GlUnavailable& e) {
-            FAIL() << "the renderer cannot start: " << e.what();
-        }
-        _module = &app.AddModule<GraphicsModule>(_device);
-        _module->light = Lighting::Day();
-        std::filesystem::create_directories(CM_GALLERY_DIR);
-    }
-
     /// Stands a person at `at`, posed in `state` at `normalized` time, with what it carries.
     Posed Pose(int index, Vec3 at, float yaw, std::string_view state, float normalized) {
         const Person person = BuildPerson(index);
@@ -268,28 +254,14 @@ protected:
     }
 
     void Shoot(const std::string& name, Vec3 eye, Vec3 target, float fov, Color background, int width, int height) {
-        _module->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        auto& cameraObject = SceneObject::Create("Camera");
-        cameraObject.GetTransform().SetPosition(eye);
-        cameraObject.GetTransform().LookAt(target);
-        auto& camera = cameraObject.Add<Camera>();
-        camera.fieldOfView = fov;
-        camera.nearClip = 0.05f;
-        camera.farClip = 100;
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = background;
-        Step();
-        EXPECT_TRUE(_module->SaveScreenshot(std::string(CM_GALLERY_DIR) + "/" + name + ".png")) << name;
-        DestroyImmediate(cameraObject);
-        for (SceneObject* o : _shown)
-            DestroyImmediate(*o);
-        _shown.clear();
+        GalleryShots::Shoot(
+            name,
+            [&](Transform& t) {
+                t.SetPosition(eye);
+                t.LookAt(target);
+            },
+            fov, 100, background, width, height);
     }
-
-    std::unique_ptr<HeadlessGlContext> _context;
-    std::shared_ptr<GlRenderDevice> _device;
-    GraphicsModule* _module = nullptr;
-    std::vector<SceneObject*> _shown;
 };
 
 /// How each person stands for the line-up, and what they carry.

@@ -16,6 +16,7 @@
 #include "game/floor/sign_board.h"
 #include "game/framework/configs/products_config.h"
 #include "game/framework/configs/progression_config.h"
+#include "game/framework/events/game_events.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/publisher/recording_publisher.h"
@@ -81,14 +82,8 @@ protected:
     }
     /// The game started as the program starts it, with the given publisher.
     void StartWith(std::shared_ptr<platform::Publisher> publisher) {
-        run.emplace();
-        engine::Application& app = run->app;
-        app.SetDevice<engine::FileStore>(files);
-        app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
-        app.SetDevice<platform::Publisher>(std::move(publisher));
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil([] { return InTheShop(); }, 8));
-        StepSeconds(3);
+        game.setUp = [publisher](engine::Application& app) { app.SetDevice<platform::Publisher>(publisher); };
+        StartInTheShop();
     }
 
     void CloseShop() {
@@ -591,6 +586,52 @@ TEST_F(DayPlay, EachAdvertisementIsAskedForAtItsMomentAndNoOther) {
         ASSERT_FALSE(HasFatalFailure()) << moment.moment;
         EXPECT_EQ(publisher->adRequests, moment.asked) << moment.moment;
     }
+}
+
+// ---- Saving --------------------------------------------------------------------------------
+
+/// Goods are the shop's until they are paid for. Those a shopper carries go back on their shelf
+/// when the game closes; paid for, they leave the saved shelves in the write that saves their
+/// coins, so that a crash just after a sale keeps one or the other, never both.
+TEST_F(DayPlay, GoodsAreTheShopsUntilTheCoinsForThemAreSaved) {
+    ReturningPlayer();
+    StartWith(std::make_shared<platform::LocalPublisher>(files));
+    BuyBox(ProductType::Apple);
+    StockTheFirstStand();
+    RaiseThePrice();
+    const auto stand = [this]() -> Shelf& { return *Find<ItemStorage>("Shop/Units/unit.fruits.0").Shelves().at(1); };
+    const int stocked = stand().ItemsCount();
+    TapTheSign();
+    ASSERT_TRUE(RunUntil([&] { return stand().ItemsCount() < stocked; }, 120)) << "a shopper takes apples";
+    // The game is put in the background and brought back, which records the shelves, then closed.
+    app().SetFocus(false);
+    Step();
+    app().SetFocus(true);
+    Step();
+    Quit();
+    StartInTheShop();
+    EXPECT_EQ(stand().ItemsCount(), stocked) << "the unpaid apples are back";
+
+    // What the file holds as the sale's coins are written is what a crash then leaves.
+    std::string atTheSale;
+    GameEvents::OnWalletCoinsAdded.Subscribe(this, 1, [&] { atTheSale = files->files["GameStorage.json"]; });
+    if (!Day().IsStoreOpen()) TapTheSign();
+    // Back at the door after the start, the player goes round the units to the till.
+    ASSERT_TRUE(bot().WalkPath(Desk()._interactionTrigger->GetTransform().TransformPoint({0.2f, 0, -1.35f}), 0.3f));
+    CheckOutTheBelt();
+    StepSeconds(1);
+    const int sold = static_cast<int>(
+        Desk().CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>().size());
+    ASSERT_GT(sold, 0);
+    TakePayment();
+    GameEvents::OnWalletCoinsAdded.Unsubscribe(this, 1);
+    ASSERT_FALSE(atTheSale.empty());
+    const float coins = Json::parse(atTheSale).at("Coins").get<float>();
+    Quit();
+    files->files["GameStorage.json"] = atTheSale;
+    StartInTheShop();
+    EXPECT_FLOAT_EQ(Saved().Coins, coins);
+    EXPECT_EQ(stand().ItemsCount(), stocked - sold) << "the sold apples stay sold";
 }
 
 } // namespace

@@ -27,16 +27,11 @@ protected:
         prefs.SetInt(Storages::DATA_VERSION_KEY, Storages::DATA_VERSION);
         prefs.Save();
         files->files["GameStorage.json"] = R"({"MusicEnabled":false,"CompletedTutorialsIndexes":[0,1,2,3,4]})";
-        run.emplace();
-        engine::Application& app = run->app;
-        app.SetDevice<engine::FileStore>(files);
-        app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
-        app.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(files));
-        app.SetDevice<engine::AudioDevice>(device);
-        app.SetDevice<engine::AudioDecoder>(std::make_shared<engine::OggDecoder>());
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil([] { return InTheShop(); }, 8));
-        StepSeconds(3);
+        game.setUp = [this](engine::Application& app) {
+            app.SetDevice<engine::AudioDevice>(device);
+            app.SetDevice<engine::AudioDecoder>(std::make_shared<engine::OggDecoder>());
+        };
+        StartInTheShop();
     }
     /// The loudest sample handed to the sound card while `act` runs and for the time after it.
     float Loudest(const std::function<void()>& act, float seconds = 0.4f) {

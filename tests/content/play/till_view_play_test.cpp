@@ -151,6 +151,8 @@ protected:
         }
     }
 
+    /// Pixels.
+    engine::Vec2 screen{0};
     std::map<std::string, int> checked;
     std::map<std::string, std::string> faults;
     std::vector<std::string> reported;
@@ -159,6 +161,7 @@ protected:
 
 TEST_P(TillView, EverythingToTapAtTheTillIsWhollyOnTheScreenWithTheFingerOnIt) {
     screen = GetParam();
+    game.screen = screen;
     files->files["preferences.json"] = R"({"Storages_data_version":3,"priceDataVersion":2})";
     files->files["GameStorage.json"] =
         nlohmann::json{{"IsInitialLaunch", false}, {"CompletedTutorialsIndexes", {0, 1}}}.dump();

@@ -287,7 +287,7 @@ TEST_F(TutorialPlay, NeitherTheBinNorAThrowTakesTheFirstProductsOnlyBoxBeforeItI
 TEST_F(TutorialPlay, APlayerWhoWalksStraightWhereTheTutorialTurnsThemCanTapWhereItsFingerPoints) {
     Seed(AfterTheFirstTwo);
     Start();
-    engine::Input& input = run->modules.input;
+    engine::Input& input = game.Modules().input;
     // Only the left stick, pushed straight ahead, and a tap where the finger is.
     const auto walk = [&](float seconds) {
         input.FingerDown(1, {270, 421});
@@ -347,7 +347,7 @@ TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtB
     ASSERT_TRUE(RunUntil([&] { return TutorialSteps::Overlay()->ActiveSelf(); }, 3));
     StepSeconds(0.5f);
     // A finger drags the handle onto the market price's mark and, still down, on past it.
-    engine::Input& input = run->modules.input;
+    engine::Input& input = game.Modules().input;
     const engine::Vec2 from = price._slider->handleRect->ScreenRect().Center();
     // Just past the mark: the slider's steps round down.
     const engine::Vec2 mark = price._hintSlider->handleRect->ScreenRect().Center() + engine::Vec2(4, 0);
@@ -480,7 +480,7 @@ TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfte
          {TillApproach{{-1.1f, 0, 1.2f}, 0}, TillApproach{{-1.1f, 0, 2.0f}, 0}, TillApproach{{-1.0f, 0, 2.6f}, 1},
           TillApproach{{0.5f, 0, 1.8f}, 1}, TillApproach{{0.5f, 0, 2.5f}, 0}, TillApproach{{1.5f, 0, 0.8f}, 1}}) {
         SCOPED_TRACE(engine::Format("standing at {0:F1}, {1:F1}, tapping {2}", c.standing.x, c.standing.z, c.tapped));
-        if (run) Quit();
+        if (game.Running()) Quit();
         files = std::make_shared<testing_support::MemoryFiles>();
         reported.clear();
         Seed(AfterTheFirstTwo);
@@ -512,7 +512,7 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
     // The sign, from a stride inside the door to the far end of its zone.
     for (const float ahead : {0.8f, 1.8f, 2.5f, 3.2f}) {
         SCOPED_TRACE(engine::Format("{0:F1} m before the sign", ahead));
-        if (run) Quit();
+        if (game.Running()) Quit();
         files = std::make_shared<testing_support::MemoryFiles>();
         Seed(AfterTheFirstTwo);
         Start();

@@ -29,6 +29,7 @@
 #include "game/till/cash_desk_system.h"
 #include "game/till/checkout_controller.h"
 #include "game/till/products_on_belt.h"
+#include "support/fruit_catalogue.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
 
@@ -54,21 +55,7 @@ protected:
         files = std::make_shared<testing_support::MemoryFiles>();
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
-        auto products = std::make_unique<Drovi::Configs::ProductsConfig>();
-        for (auto [type, name] : {std::pair{ProductType::Apple, "Apple"}, std::pair{ProductType::Banana, "Banana"}}) {
-            Drovi::Configs::Product p;
-            p.Type = type;
-            p.cost = 1;
-            p.extraCharge = 2;
-            p.productsCapacity = kPlaces;
-            p.ProductTemplate = std::string(name) + "Item";
-            products->Products.push_back(p);
-            Resources::AddTemplate("Items",
-                                   engine::Template<ContainerProduct>(
-                                       p.ProductTemplate, [](SceneObject& o) { o.Add<ContainerProduct>(); }),
-                                   "ContainerProduct");
-        }
-        Drovi::Configs::Configs::Set(std::move(products));
+        testing_support::UseApplesAndBananas(kPlaces, 2);
         auto clock = std::make_unique<ClockConfig>();
         clock->TimeScale = 60;
         Drovi::Configs::Configs::Set(std::move(clock));

@@ -74,9 +74,9 @@ protected:
     }
 
     void PressF() {
-        run->modules.input.KeyDown(engine::Key::F);
+        game.Modules().input.KeyDown(engine::Key::F);
         Step();
-        run->modules.input.KeyUp(engine::Key::F);
+        game.Modules().input.KeyUp(engine::Key::F);
         Step();
     }
 
@@ -135,7 +135,7 @@ TEST_F(WorkingDay, ADayEndsOnceAtTheClosingHourWithItsSummaryKept) {
         EXPECT_EQ(file["IsTimeStarted"], false);
         EXPECT_EQ(file["LevelClockTime"], OPENING);
         EXPECT_EQ(file["LastCustomersCount"], c.spawned);
-        run.reset();
+        game.Kill();
     }
 }
 

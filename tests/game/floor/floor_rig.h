@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
+#include "support/fruit_catalogue.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
 
@@ -83,23 +84,7 @@ protected:
         files = std::make_shared<testing_support::MemoryFiles>();
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
-        auto products = std::make_unique<Drovi::Configs::ProductsConfig>();
-        for (auto [type, name] : {std::pair{ProductType::Apple, "Apple"}, std::pair{ProductType::Banana, "Banana"}}) {
-            Drovi::Configs::Product p;
-            p.Type = type;
-            p.cost = 1;
-            p.extraCharge = 1.5f;
-            p.productsCapacity = kCapacity;
-            p.BoxTemplate = std::string(name) + "Box";
-            p.ProductTemplate = std::string(name) + "Item";
-            products->Products.push_back(p);
-            Resources::AddTemplate("Boxes", BoxTemplate(type, p.BoxTemplate), "BoxContainer");
-            Resources::AddTemplate("Items",
-                                   engine::Template<ContainerProduct>(
-                                       p.ProductTemplate, [](engine::SceneObject& o) { o.Add<ContainerProduct>(); }),
-                                   "ContainerProduct");
-        }
-        Drovi::Configs::Configs::Set(std::move(products));
+        testing_support::UseApplesAndBananas(kCapacity, 1.5f, BoxTemplate);
 
         engine::SceneObject::Create("input").Add<InputService>();
         auto& body = engine::SceneObject::Create("player");

@@ -17,11 +17,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace playtest {
+namespace testing_support {
 
 /// The whole game as the program starts it, without a window, on a data folder that outlives it:
-/// `Start` launches the program, `Quit` closes it as closing the window does, and a later `Start`
-/// is the player coming back. The bot's fingers act on it.
+/// `Start` launches the program, `Quit` closes it as closing the window does, `Kill` ends it as a
+/// crash does, and a later `Start` is the player coming back. The bot's fingers act on it.
 class GameProcess {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -33,9 +33,12 @@ public:
 
     /// One run of the program.
     struct Run {
-        Run(std::uint64_t seed, const std::function<void()>& afterFrame)
+        Run(std::uint64_t seed, const std::function<void()>& afterFrame, engine::Vec2 screen)
             : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame})
-            , afterFrame(afterFrame) {}
+            , afterFrame(afterFrame)
+            , bot{modules.input, [this] { Frame(); }, screen} {
+            modules.SetScreen(screen);
+        }
         engine::Application app;
         const std::function<void()>& afterFrame;
         testing_support::Modules modules{app};
@@ -45,19 +48,25 @@ public:
             ++frames;
             if (afterFrame) afterFrame();
         }
-        testing_support::Bot bot{modules.input, [this] { Frame(); }, kScreen};
+        testing_support::Bot bot;
     };
 
+    /// Pixels of the screen the next run plays on.
+    engine::Vec2 screen = kScreen;
     /// Called after every frame of every run, to watch the game as it goes.
     std::function<void()> afterFrame;
+    /// Called on each new run before the game starts, to set devices of its own (a sound card, a
+    /// publisher) over the data folder's.
+    std::function<void(engine::Application&)> setUp;
 
     /// Launches the program and runs it until the shop is playable; false when it never gets there.
     bool Start(float seconds = 8) {
-        _run.emplace(_seed + _starts++, afterFrame);
+        _run.emplace(_seed + _starts++, afterFrame, screen);
         engine::Application& app = _run->app;
         app.SetDevice<engine::FileStore>(_files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));
         app.SetDevice<platform::Publisher>(std::make_shared<platform::LocalPublisher>(_files));
+        if (setUp) setUp(app);
         content::StartGame(app);
         return RunUntil([] { return InTheShop(); }, seconds);
     }
@@ -66,6 +75,12 @@ public:
         if (!_run) return;
         _run->app.SetFocus(false);
         Step();
+        _framesBefore += _run->frames;
+        _run.reset();
+    }
+    /// The program dies at once: nothing more is saved.
+    void Kill() {
+        if (!_run) return;
         _framesBefore += _run->frames;
         _run.reset();
     }
@@ -111,6 +126,8 @@ public:
     engine::Application& App() { return _run->app; }
     testing_support::Modules& Modules() { return _run->modules; }
     [[nodiscard]] const std::shared_ptr<engine::FileStore>& Files() const { return _files; }
+    /// The data folder of the next start.
+    void SetFiles(std::shared_ptr<engine::FileStore> files) { _files = std::move(files); }
 
 private:
     std::shared_ptr<engine::FileStore> _files;
@@ -120,4 +137,4 @@ private:
     std::optional<Run> _run;
 };
 
-} // namespace playtest
+} // namespace testing_support
