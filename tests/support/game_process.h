@@ -33,9 +33,12 @@ public:
 
     /// One run of the program.
     struct Run {
-        Run(std::uint64_t seed, const std::function<void()>& afterFrame)
+        Run(std::uint64_t seed, const std::function<void()>& afterFrame, engine::Vec2 screen)
             : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame})
-            , afterFrame(afterFrame) {}
+            , afterFrame(afterFrame)
+            , bot{modules.input, [this] { Frame(); }, screen} {
+            modules.SetScreen(screen);
+        }
         engine::Application app;
         const std::function<void()>& afterFrame;
         testing_support::Modules modules{app};
@@ -45,9 +48,11 @@ public:
             ++frames;
             if (afterFrame) afterFrame();
         }
-        testing_support::Bot bot{modules.input, [this] { Frame(); }, kScreen};
+        testing_support::Bot bot;
     };
 
+    /// Pixels of the screen the next run plays on.
+    engine::Vec2 screen = kScreen;
     /// Called after every frame of every run, to watch the game as it goes.
     std::function<void()> afterFrame;
     /// Called on each new run before the game starts, to set devices of its own (a sound card, a
@@ -56,7 +61,7 @@ public:
 
     /// Launches the program and runs it until the shop is playable; false when it never gets there.
     bool Start(float seconds = 8) {
-        _run.emplace(_seed + _starts++, afterFrame);
+        _run.emplace(_seed + _starts++, afterFrame, screen);
         engine::Application& app = _run->app;
         app.SetDevice<engine::FileStore>(_files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));

@@ -29,6 +29,7 @@
 #include "game/screens/item_price_change_ui.h"
 #include "game/screens/level_up_ui.h"
 #include "game/screens/shop_ui.h"
+#include "game/till/camera_mover.h"
 #include "game/till/cash_button.h"
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
@@ -310,6 +311,13 @@ private:
         CashDeskSystem* till = SystemLocator::SystemsScope::Get<CashDeskSystem>();
         if (!till || !till->_interactionTrigger) return false;
         if (MiniGamesSelector* games = till->MiniGamesSelector()) {
+            // The keys are pressed where the view shows them once it has come to rest.
+            const bool paying = (games->Register() && games->Register()->AcceptsCash()) ||
+                                (games->GetTerminal() && games->GetTerminal()->AcceptsInput());
+            if (paying && till->CameraMover() && till->CameraMover()->IsMoving()) {
+                Wait(0.1f);
+                return true;
+            }
             if (CashRegister* reg = games->Register(); reg && reg->AcceptsCash()) return GiveChange(*reg);
             if (Terminal* terminal = games->GetTerminal(); terminal && terminal->AcceptsInput())
                 return TypeAmount(*terminal);

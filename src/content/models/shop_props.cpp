@@ -227,8 +227,9 @@ Model TillCounter() {
         const float t = static_cast<float>(i) / 7;
         spots.push_back({Vec3(belt.x - BeltW / 2 + .1f + t * (BeltW - .2f), beltTop, belt.z), Vec3(0)});
     }
-    // A short post for the card terminal, leaning it towards the cashier.
-    const Vec3 post(-.2f, Top, -.26f);
+    // A short post for the card terminal, leaning it towards the cashier, along the counter past the
+    // belt's front products so that it never stands between them and the cashier.
+    const Vec3 post(-.7f, Top, -.26f);
     m.At(post + Vec3(0, .07f, 0), {0, 0, 0}, [&] { m.RoundedBox({.1f, .14f, .1f}, .03f, colors::Ink); });
     m.At(post + Vec3(0, .2f, .02f), {46, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
     places["register"] = {{Vec3(.7f, Top, -.12f), Vec3(0)}};

@@ -60,6 +60,8 @@ constexpr float TILL_ZONE_NEAR = -2.25f;
 constexpr float TILL_ZONE_FAR = 3.4f;
 /// Cosine tolerance of facing the till: about 40 degrees either side of its middle.
 constexpr float TILL_FACING_FACTOR = .25f;
+/// Degrees the cashier at the till point is turned from the counter's square towards the belt.
+constexpr float TILL_POINT_YAW = -25;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
@@ -483,16 +485,25 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     // player who comes up to the till from there and taps the counter is walked to the till point.
     AddBox(Child("Zone", zone.GetTransform()), {.1f, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
            {3.4f, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
+    // The till point faces the belt between its middle, where the customers tutorial points, and
+    // its front product, so that a tall phone's narrow view holds both.
     const Place& cashier = counter.At("cashier");
-    auto& point = Child("Till point", zone.GetTransform(), cashier).Add<MovePoint>();
+    auto& point = Child("Till point", zone.GetTransform(), {cashier.position, {0, TILL_POINT_YAW, 0}}).Add<MovePoint>();
     trigger._movePoint = &point;
     const Vec3 terminalAt = counter.At("terminal").position;
     const Vec3 registerAt = counter.At("register").position;
+    // Each view holds what is tapped from it within the narrowest window's width (a tall phone's)
+    // and the shortest's height (a wide screen's). The default view's pitch is also the one the
+    // player takes at the till point, where the belt's front product lies low in the view.
     mover._defaultCamera =
-        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -1.1f}, {18, 0, 0}}).GetTransform();
+        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -1.1f}, {26, 0, 0}}).GetTransform();
     mover._cashCamera =
         &Child("Cash view", zone.GetTransform(), {{registerAt.x, 1.72f, -1.16f}, {38, 0, 0}}).GetTransform();
-    mover._beltCamera = &Child("Belt view", zone.GetTransform(), counter.At("viewpoint.belt")).GetTransform();
+    // The belt's view stands back from the belt, between the front product and the shopper's
+    // raised hand, so that both fit across a tall phone.
+    const Vec3 beltAt = (beltStart + beltEnd) / 2.0f;
+    mover._beltCamera =
+        &Child("Belt view", zone.GetTransform(), {{beltAt.x - .08f, 1.8f, -1.2f}, {32, 0, 0}}).GetTransform();
     mover._customerCamera =
         &Child("Customer view", zone.GetTransform(), {{customerPlace.position.x + .1f, 1.62f, -.55f}, {8, 0, 0}})
              .GetTransform();

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "game/floor/move_point.h"
+#include "game/player/hands_controller.h"
 #include "game/player/player.h"
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/till_amounts.h"
@@ -52,10 +53,17 @@ void CameraMover::MoveToBelt() {
     if (player->Camera) player->Camera->SetParent(nullptr, true);
     auto trigger = Get<CashDeskInteractionTrigger>();
     if (trigger && trigger->MovePoint()) {
+        // Served from beside the till, the hands (and a box carried in them, which would stand in
+        // front of the register's drawer) go as for a tap on the till.
+        if (!trigger->IsPlayerPlaced()) {
+            if (auto hands = player->Get<HandsController>()) hands->HideHands();
+        }
         const engine::Transform& point = *trigger->MovePoint();
         const engine::Ref<CashDeskInteractionTrigger>& zone = trigger;
         player->MoveAndRotateTo(point.Position(), point.Forward(), TO_BELT_WALK_TIME, [zone] {
-            if (zone) zone->InteractionFinish();
+            if (!zone) return;
+            zone->InteractionFinish();
+            zone->HoldPlaced();
         });
     }
     if (_beltCamera) MoveCamera(*_beltCamera, nullptr);

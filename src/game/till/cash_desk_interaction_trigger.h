@@ -33,6 +33,9 @@ public:
     [[nodiscard]] bool CanBeInteractalbe() const override { return !_isPlayerOnMovePoint; }
     [[nodiscard]] bool IsPlayerPlaced() const { return _tapped; }
     void TapInteract() override;
+    /// The player was brought to the till point by a press on the belt, with the hands put away:
+    /// they come back, as after a tap on the till, once the player walks off.
+    void HoldPlaced() { _tapped = true; }
 
 protected:
     void OnFirstFrame() override;

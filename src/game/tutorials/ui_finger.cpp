@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/floor/base_interaction_trigger.h"
 #include "game/floor/interaction_ray.h"
@@ -85,8 +86,12 @@ void UIFinger::OnLateFrame() {
     const engine::Transform* target = Target();
     const engine::Camera* camera = engine::Camera::Main();
     if (!_canTrack || !target || !camera) return;
+    // The finger goes on the middle of what takes the tap: an object's origin may lie at its
+    // edge, as a hanging sign's lies at its hook.
+    const auto collider = target->Owner().Get<engine::Collider>();
+    const engine::Vec3 aim = collider && collider->Enabled() ? collider->WorldBounds().Center() : target->Position();
     engine::Vec3 screen(0);
-    const bool inView = FrustumUtility::IsInFrustum(*target, *camera, screen);
+    const bool inView = FrustumUtility::IsInFrustum(aim, *camera, screen);
     const engine::Vec3 offset = target->Position() - camera->GetTransform().Position();
     const float squared = glm::dot(offset, offset);
     const bool near = inView && squared <= NEAR_SQUARED;

@@ -1,6 +1,8 @@
 #include "content/play/play_rig.h"
 #include "engine/core/format.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/floor/container_product.h"
 #include "game/framework/events/game_events.h"
@@ -128,6 +130,20 @@ protected:
             next = index + 1;
         }
         EXPECT_EQ(next, ChainSteps.size());
+    }
+
+    /// Whether a screen point lies where a collider's middle half shows.
+    static bool OnTheScreenWithin(const engine::Collider& collider, engine::Vec2 point) {
+        const engine::Aabb b = collider.WorldBounds();
+        engine::Vec2 lo(1e9f), hi(-1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner = glm::mix(
+                b.min, b.max, engine::Vec3((i & 1) ? .75f : .25f, (i & 2) ? .75f : .25f, (i & 4) ? .75f : .25f));
+            const engine::Vec2 s(engine::Camera::Main()->WorldToScreenPoint(corner));
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
+        }
+        return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y;
     }
 
     static const std::vector<int>& Completed() {
@@ -509,6 +525,12 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         StepSeconds(0.5f);
         const bool shown = TutorialSteps::Finger()->_fingerAnimator->GetBool("Show");
         const bool bubble = TutorialSteps::Finger()->_instruction->_animator->GetBool("Show");
+        if (shown) {
+            // The finger is on the sign itself, not on the hook it hangs from, and a tap there opens it.
+            const engine::Vec2 finger(TutorialSteps::Finger()->GetTransform().Position());
+            EXPECT_TRUE(OnTheScreenWithin(*sign.Owner().Get<engine::Collider>(), finger))
+                << "finger at " << finger.x << ", " << finger.y;
+        }
         ASSERT_TRUE(bot().TapAt(board.Position()));
         StepSeconds(0.5f);
         EXPECT_TRUE(sign.IsOpen());

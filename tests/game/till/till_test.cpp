@@ -1,3 +1,4 @@
+#include "game/player/hands_controller.h"
 #include "till_rig.h"
 
 #include <cmath>
@@ -283,3 +284,36 @@ TEST_F(Till, EachPaymentTakesOnlyItsOwnKindOfInput) {
 }
 
 } // namespace
+
+TEST_F(Till, ServingFromBesideTheTillPutsTheHandsAwayUntilThePlayerWalksOff) {
+    // Hands that slide a metre down when put away, as the player's do with a box in them.
+    engine::Transform& body = Player::Instance->GetTransform();
+    auto& hands = body.Owner().Add<HandsController>();
+    hands._hands = &engine::SceneObject::Create("hands", &body).GetTransform();
+    hands._hands->SetLocalPosition({0, 1.2f, 0.3f});
+    hands._hiddenPose = &engine::SceneObject::Create("hidden", &body).GetTransform();
+    hands._hiddenPose->SetLocalPosition({0, 0.2f, 0.3f});
+    body.SetPosition({0.6f, 0, -1});
+    Step();
+
+    checkout->AddCustomerToQueue(MakeCustomer(CustomerPayType::Cash));
+    belt->LoadProducts({&MakeProduct(ProductType::Apple), &MakeProduct(ProductType::Banana)});
+    belt->SetInteractableStatus(true); // as the shop's belt takes presses from its first frame
+    StepSeconds(1);
+    TapBelt();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(body.Position(), zone->MovePoint()->Position()), 0, 1e-3f) << "brought to the till";
+    EXPECT_TRUE(zone->IsPlayerPlaced());
+    EXPECT_NEAR(hands._hands->LocalPosition().y, 0.2f, 1e-3f) << "the hands are away while serving";
+
+    // A second press leaves them away, without coming up first.
+    TapBelt();
+    Step();
+    EXPECT_NEAR(hands._hands->LocalPosition().y, 0.2f, 1e-3f);
+    StepSeconds(0.5f);
+
+    body.SetPosition({2, 0, -1});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(zone->IsPlayerPlaced());
+    EXPECT_NEAR(hands._hands->LocalPosition().y, 1.2f, 1e-3f) << "and back once the player walks off";
+}

@@ -10,9 +10,13 @@
 
 bool FrustumUtility::IsInFrustum(const engine::Transform& target, const engine::Camera& camera,
                                  engine::Vec3& position) {
+    return IsInFrustum(target.Position(), camera, position);
+}
+
+bool FrustumUtility::IsInFrustum(engine::Vec3 target, const engine::Camera& camera, engine::Vec3& position) {
     const engine::Transform& eye = camera.GetTransform();
     const engine::Vec3 origin = eye.Position() + eye.Forward() * 0.1f;
-    const engine::Vec3 toTarget = target.Position() - origin;
+    const engine::Vec3 toTarget = target - origin;
     const float m = glm::length(toTarget);
     const engine::Vec3 direction = m > 1e-5f ? toTarget / m : engine::Vec3(0);
     const auto planes = camera.FrustumPlanes();
