@@ -117,6 +117,7 @@ void BuildRewardTile(RectTransform& row, RewardRow& reward) {
     reward._icon = icon.Owner().Add<engine::Image>();
     reward._icon->SetPreserveAspect(true);
     reward._icon->raycastTarget = false;
+    reward.picture = [](std::string_view name) { return ModelIcon(name); };
     reward._label = Label(Place(row, "Label", 0, 294, 288, 64), "", 48, colors::Ink);
     reward._type = Label(Place(row, "Type", 0, 358, 288, 48), "", 32, colors::Muted);
     NewBadge(row, -22, -18);

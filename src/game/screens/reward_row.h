@@ -2,6 +2,11 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 class Graphic;
@@ -17,6 +22,9 @@ public:
     engine::Ref<engine::Image> _typeIcon, _icon;
     /// The tile behind the picture, tinted by the view's background name.
     engine::Ref<engine::Graphic> _iconBG;
+    /// The picture of that name (a product or a shelf unit, as the shop's rows show it), or none;
+    /// without one, or with none of that name, the screens' icons are looked in.
+    std::function<std::optional<engine::Sprite>(std::string_view name)> picture;
 
     /// Fills the row from the unlock's view config.
     void Construct(const ShopListViewConfig& view);

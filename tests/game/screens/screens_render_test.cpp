@@ -2,10 +2,13 @@
 
 #include "content/screens/product_icon_studio.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/item_price_change_ui.h"
 #include "game/screens/level_up_ui.h"
+#include "game/screens/reward_row.h"
 #include "game/screens/wallet_master_ui.h"
 #include "game/screens/wallet_ui.h"
 #include "support/gl_pictures.h"
@@ -61,13 +64,22 @@ TEST_F(ResultShots, LevelUpScreen) {
     melon->Label = "Melon";
     melon->Type = "Fruit";
     melon->IconBG = "fruits";
+    auto pantry = std::make_shared<ShelfViewConfig>();
+    pantry->Icon = "gondola";
+    pantry->Label = "Pantry shelf";
+    pantry->Type = "3 shelves";
+    pantry->IconBG = "staple";
     LevelUpData data;
-    data.Unlocks = {{cheese}, {melon}};
+    data.Unlocks = {{cheese}, {melon}, {pantry}};
     LevelUpUI& ui = Screen<LevelUpUI>();
     ui.GenerateReward(data, 4);
     ui.SetActive(true);
     Shoot("level_up_screen.png");
     EXPECT_TRUE(Near(At({340, 2030}), Color::Hex("#4BB83C"), 0.12f)) << "the OK button";
+    // Every reward shows its picture, a shelf unit's as a product's.
+    ASSERT_EQ(ui.Rows().size(), 3u);
+    for (const auto& row : ui.Rows())
+        EXPECT_TRUE(row->_icon->Enabled() && row->_icon->GetSprite().has_value()) << row->_label->GetText();
 }
 
 TEST_F(ResultShots, DayEndScreen) {
