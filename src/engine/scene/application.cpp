@@ -86,8 +86,10 @@ void Application::DeliverFocus() {
     _pendingFocus = -1;
     if (focus == _focus) return;
     _focus = focus;
+    // Only components that have had their first frame hear it: one loaded this frame has not yet
+    // restored what it would save, and saving it then would write over the saved state.
     for (Component* c : ActiveComponents()) {
-        if (c->IsActiveAndEnabled()) Hooks::Focus(*c, focus);
+        if (c->IsActiveAndEnabled() && Hooks::Started(*c)) Hooks::Focus(*c, focus);
     }
 }
 

@@ -635,3 +635,35 @@ TEST_F(DayPlay, GoodsAreTheShopsUntilTheCoinsForThemAreSaved) {
 }
 
 } // namespace
+
+namespace {
+
+/// A player who closes the game while it is still starting loses nothing: whatever frame of the
+/// start the close falls in, the saved shelves and boxes stay as they were.
+TEST_F(DayPlay, AGameClosedWhileItStartsKeepsTheSavedShelvesAndBoxes) {
+    engine::Preferences prefs(files);
+    prefs.SetInt(Storages::DATA_VERSION_KEY, Storages::DATA_VERSION);
+    prefs.Save();
+    files->files["GameStorage.json"] =
+        R"({"IsInitialLaunch":false,"Level":3,"LastStartedLevel":3,"Coins":60,"CurrentExp":2,"LevelClockTime":36000,)"
+        R"("IsStoreOpen":true,"IsTimeStarted":true,)"
+        R"("ProductPointsStates":[{"ShelfType":1,"ShelfStates":[{"ProductType":2,"Amount":10},)"
+        R"({"ProductType":0,"Amount":0},{"ProductType":0,"Amount":0}]}],)"
+        R"("PurchasedBoxesData":[{"ProductType":2,"Amount":20}],"CompletedTutorialsIndexes":[0,1,2,3,4]})";
+    for (int frames = 1; frames <= 90; ++frames) {
+        game.SetFiles(files);
+        game.Start(static_cast<float>(frames) * kFrame);
+        Quit();
+        const Json saved = Json::parse(files->files["GameStorage.json"]);
+        int goods = 0;
+        for (const auto& unit : saved["ProductPointsStates"])
+            for (const auto& shelf : unit["ShelfStates"])
+                goods += shelf["Amount"].get<int>();
+        for (const auto& box : saved["PurchasedBoxesData"])
+            goods += box["Amount"].get<int>();
+        ASSERT_EQ(goods, 30) << "closed " << frames << " frames into the start";
+        EXPECT_FLOAT_EQ(saved["Coins"].get<float>(), 60);
+    }
+}
+
+} // namespace

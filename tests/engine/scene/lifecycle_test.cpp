@@ -167,6 +167,19 @@ TEST_F(Lifecycle, FocusChangesArriveAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(app.QuitRequested());
 }
 
+TEST_F(Lifecycle, AFocusChangeSkipsComponentsThatHaveNotHadTheirFirstFrame) {
+    SceneObject::Create("a").Add<Recorder>("a");
+    Step();
+    Take();
+    SceneObject::Create("b").Add<Recorder>("b");
+    app.SetFocus(false);
+    Step();
+    const auto notes = Take();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "a.blur"), 1);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "b.blur"), 0) << "b starts after the focus is delivered";
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "b.first"), 1);
+}
+
 TEST_F(Lifecycle, CloseDeliversALossOfFocusButAQuitDoesNot) {
     SceneObject::Create("a").Add<Recorder>("a");
     Step();
