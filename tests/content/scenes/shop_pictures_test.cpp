@@ -13,9 +13,9 @@
 #include "game/player/player.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/ui_controller.h"
-#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
+#include "support/shop_pictures.h"
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -24,14 +24,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 1170;
 constexpr int Morning = 9 * 3600;
 constexpr int Dusk = 19 * 3600 + 40 * 60;
 
 /// A shop some days in, every tutorial done: the first fruit stand partly stocked and two boxes
 /// waiting at the storage. Drawn through the real GL device at a phone's size.
-class ShopPictures : public testing_support::GlPictures<testing_support::Rig> {
+class ShopPictures : public testing_support::ShopPictures {
 protected:
     void Open(int clockSeconds) {
         auto files = std::make_shared<testing_support::MemoryFiles>();
@@ -52,18 +50,7 @@ protected:
                  {{"ProductType", 8}, {"Amount", 3}}}}}}}};
         files->files["preferences.json"] = R"({"Storages_data_version":3,"priceDataVersion":2})";
         files->files["GameStorage.json"] = record.dump();
-        app.SetDevice<FileStore>(files);
-        app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return SceneService::Instance &&
-                       SceneService::Instance->CurrentBuildIndex() == EngineConstants::START_LEVEL_INDEX &&
-                       SystemLocator::SystemsScope::IsInitialied();
-            },
-            8));
+        ASSERT_NO_FATAL_FAILURE(StartTheShop(files));
         StepSeconds(2.5f); // past the day's title fade
         level = app.Scenes().GetByBuildIndex(EngineConstants::START_LEVEL_INDEX);
         ASSERT_NE(level, nullptr);

@@ -14,9 +14,9 @@
 #include "game/till/mini_games_selector.h"
 #include "game/till/terminal.h"
 #include "game/till/terminal_button.h"
-#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
+#include "support/shop_pictures.h"
 
 #include <glm/geometric.hpp>
 
@@ -24,27 +24,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 1170;
 constexpr float Reach = 3.2f; ///< Metres a tap reaches from the eye, as the level sets it.
 
 /// The real shop drawn at a phone's size, with the till's payments set up from its viewpoints.
-class TillPictures : public testing_support::GlPictures<testing_support::Rig> {
+class TillPictures : public testing_support::ShopPictures {
 protected:
     void SetUp() override {
         auto files = std::make_shared<testing_support::MemoryFiles>();
-        app.SetDevice<FileStore>(files);
-        app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return SceneService::Instance &&
-                       SceneService::Instance->CurrentBuildIndex() == EngineConstants::START_LEVEL_INDEX &&
-                       SystemLocator::SystemsScope::IsInitialied();
-            },
-            8));
+        ASSERT_NO_FATAL_FAILURE(StartTheShop(files));
         StepSeconds(1.5f);
         desk = SystemLocator::SystemsScope::Get<CashDeskSystem>();
         ASSERT_NE(desk, nullptr);

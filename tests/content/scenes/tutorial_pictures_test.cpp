@@ -10,34 +10,20 @@
 #include "game/player/player.h"
 #include "game/tutorials/task_widget.h"
 #include "game/tutorials/tutorial_steps.h"
-#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
+#include "support/shop_pictures.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 1170;
-
 /// A new player's first moments in the real shop, drawn at a phone's size.
-class TutorialPictures : public testing_support::GlPictures<testing_support::Rig> {
+class TutorialPictures : public testing_support::ShopPictures {
 protected:
     void SetUp() override {
         auto files = std::make_shared<testing_support::MemoryFiles>();
-        app.SetDevice<FileStore>(files);
-        app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return SceneService::Instance &&
-                       SceneService::Instance->CurrentBuildIndex() == EngineConstants::START_LEVEL_INDEX &&
-                       SystemLocator::SystemsScope::IsInitialied();
-            },
-            8));
+        ASSERT_NO_FATAL_FAILURE(StartTheShop(files));
         ASSERT_TRUE(RunUntil(
             [] {
                 const TaskWidget* banner = TutorialSteps::Banner();

@@ -41,9 +41,9 @@
 #include "game/till/terminal.h"
 #include "game/till/terminal_button.h"
 #include "support/bot.h"
-#include "support/gl_pictures.h"
 #include "support/memory_files.h"
 #include "support/rig.h"
+#include "support/shop_pictures.h"
 
 #include <cmath>
 #include <map>
@@ -55,30 +55,17 @@ using namespace Core::CustomersSystem::AI;
 
 namespace {
 
-constexpr int Width = 540;
-constexpr int Height = 1170;
 constexpr float Reach = 3.2f; ///< Metres a tap reaches from the eye, as the level sets it.
 
 /// An afternoon at the till of the real shop, played by touch at a phone's size and drawn: the
 /// shoppers at the belt, a cash and a card payment, the level-up they bring, the dusk and the
 /// day's summary.
-class DayPictures : public testing_support::GlPictures<testing_support::Rig> {
+class DayPictures : public testing_support::ShopPictures {
 protected:
     void SetUp() override {
         SaveGame();
-        app.SetDevice<FileStore>(files);
-        app.SetDevice<Preferences>(std::make_shared<Preferences>(files));
         // Drawn while the game starts: the screens draw their pictures once.
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        content::StartGame(app);
-        ASSERT_TRUE(RunUntil(
-            [] {
-                return SceneService::Instance &&
-                       SceneService::Instance->CurrentBuildIndex() == EngineConstants::START_LEVEL_INDEX &&
-                       SystemsScope::IsInitialied();
-            },
-            8));
+        ASSERT_NO_FATAL_FAILURE(StartTheShop(files));
         StepSeconds(2);
         graphics.SetDevice(nullptr);
         // Shoppers come one after another.
