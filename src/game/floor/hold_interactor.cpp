@@ -27,8 +27,12 @@ void HoldInteractor::Unsubscribe() {
 
 void HoldInteractor::OnPressed(engine::Vec2 point) {
     if (!_canHold) return;
-    engine::SceneObject* target = InteractionRayTarget(point, _range, _layerMask);
-    IHoldable* holdable = FindOn<IHoldable>(target);
+    // A hold lands on the first thing along the ray that takes one: the price tag on a shelf's lip
+    // lies over the shelf below it as seen from above, and a tag takes only taps.
+    IHoldable* holdable = nullptr;
+    for (engine::SceneObject* target : InteractionRayTargets(point, _range, _layerMask)) {
+        if ((holdable = FindOn<IHoldable>(target))) break;
+    }
     if (!holdable) return;
     _pressedHoldable = holdable;
     _pressedHost = dynamic_cast<engine::Component*>(holdable);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <cstdint>
+#include <vector>
 
 /// Metres a tap or a hold on the shop floor reaches from the eye: as far as a box the player is
 /// turned towards from across the aisle.
@@ -12,6 +13,9 @@ constexpr float INTERACTION_REACH = 4.0f;
 /// The object a touch at a screen point lands on: a ray from the main camera, its first hit
 /// within `range` on `layerMask`; the hit's body's object when the collider has one.
 engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);
+
+/// Every object such a ray meets within `range` on `layerMask`, nearest first, in the same terms.
+std::vector<engine::SceneObject*> InteractionRayTargets(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);
 
 /// The first live component of `object` that is a `T` (not on parents or children), or null.
 template <class T> T* FindOn(const engine::SceneObject* object) {

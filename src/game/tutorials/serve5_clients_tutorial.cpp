@@ -272,7 +272,13 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     if (indicator) indicator->Enabled = false;
     auto taken = engine::Until([] { return CarriesBoxOf(ProductType::Cereal); });
     co_await std::move(taken);
-    if (staple.Shelves().size() > 1) TutorialSteps::PointGoalAt(&staple.Shelves()[1]->GetTransform());
+    if (staple.Shelves().size() > 1) {
+        // The box goes onto the middle shelf: the marker leads there from afar and, once it is in
+        // reach, the finger shows where to hold, as for the first shelves the player stocked.
+        engine::Transform& middle = staple.Shelves()[1]->GetTransform();
+        TutorialSteps::PointGoalAt(&middle);
+        finger.TrackObject(&middle, "Hold to place", HOLD_HINT_DISTANCE, true);
+    }
     ReturnArrow();
     CompleteStep(6, 0, "ContainerOfCerealsTaken");
     ClearExtraComponents();

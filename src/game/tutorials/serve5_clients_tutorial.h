@@ -23,6 +23,8 @@ public:
     static constexpr int LEVEL_TO_PASS = 2;
     /// Coins the wallet is brought up to before the purchases.
     static constexpr float PURCHASES_BUDGET = 52;
+    /// Metres from the eye within which the finger shows where to hold on the new shelf.
+    static constexpr float HOLD_HINT_DISTANCE = 3;
 
     engine::Routine StartTutorial() override;
     void TutorialFinished() override;

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/floor/container_product.h"
+#include "game/floor/interaction_ray.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/storage/storages.h"
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -563,6 +565,59 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         ASSERT_TRUE(bot().TapAt(box + engine::Vec3(0, 0.15f, 0)));
         StepSeconds(1);
         EXPECT_TRUE(Player::Instance->HasContainer());
+    }
+}
+
+} // namespace
+namespace {
+
+TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt) {
+    // Where the player stands before the staple unit, in its own frame (its front towards -z): on
+    // its middle line near and at the far side of the aisle, and towards either end.
+    for (const engine::Vec3 standing : {engine::Vec3(0, 0, -1.0f), engine::Vec3(0, 0, -1.6f),
+                                        engine::Vec3(-0.45f, 0, -1.3f), engine::Vec3(0.45f, 0, -1.3f)}) {
+        SCOPED_TRACE(engine::Format("standing at {0:F2}, {1:F2}", standing.x, standing.z));
+        if (game.Running()) Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        reported.clear();
+        nlohmann::json record = BeforeTheLast();
+        record["ProductPointsStates"].push_back({{"ShelfType", 2}, {"ShelfStates", nlohmann::json::array()}});
+        record["PurchasedBoxesData"] = {{{"ProductType", 6}, {"Amount", 8}}};
+        Seed(record);
+        Start();
+        ASSERT_TRUE(PlayTo("Serve5Clients 060_ContainerOfCerealsTaken"));
+        ASSERT_TRUE(
+            RunUntil([] { return testing_support::TutorialGuide::Task() == "Put the groceries on the new shelf"; }, 5));
+        ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Staple);
+        Shelf& middle = *unit.Shelves()[1];
+        UIFinger& finger = *TutorialSteps::Finger();
+        ASSERT_TRUE(finger.IsTracking());
+        EXPECT_EQ(finger.Target(), &middle.GetTransform()) << "the finger is on the new unit's middle shelf";
+
+        const engine::Vec3 at = unit.GetTransform().TransformPoint(standing);
+        ASSERT_TRUE(bot().WalkPath({at.x, 0, at.z}, 0.15f));
+        // The player turns to the finger's shelf: the tutorial's own turn, without a drag that could
+        // press on the shelf on its way.
+        Player::Instance->LookAt(middle.GetTransform());
+        StepSeconds(1);
+        // And looks down at it, as a drag down on the right half of the screen does.
+        engine::Transform& pivot = *Player::Instance->CameraPlace;
+        const engine::Vec3 to = middle.GetTransform().Position() - pivot.Position();
+        pivot.SetLocalEulerAngles({glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z))), 0, 0});
+        StepSeconds(0.3f);
+        ASSERT_TRUE(finger._fingerAnimator->GetBool("Show")) << "the finger shows from here";
+        const engine::Vec2 point(finger.GetTransform().Position());
+        engine::Input& input = game.Modules().input;
+        // From above, the top shelf's price tag lies over the middle shelf's middle.
+        const engine::SceneObject* first =
+            InteractionRayTarget(point, INTERACTION_REACH, engine::Layers::Bit(engine::Layers::Interactive));
+        EXPECT_TRUE(first && first != &middle.Owner()) << "the hold passes over a tag";
+        input.FingerDown(0, point);
+        Step(120);
+        input.FingerUp(0, point);
+        Step();
+        EXPECT_GT(middle.ItemsCount(), 0) << "a hold where the finger is stocks its shelf";
+        ASSERT_TRUE(guide->PlayUntil(ChainDone, 60)) << guide->Describe();
     }
 }
 
