@@ -27,11 +27,11 @@ void HoldInteractor::Unsubscribe() {
 
 void HoldInteractor::OnPressed(engine::Vec2 point) {
     if (!_canHold) return;
-    // A hold lands on the first thing along the ray that takes one: the price tag on a shelf's lip
-    // lies over the shelf below it as seen from above, and a tag takes only taps.
+    // A hold passes over what takes only taps: the price tag on a shelf's lip lies over the shelf
+    // below it as seen from above. Anything else in the way stops it.
     IHoldable* holdable = nullptr;
     for (engine::SceneObject* target : InteractionRayTargets(point, _range, _layerMask)) {
-        if ((holdable = FindOn<IHoldable>(target))) break;
+        if ((holdable = FindOn<IHoldable>(target)) || !FindOn<ITapable>(target)) break;
     }
     if (!holdable) return;
     _pressedHoldable = holdable;
