@@ -185,21 +185,37 @@ public:
         std::erase_if(_known, [](const engine::Ref<BoxContainer>& box) { return !box; });
         const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>());
         if (!storage) return;
+        // A box that waited for room (the saved boxes outnumber the places) is on the books already.
+        int fromWaiting = _waiting - Waiting(*storage);
         for (const auto& box : storage->GetContainers()) {
             if (!box || std::find(_known.begin(), _known.end(), box) != _known.end()) continue;
             _known.push_back(box);
+            if (fromWaiting >= box->ProductsCount()) {
+                fromWaiting -= box->ProductsCount();
+                continue;
+            }
             _bought += box->ProductsCount();
         }
+        _waiting = Waiting(*storage);
     }
     /// The boxes the shop holds now are on the books already.
     void Know() {
         _known.clear();
         _binning = {};
-        if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>()))
+        _waiting = 0;
+        if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>())) {
             _known = storage->GetContainers();
+            _waiting = Waiting(*storage);
+        }
     }
 
 private:
+    static int Waiting(const BoxStorage& storage) {
+        int goods = 0;
+        for (const auto& box : storage.WaitingBoxes())
+            goods += box.Amount;
+        return goods;
+    }
     void Added(float amount, CurrencySource source) {
         _added += amount;
         if (source == CurrencySource::ProductSell) _sales += amount;
@@ -219,6 +235,8 @@ private:
 
     double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
     int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0, _binned = 0;
+    int _waiting = 0; ///< Goods in the boxes waiting for a place, at the last look.
+
     std::vector<engine::Ref<BoxContainer>> _known;
     /// The box on its way to the bin, and the goods in it.
     struct Binning {
