@@ -39,6 +39,7 @@
 #include "game/framework/utils/resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,7 @@ constexpr float TAG_THICKENING = .07f;  ///< Of the em: heavier than the screens
 constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
 constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
+constexpr float FACING_REACH = 1.0f;    ///< Metres from a unit's middle within which facing either end counts.
 constexpr float SHELF_RING_LEAN = 20;   ///< Degrees the target shelf's ring leans back, towards the goods.
 constexpr float SHELF_HEIGHT = 0.34f;   ///< Height of a shelf's hold target above its floor, metres.
 constexpr float ARROW_CLEARANCE = .35f; ///< Metres above a unit's top where its arrow bobs.
@@ -413,6 +415,9 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
 
     auto& storage = root.Add<ItemStorage>();
     storage.Setup(ShelfTypeOf(kind), area.Get<engine::BoxCollider>(), &point, std::move(shelves));
+    // A unit is wider than the till: a player who faces either end of it squarely, a stride in
+    // front, faces the unit.
+    storage.SetFacingTargetFactor(1 - std::cos(std::atan2(size.x / 2, FACING_REACH)));
     return storage;
 }
 

@@ -1,5 +1,6 @@
 #include "content/models/shop_room.h"
 #include "content/play/play_rig.h"
+#include "engine/core/format.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/button.h"
 #include "game/economy/economics_system.h"
@@ -112,6 +113,28 @@ TEST_F(FloorPlay, TheBotWalksUpToTheFirstStandAndStartsStockingIt) {
     ASSERT_TRUE(bot().Face(stand.GetTransform().Position(), 3));
     StepSeconds(0.2f);
     EXPECT_TRUE(stand.IsPlayerEnter());
+}
+
+TEST_F(FloorPlay, APlayerWhoFacesAUnitSquarelyBeforeAnyPartOfItsFrontStartsStockingIt) {
+    StartInTheShop();
+    auto& stand = Find<ItemStorage>("Shop/Units/unit.fruits.0");
+    const engine::Transform& unit = stand.GetTransform();
+    // In the unit's own frame, its front towards -z: before its middle and before either end, near
+    // and at arm's length.
+    for (const engine::Vec3 standing : {engine::Vec3(0, 0, -1.3f), engine::Vec3(-0.6f, 0, -1.3f),
+                                        engine::Vec3(0.6f, 0, -1.3f), engine::Vec3(-0.55f, 0, -1.0f),
+                                        engine::Vec3(0.55f, 0, -1.0f)}) {
+        SCOPED_TRACE(engine::Format("standing at {0:F2}, {1:F2}", standing.x, standing.z));
+        const engine::Vec3 at = unit.TransformPoint(standing);
+        ASSERT_TRUE(bot().WalkPath({at.x, 0, at.z}, 0.1f));
+        ASSERT_TRUE(bot().Face(unit.TransformPoint(standing + engine::Vec3(0, 0, 3)), 2));
+        StepSeconds(0.2f);
+        EXPECT_TRUE(stand.IsPlayerEnter());
+        // Turned away, the unit lets go.
+        ASSERT_TRUE(bot().Face(unit.TransformPoint(standing - engine::Vec3(0, 0, 3)), 4));
+        StepSeconds(0.2f);
+        EXPECT_FALSE(stand.IsPlayerEnter());
+    }
 }
 
 TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAfterANewStart) {
