@@ -35,6 +35,9 @@ void BoxStorage::OnFirstFrame() {
     if (!_saveSystem) return;
     // A copy: spawning records the list, which replaces the saved one.
     const std::vector<GameStorage::BoxData> saved = _saveSystem->Data().PurchasedBoxesData;
+    // Boxes taken back before this frame wait behind the saved ones.
+    std::vector<GameStorage::BoxData> returned = std::move(_waiting);
+    _waiting.clear();
     for (const auto& entry : saved) {
         const auto data = UsableSavedBox(entry);
         if (!data) continue;
@@ -43,7 +46,19 @@ void BoxStorage::OnFirstFrame() {
         else
             _waiting.push_back(*data);
     }
+    _restored = true;
+    for (const auto& data : returned)
+        TakeBack(data);
     Record();
+}
+
+void BoxStorage::TakeBack(const GameStorage::BoxData& boxData) {
+    if (_restored && FreePlace() && _boxFactory) {
+        SpawnContainer(boxData);
+        return;
+    }
+    _waiting.push_back(boxData);
+    if (_restored) Record();
 }
 
 void BoxStorage::OnFocus(bool hasFocus) {

@@ -24,6 +24,7 @@ public:
     void Construct(Core::Factories::BoxContainerFactory* boxFactory,
                    Core::Systems::SaveSystem::SaveSystem* saveSystem) override;
     void SpawnContainer(const GameStorage::BoxData& boxData) override;
+    void TakeBack(const GameStorage::BoxData& boxData) override;
     void RecordContainers() override;
     /// The units recorded with every change of the box list.
     void SetProductPoints(engine::Ref<ProductPoints> productPoints) { _productPoints = std::move(productPoints); }
@@ -55,6 +56,7 @@ private:
     std::vector<engine::Ref<ContainerSpawnPlace>> _spawnPlaces;
     std::vector<GameStorage::BoxData> _waiting;
     engine::Ref<BoxContainer> _carried; ///< Taken from the storage and not yet back on a place or the floor.
+    bool _restored = false;             ///< The saved boxes are set out.
     Core::Factories::BoxContainerFactory* _boxFactory = nullptr;
     Core::Systems::SaveSystem::SaveSystem* _saveSystem = nullptr;
     engine::Ref<ProductPoints> _productPoints;

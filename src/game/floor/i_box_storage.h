@@ -34,6 +34,9 @@ public:
                            Core::Systems::SaveSystem::SaveSystem* saveSystem) = 0;
     /// A box from its saved form (the load path).
     virtual void SpawnContainer(const GameStorage::BoxData& boxData) = 0;
+    /// A box of goods returned to the storage: it appears on a free place, or waits for one as a
+    /// saved box does, and is recorded with the shop's boxes either way.
+    virtual void TakeBack(const GameStorage::BoxData& boxData) = 0;
     /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
     /// player's hands and saved ones still waiting for a place.
     virtual void RecordContainers() = 0;

@@ -71,15 +71,19 @@ GameStorage::ProductStorageData ItemStorage::GenerateData() const {
     return {Type, std::move(states)};
 }
 
-void ItemStorage::ApplyData(const GameStorage::ProductStorageData& data) {
+std::vector<GameStorage::ShelfData> ItemStorage::ApplyData(const GameStorage::ProductStorageData& data) {
     if (data.ShelfStates.size() > _shelves.size())
         Debug::LogError(engine::Format("Saved unit of kind {0} has {1} shelf states for {2} shelves; the rest skipped",
                                        ToString(data.ShelfType), static_cast<int>(data.ShelfStates.size()),
                                        static_cast<int>(_shelves.size())));
     const std::size_t n = std::min(data.ShelfStates.size(), _shelves.size());
+    std::vector<GameStorage::ShelfData> left;
     for (std::size_t i = 0; i < n; ++i) {
-        if (_shelves[i]) _shelves[i]->ApplyData(data.ShelfStates[i]);
+        if (!_shelves[i]) continue;
+        if (const GameStorage::ShelfData rest = _shelves[i]->ApplyData(data.ShelfStates[i]); rest.Amount > 0)
+            left.push_back(rest);
     }
+    return left;
 }
 
 void ItemStorage::SetTagsOutline(bool on) {

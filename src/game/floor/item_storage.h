@@ -39,7 +39,8 @@ public:
     [[nodiscard]] bool CanBeInteractalbe() const override { return true; }
     void TapInteract() override {}
     [[nodiscard]] GameStorage::ProductStorageData GenerateData() const;
-    void ApplyData(const GameStorage::ProductStorageData& data);
+    /// Sets the saved shelves out; returns the goods of each that found no place on it.
+    std::vector<GameStorage::ShelfData> ApplyData(const GameStorage::ProductStorageData& data);
     void Subscribe() override;
     void Unsubscribe() override;
 

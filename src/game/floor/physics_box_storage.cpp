@@ -24,16 +24,26 @@ void PhysicsBoxStorage::OnFirstFrame() {
     for (const auto& entry : _saveSystem->Data().PurchasedBoxesData) {
         if (const auto data = UsableSavedBox(entry)) _waiting.push_back(*data);
     }
+    _started = true;
     StartRoutine(Restore());
 }
 
+void PhysicsBoxStorage::TakeBack(const GameStorage::BoxData& boxData) {
+    _waiting.push_back(boxData);
+    if (!_started) return;
+    Record();
+    if (!_restoring) StartRoutine(Restore());
+}
+
 engine::Routine PhysicsBoxStorage::Restore() {
+    _restoring = true;
     while (!_waiting.empty()) {
         const GameStorage::BoxData data = _waiting.front();
         _waiting.pop_front();
         SpawnContainer(data);
         co_await engine::Seconds(RESTORE_INTERVAL);
     }
+    _restoring = false;
 }
 
 void PhysicsBoxStorage::OnFocus(bool hasFocus) {

@@ -30,6 +30,7 @@ public:
     void Construct(Core::Factories::BoxContainerFactory* boxFactory,
                    Core::Systems::SaveSystem::SaveSystem* saveSystem) override;
     void SpawnContainer(const GameStorage::BoxData& boxData) override;
+    void TakeBack(const GameStorage::BoxData& boxData) override;
     void RecordContainers() override;
     void Subscribe() override;
     void Unsubscribe() override;
@@ -48,6 +49,8 @@ private:
     engine::Ref<engine::SceneObject> _spawnPlace;
     std::vector<engine::Ref<BoxContainer>> _containers;
     std::deque<GameStorage::BoxData> _waiting; ///< Saved boxes the restore has not made yet.
+    bool _started = false;                     ///< The first frame has run.
+    bool _restoring = false;                   ///< The restore is making boxes.
     engine::Ref<BoxContainer> _carried;
     Core::Factories::BoxContainerFactory* _boxFactory = nullptr;
     Core::Systems::SaveSystem::SaveSystem* _saveSystem = nullptr;

@@ -4,9 +4,11 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "game/floor/i_box_storage.h"
+#include "game/framework/configs/products_config.h"
 #include "game/framework/storage/save_system.h"
 #include "game/framework/utils/debug.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void ProductPoints::SetPoints(std::vector<engine::Ref<ItemStorage>> points) {
@@ -109,7 +111,17 @@ void ProductPoints::ApplyData(const GameStorage::ProductStorageData& data) {
     }
     engine::Ref<ItemStorage> unit;
     Unlock(data.ShelfType, unit, false, false);
-    if (unit) unit->ApplyData(data);
+    if (!unit) return;
+    // Goods shoppers carried off a shelf stocked full again go back to the storage, in boxes.
+    const auto* products = Drovi::Configs::Configs::Get<Drovi::Configs::ProductsConfig>();
+    for (GameStorage::ShelfData rest : unit->ApplyData(data)) {
+        const int capacity = products ? products->GetProduct(rest.ProductType).ProductsCapacity() : 0;
+        while (rest.Amount > 0 && _boxStorage && capacity > 0) {
+            const int amount = std::min(rest.Amount, capacity);
+            _boxStorage->TakeBack({rest.ProductType, amount});
+            rest.Amount -= amount;
+        }
+    }
 }
 
 int ProductPoints::GetUnlockedShelvesAmount(ShelfType shelfType) const {

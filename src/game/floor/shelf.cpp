@@ -182,18 +182,16 @@ GameStorage::ShelfData Shelf::GenerateData() const {
         if (item->ProductType() == type) ++unpaid;
     }
     if (type == ProductType::NoType) return {ProductType::NoType, 0};
-    const PositionsPreset* preset = FindPreset(type);
-    const int places = preset ? static_cast<int>(preset->Positions().size()) : PlacesCount();
-    return {type, std::min(ItemsCount() + unpaid, places)};
+    return {type, ItemsCount() + unpaid};
 }
 
-void Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
+GameStorage::ShelfData Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
     const ProductType type = shelfState.ProductType;
-    if (type == ProductType::NoType) return;
+    if (type == ProductType::NoType) return {};
     if (!IsProductType(static_cast<int>(type)) || !FindPreset(type)) {
         Debug::LogError(
             engine::Format("Saved shelf of product {0} has no place here; skipped", static_cast<int>(type)));
-        return;
+        return {};
     }
     if (shelfState.Amount < 0)
         Debug::LogError(
@@ -202,17 +200,18 @@ void Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
     const auto* products = Drovi::Configs::Configs::Get<Drovi::Configs::ProductsConfig>();
     const std::string name = products ? products->GetProduct(type).ProductTemplate : std::string();
     const Resources::Entry* entry = name.empty() ? nullptr : Resources::FindTemplate(name);
-    for (int i = 0; i < shelfState.Amount && HasFreePlaces(); ++i) {
+    int placed = 0;
+    for (; placed < shelfState.Amount && HasFreePlaces(); ++placed) {
         if (!entry || !entry->recipe) {
             Debug::LogError(engine::Format("No product template for {0}", ToString(type)));
-            return;
+            return {};
         }
         engine::SceneObject& root = engine::BuildTree(entry->name, entry->recipe, &GetTransform());
         const auto item = root.Get<ContainerProduct>();
         if (!item) {
             engine::Destroy(root);
             Debug::LogError(engine::Format("Product template {0} has no product", name));
-            return;
+            return {};
         }
         item->SetItemType(type);
         _items.push_back(item);
@@ -221,4 +220,6 @@ void Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
             root.GetTransform().SetPositionAndRotation(place->GetTransform().Position(),
                                                        place->GetTransform().Rotation());
     }
+    // What shoppers carried off a shelf that was stocked full again, at most a shelf's worth.
+    return {type, std::clamp(shelfState.Amount - placed, 0, PlacesCount())};
 }

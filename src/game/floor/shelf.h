@@ -17,7 +17,9 @@ class EconomicsSystem;
 /// One shelf of a unit: the items of one product at the places of that product's preset. It is
 /// stocked by a hold while the player carries a box, gives items to shoppers one at a time and
 /// is saved as (product, amount). The amount counts the goods shoppers carry unpaid, so that a
-/// game closed mid-day puts them back on the shelf instead of losing them with the shoppers.
+/// game closed mid-day puts them back on the shelf instead of losing them with the shoppers; when
+/// the shelf was stocked full again meanwhile, the amount is more than its places, and what finds
+/// no place when the shelf is set out again goes back to the box storage.
 class Shelf final : public BaseInteractable, public IHoldable {
 public:
     static constexpr float HOLD_DELAY = 0.15f;     ///< Seconds between two items stocked by a hold.
@@ -45,7 +47,9 @@ public:
     bool TryTakeItem(engine::Ref<ContainerProduct>& item);
     void Clear();
     [[nodiscard]] GameStorage::ShelfData GenerateData() const;
-    void ApplyData(const GameStorage::ShelfData& shelfState);
+    /// Sets the saved goods out and returns those that found no place, at most a shelf's worth
+    /// (more is a damaged record).
+    GameStorage::ShelfData ApplyData(const GameStorage::ShelfData& shelfState);
 
 protected:
     void OnCreate() override;

@@ -94,6 +94,28 @@ TEST_F(Shelving, AHoldStocksOneItemEachIntervalAndTheRecordsNeverLoseOrDoubleGoo
     EXPECT_TRUE(Saved().PurchasedBoxesData.empty());
 }
 
+TEST_F(Shelving, GoodsAShopperCarriesOffAShelfStockedFullAgainComeBackInABoxAfterANewStart) {
+    ShelfAt(0).ApplyData({ProductType::Apple, 2});
+    engine::Ref<ContainerProduct> carried;
+    ASSERT_TRUE(ShelfAt(0).TryTakeItem(carried));
+    ShelfAt(0).ApplyData({ProductType::Apple, 1}); // stocked full again
+    ASSERT_EQ(ShelfAt(0).ItemsCount(), 2);
+    points->SaveData();
+    const GameStorage::ProductStorageData saved = Saved().ProductPointsStates.at(0);
+    EXPECT_EQ(saved.ShelfStates[0], (GameStorage::ShelfData{ProductType::Apple, 3}));
+
+    // The shop set out again from that record: the shelf's places, and a box for the rest.
+    ItemStorage& again = MakeUnit(ShelfType::Fruits, false);
+    auto& pointsAgain = engine::SceneObject::Create("points again").Add<ProductPoints>();
+    pointsAgain.SetPoints({&again});
+    pointsAgain.Construct(&save, storage);
+    pointsAgain.ApplyData(saved);
+    EXPECT_EQ(again.Shelves()[0]->ItemsCount(), 2);
+    ASSERT_EQ(storage->GetContainers().size(), 1u);
+    EXPECT_EQ(storage->GetContainers()[0]->ProductsCount(), 1);
+    EXPECT_EQ(Saved().PurchasedBoxesData, (std::vector<GameStorage::BoxData>{{ProductType::Apple, 1}}));
+}
+
 /// A screen that keeps new holds from starting, as the price screen does.
 struct HoldBlocker final : BaseUI, IHoldBlockingScreen {};
 
