@@ -121,9 +121,9 @@ TEST_F(FloorPlay, APlayerWhoFacesAUnitSquarelyBeforeAnyPartOfItsFrontStartsStock
     const engine::Transform& unit = stand.GetTransform();
     // In the unit's own frame, its front towards -z: before its middle and before either end, near
     // and at arm's length.
-    for (const engine::Vec3 standing : {engine::Vec3(0, 0, -1.3f), engine::Vec3(-0.6f, 0, -1.3f),
-                                        engine::Vec3(0.6f, 0, -1.3f), engine::Vec3(-0.55f, 0, -1.0f),
-                                        engine::Vec3(0.55f, 0, -1.0f)}) {
+    for (const engine::Vec3 standing :
+         {engine::Vec3(0, 0, -1.3f), engine::Vec3(-0.6f, 0, -1.3f), engine::Vec3(0.6f, 0, -1.3f),
+          engine::Vec3(-0.55f, 0, -1.0f), engine::Vec3(0.55f, 0, -1.0f)}) {
         SCOPED_TRACE(engine::Format("standing at {0:F2}, {1:F2}", standing.x, standing.z));
         const engine::Vec3 at = unit.TransformPoint(standing);
         ASSERT_TRUE(bot().WalkPath({at.x, 0, at.z}, 0.1f));
