@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
+#include "support/frames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,7 +13,7 @@ namespace testing_support {
 /// Any error logged during the test fails it, unless the test takes the errors with `TakeErrors`.
 class LoggedTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = kFrameSeconds;
 
     LoggedTest() {
         _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {

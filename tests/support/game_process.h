@@ -8,6 +8,7 @@
 #include "game/framework/services/scene_service.h"
 #include "platform/publisher/local_publisher.h"
 #include "support/bot.h"
+#include "support/frames.h"
 #include "support/rig.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace testing_support {
 /// crash does, and a later `Start` is the player coming back. The bot's fingers act on it.
 class GameProcess {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = kFrameSeconds;
     static constexpr engine::Vec2 kScreen{1080, 2340};
 
     GameProcess(std::shared_ptr<engine::FileStore> files, std::uint64_t seed)
@@ -97,12 +98,7 @@ public:
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
     /// Runs frames until `done` holds or `seconds` of game time pass; whether it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
+        return StepUntil(done, seconds, [this] { Step(); });
     }
 
     /// The shop level is loaded and no load is under way.

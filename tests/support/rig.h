@@ -81,12 +81,7 @@ protected:
     }
     /// Runs frames until `done` holds or `seconds` of game time pass; returns whether it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
+        return StepUntil(done, seconds, [this] { Step(); });
     }
 };
 
