@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
 
@@ -29,6 +31,16 @@ protected:
         } catch (const engine::GlUnavailable& e) {
             FAIL() << "the renderer cannot start: " << e.what();
         }
+    }
+
+    /// Starts GL, as `StartGl` does, on a screen of `size` pixels under a camera that clears to
+    /// `background`; the reference size is twice the pictures'.
+    void StartGl(engine::Vec2 size, engine::Color background) {
+        ASSERT_NO_FATAL_FAILURE(StartGl());
+        this->SetScreen(size);
+        auto& camera = engine::SceneObject::Create("camera").template Add<engine::Camera>();
+        camera.clearMode = engine::ClearMode::SolidColor;
+        camera.backgroundColor = background;
     }
 
     /// Reads the last drawn frame into `pixels` and keeps it as `name`.

@@ -23,12 +23,7 @@ constexpr int Height = 1170;
 class ScreenShots : public testing_support::GlPictures<testing_support::Screens> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        SceneObject& eye = SceneObject::Create("camera");
-        auto& camera = eye.Add<Camera>();
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = Color::Hex("#FFE9BE");
+        ASSERT_NO_FATAL_FAILURE(StartGl({Width, Height}, Color::Hex("#FFE9BE")));
 
         GameUI& hud = Screen<GameUI>();
         hud.SetActive(true);

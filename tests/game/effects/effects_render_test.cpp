@@ -22,13 +22,7 @@ constexpr int Height = 1170;
 /// kept beside the test program.
 class EffectShots : public testing_support::GlPictures<testing_support::Screens> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        auto& camera = SceneObject::Create("camera").Add<Camera>();
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = Color::Hex("#FFE9BE");
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGl({Width, Height}, Color::Hex("#FFE9BE"))); }
 };
 
 TEST_F(EffectShots, ConfettiBurstsOverTheVictoryWindow) {

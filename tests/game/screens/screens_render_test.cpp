@@ -27,11 +27,7 @@ constexpr int Height = 1170;
 class ResultShots : public testing_support::GlPictures<testing_support::ScreensRig> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        auto& camera = SceneObject::Create("camera").Add<Camera>();
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = Color::Hex("#FFE9BE");
+        ASSERT_NO_FATAL_FAILURE(StartGl({Width, Height}, Color::Hex("#FFE9BE")));
         SceneObject::Create("icons").Add<content::ProductIconStudio>();
     }
 

@@ -19,11 +19,7 @@ constexpr int Height = 1170;
 class Overlay : public testing_support::GlPictures<testing_support::Rig> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
-        auto& camera = SceneObject::Create("camera").Add<Camera>();
-        camera.clearMode = ClearMode::SolidColor;
-        camera.backgroundColor = Wall;
+        ASSERT_NO_FATAL_FAILURE(StartGl({Width, Height}, Wall));
         auto files = std::make_shared<testing_support::MemoryFiles>();
         files->files[LocalPublisher::FILE_NAME] = R"({"Ads": {"Interstitial": true, "Banner": true}})";
         publisher = std::make_unique<LocalPublisher>(files);
