@@ -5,6 +5,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 
+namespace {
+/// The object a hit stands for: its collider's body's, when the collider has one.
+engine::SceneObject* TargetOf(const engine::RaycastHit& hit) {
+    if (!hit.collider) return nullptr;
+    if (const auto body = hit.AttachedRigidbody()) return &body->Owner();
+    return &hit.collider->Owner();
+}
+} // namespace
+
 engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range, std::uint32_t layerMask) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return nullptr;
@@ -12,9 +21,7 @@ engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range,
     // Trigger volumes sense the player's body; a touch passes through them to what is behind.
     const auto hit =
         engine::PhysicsWorld::Get().Raycast(ray.origin, ray.direction, range, layerMask, engine::QueryTriggers::Ignore);
-    if (!hit || !hit->collider) return nullptr;
-    if (const auto body = hit->AttachedRigidbody()) return &body->Owner();
-    return &hit->collider->Owner();
+    return hit ? TargetOf(*hit) : nullptr;
 }
 
 std::vector<engine::SceneObject*> InteractionRayTargets(engine::Vec2 screenPoint, float range,
@@ -25,9 +32,7 @@ std::vector<engine::SceneObject*> InteractionRayTargets(engine::Vec2 screenPoint
     const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
     for (const auto& hit : engine::PhysicsWorld::Get().RaycastAll(ray.origin, ray.direction, range, layerMask,
                                                                   engine::QueryTriggers::Ignore)) {
-        if (!hit.collider) continue;
-        const auto body = hit.AttachedRigidbody();
-        targets.push_back(body ? &body->Owner() : &hit.collider->Owner());
+        if (engine::SceneObject* target = TargetOf(hit)) targets.push_back(target);
     }
     return targets;
 }
