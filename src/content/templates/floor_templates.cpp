@@ -83,9 +83,7 @@ struct ModelCache {
     const Model& Open(Grocery g) { return scenery::Cached(open, g, OpenBox); }
     const Model& Single(Grocery g) { return scenery::Cached(single, g, GroceryModel); }
     const Model& Ring(UnitKind kind, Vec3 shelfSize) {
-        auto it = rings.find(kind);
-        if (it == rings.end()) it = rings.emplace(kind, ShelfHighlight(shelfSize.x + .1f, SHELF_HEIGHT + .04f)).first;
-        return it->second;
+        return scenery::CachedBy(rings, kind, [&] { return ShelfHighlight(shelfSize.x + .1f, SHELF_HEIGHT + .04f); });
     }
 };
 

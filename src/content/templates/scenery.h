@@ -40,12 +40,16 @@ engine::RectTransform& WorldCanvas(std::string name, engine::Transform& parent, 
 engine::Text& WorldLabel(engine::RectTransform& canvas, std::string name, engine::Vec2 at, engine::Vec2 size,
                          float fontSize, engine::Color color, engine::TextAnchor alignment, std::string_view text = "");
 
-/// The model `make` builds for `key`, built the first time it is asked for and kept in `built`
+/// The model `make()` builds for `key`, built the first time it is asked for and kept in `built`
 /// for the rest of the run, so that every copy of a repeated thing shares one mesh.
-template <class Key> const Model& Cached(std::map<Key, Model>& built, const Key& key, Model (*make)(Key)) {
+template <class Key, class Make> const Model& CachedBy(std::map<Key, Model>& built, const Key& key, Make&& make) {
     auto it = built.find(key);
-    if (it == built.end()) it = built.emplace(key, make(key)).first;
+    if (it == built.end()) it = built.emplace(key, make()).first;
     return it->second;
+}
+/// The same for a model made from its key alone.
+template <class Key> const Model& Cached(std::map<Key, Model>& built, const Key& key, Model (*make)(Key)) {
+    return CachedBy(built, key, [&] { return make(key); });
 }
 
 } // namespace content::scenery
