@@ -51,9 +51,9 @@ public:
     /// The sum of the current sale prices of the active products under the checked-out side,
     /// in child order; 0 when nothing is checked out.
     [[nodiscard]] float CalculateProductsPrice(const EconomicsSystem& economics) const;
-    /// Destroys the checked-out products, then announces the paid basket.
     /// Destroys the checked-out products (the shopper takes them away); ProductsPayed does it too.
     void RemovePaidProducts();
+    /// Destroys the checked-out products, then announces the paid basket.
     void ProductsPayed();
 
 private:
