@@ -65,7 +65,7 @@ nlohmann::ordered_json ContextExtras::ToJson() const {
     for (const ItemStorage& unit : equipment)
         units.push_back(nlohmann::ordered_json{{"type", unit.type}, {"isEquiped", unit.isEquiped}});
     return nlohmann::ordered_json{{"marketLevel", marketLevel},
-                                  {"marketLevelProgress", marketLevelProgress},
+                                  {"marketLevelProgress", engine::ShortestDouble(marketLevelProgress)},
                                   {"equipment", units},
                                   {"visitors", visitors},
                                   {"buyers", buyers},
