@@ -105,9 +105,9 @@ void DebugUI::OnFirstFrame() {
 
 void DebugUI::SetActive(bool active) {
     BaseUI::SetActive(active);
-    if (_storageTotalText) _storageTotalText->SetText(engine::Format("{0:F0}mb", Storages::StorageUtils::TotalSpace()));
+    if (_storageTotalText) _storageTotalText->SetText(engine::Format("{0}mb", Storages::StorageUtils::TotalSpace()));
     if (_storageAvaibleText)
-        _storageAvaibleText->SetText(engine::Format("{0:F0}mb", Storages::StorageUtils::AvailableSpace()));
+        _storageAvaibleText->SetText(engine::Format("{0}mb", Storages::StorageUtils::AvailableSpace()));
     if (_targetFpsField) {
         _targetFpsField->SetTextWithoutNotify(std::to_string(engine::Application::Get().GetTime().targetFrameRate));
         _targetFpsField->keyboardType = engine::InputField::KeyboardType::NumberPad;

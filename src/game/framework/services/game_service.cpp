@@ -273,6 +273,7 @@ void GameService::GameOver() {
 void GameService::Victory() {
     if (_gameOver) return;
     GameOver();
+    if (GameUI* hud = Screen<GameUI>()) hud->SetActive(false);
     if (IWalletService* wallet = WalletService::Instance) wallet->HideUIWallet();
     if (ProgressionUI* progression = Screen<ProgressionUI>()) progression->SetActive(false);
     ServicesEvents::Victory(_levelEvent);
