@@ -355,6 +355,14 @@ TEST_F(Customers, ASelfSteeringWalkerArrivesOnceAndAFollowerSetsOutAgainWhenItsT
     target.GetTransform().SetPosition({-2, 0, -5});
     ASSERT_TRUE(RunUntil([&] { return arrived == 2; }, 10)) << "the follower goes after its target";
     EXPECT_LT(apart(), 1.2f);
+
+    // Lifted off the walking surface on its way, the follower can plan no path any more: it stops
+    // rather than walking on along the old one.
+    target.GetTransform().SetPosition({3, 0, -5});
+    ASSERT_TRUE(RunUntil([&] { return walker.IsMoving; }, 2));
+    body.GetTransform().SetPosition(body.GetTransform().Position() + Vec3(0, 5, 0));
+    Step();
+    EXPECT_FALSE(walker.IsMoving);
 }
 
 TEST_F(Customers, ANotFoundBubbleWaitsItsSharedTimeAndNeverShowsForAProductStillOnAShelf) {
