@@ -391,3 +391,24 @@ TEST_F(Customers, ANotFoundBubbleWaitsItsSharedTimeAndNeverShowsForAProductStill
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Customers, AUnitsCustomerPointIsDrawnAfreshInsideItsCustomerArea) {
+    const engine::Aabb area = unit->DestinationArea()->WorldBounds();
+    Vec3 low(1e9f), high(-1e9f);
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 p = unit->CustomerPoint();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(p[axis], area.Center()[axis] - area.Extents()[axis] - 1e-4f);
+            EXPECT_LE(p[axis], area.Center()[axis] + area.Extents()[axis] + 1e-4f);
+        }
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Spread over the whole area on the floor: every read draws a new point.
+    EXPECT_GT(high.x - low.x, 0.9f * 2 * area.Extents().x);
+    EXPECT_GT(high.z - low.z, 0.9f * 2 * area.Extents().z);
+}
+
+} // namespace
