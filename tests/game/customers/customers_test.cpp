@@ -1,5 +1,7 @@
 #include "game/customers/customers_rig.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "game/customers/ai/checkout_products_state.h"
 #include "game/customers/ai/get_out_from_market_state.h"
@@ -11,8 +13,10 @@
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/customers/emotion_marker.h"
 #include "game/customers/navigation_agent_base.h"
+#include "game/debug/debug_customer.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
+#include "game/framework/services/input_service.h"
 
 #include <gtest/gtest.h>
 
@@ -409,6 +413,25 @@ TEST_F(Customers, AUnitsCustomerPointIsDrawnAfreshInsideItsCustomerArea) {
     // Spread over the whole area on the floor: every read draws a new point.
     EXPECT_GT(high.x - low.x, 0.9f * 2 * area.Extents().x);
     EXPECT_GT(high.z - low.z, 0.9f * 2 * area.Extents().z);
+}
+
+TEST_F(Customers, ATestersPressSendsTheDebugWalkerToThePointItShows) {
+    SceneObject::Create("input").Add<InputService>();
+    SceneObject& eye = SceneObject::Create("eye");
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    eye.GetTransform().SetPosition({1, 9, -1});
+    eye.GetTransform().SetEulerAngles({90, 0, 0}); // straight down onto the floor
+    SceneObject& body = SceneObject::Create("walker");
+    body.GetTransform().SetPosition({-4, 0, -4});
+    auto& agent = body.Add<engine::NavMeshAgent>();
+    body.Add<DebugCustomer>()._navmeshAgent = agent;
+    Step(2);
+    Tap({540, 1170}); // the middle of the screen
+    EXPECT_NEAR(agent.Destination().x, 1, 0.05f);
+    EXPECT_NEAR(agent.Destination().z, -1, 0.05f);
+    ASSERT_TRUE(
+        RunUntil([&] { return glm::distance(body.GetTransform().Position(), engine::Vec3(1, 0, -1)) < 0.6f; }, 10));
 }
 
 } // namespace
