@@ -13,9 +13,9 @@ class Card final : public BaseUI {};
 class Sheet final : public BaseUI {};
 
 /// A screen controller made over a list of templates, as the screens scene makes it.
-class Registry : public testing_support::Rig {
+class ScreenRegistry : public testing_support::Rig {
 protected:
-    ~Registry() override {
+    ~ScreenRegistry() override {
         UIController::Reset();
         UIController::Instance = nullptr;
     }
@@ -39,7 +39,7 @@ protected:
     UIController* made = nullptr;
 };
 
-TEST_F(Registry, TheLastTemplateOfATypeIsTheOneHandedOutAndLookupsGoByExactType) {
+TEST_F(ScreenRegistry, TheLastTemplateOfATypeIsTheOneHandedOutAndLookupsGoByExactType) {
     IUIController& ui = Make({Screen<Card>("Card"), Screen<Sheet>("Sheet"), Screen<Card>("Card")});
     ASSERT_TRUE(ui.IsInitialized());
     std::vector<Card*> cards;
@@ -55,7 +55,7 @@ TEST_F(Registry, TheLastTemplateOfATypeIsTheOneHandedOutAndLookupsGoByExactType)
     EXPECT_THROW((void)ui.Get<Never>(), std::out_of_range);
 }
 
-TEST_F(Registry, HidingAllClosesEveryRegisteredScreenShownOrNot) {
+TEST_F(ScreenRegistry, HidingAllClosesEveryRegisteredScreenShownOrNot) {
     IUIController& ui = Make({Screen<Card>("Card"), Screen<Sheet>("Sheet"), Screen<Card>("Card")});
     ui.Get<Sheet>().SetActive(true);
     std::vector<BaseUI*> closed;
