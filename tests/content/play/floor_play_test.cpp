@@ -212,6 +212,26 @@ TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAf
     EXPECT_FLOAT_EQ(Coins(), coins);
 }
 
+TEST_F(FloorPlay, ABoxBinnedFullStaysGoneAfterASaveAndAKill) {
+    StartAfterTheTutorials();
+    EarnCoins();
+    BuyBox(ProductType::Apple);
+    TakeBox(*Storage().GetContainers().back());
+    auto& bin = Find<TrashCan>("Shop/Bin");
+    ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
+    ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+    StepSeconds(0.5f);
+    // Then some other change writes the whole record (a price, a switch), and the game dies.
+    ASSERT_TRUE(Drovi::Storages::Storages::Save<GameStorage>());
+    game.Kill();
+    StartInTheShop();
+    EXPECT_TRUE(Storage().GetContainers().empty()) << "the box and its 20 apples stay in the bin";
+    EXPECT_TRUE(Storage().WaitingBoxes().empty());
+}
+
 TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewStart) {
     // A returning player who has reached the level of the first pantry shelf.
     StartAfterTheTutorials();
