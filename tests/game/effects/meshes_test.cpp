@@ -120,6 +120,21 @@ TEST_F(Effects, AJellyImageRestsOnItsRectAndLagsBehindAMove) {
         EXPECT_NEAR(moved.vertices[k].position.y, rest.y, 0.01f) << k;
     }
     EXPECT_FLOAT_EQ(Area(Mesh(image)), 200 * 100);
+
+    // The image keeps the last grid it was handed: it still draws it once its helper is gone.
+    helper.SetEnabled(false);
+    Step();
+    std::vector<Vec2> last;
+    for (const auto& vertex : Mesh(image).vertices)
+        last.push_back(vertex.position);
+    Destroy(helper);
+    Step();
+    ASSERT_EQ(rt.Owner().Get<FlexImageHelperUI>(), nullptr);
+    const UiMesh& kept = Mesh(image);
+    ASSERT_EQ(kept.vertices.size(), last.size());
+    for (std::size_t k = 0; k < last.size(); ++k)
+        EXPECT_EQ(kept.vertices[k].position, last[k]) << k;
+    EXPECT_EQ(kept.indices.size(), 3u * 3 * 2 * 3);
 }
 
 TEST_F(Effects, ALineGraphHasFourVerticesASegmentAndJoinsThem) {
@@ -237,7 +252,7 @@ TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     box.SetActive(false);
     auto& render = box.Add<RenderBox>();
     render._camera = eye.Add<Camera>();
-    render._point = &holder.GetTransform();
+    render._point = &holder;
     box.SetActive(true);
     EXPECT_EQ(render._camera->targetTexture, render.Texture());
     EXPECT_EQ(render.Texture()->Width(), 256);
@@ -250,6 +265,15 @@ TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     render.Clear();
     Step();
     EXPECT_EQ(holder.GetTransform().ChildCount(), 0);
+
+    // With its point gone, the box places and clears nothing.
+    Destroy(holder);
+    Step();
+    SceneObject& late = SceneObject::Create("Late");
+    render.SetObject(late);
+    render.Clear();
+    Step();
+    EXPECT_EQ(late.GetTransform().Parent(), nullptr);
 }
 
 } // namespace
