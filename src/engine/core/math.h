@@ -43,8 +43,11 @@ float MoveTowards(float from, float to, float maxStep);
 float LerpAngle(float a, float b, float t);
 float Clamp01(float v);
 float InverseLerp(float a, float b, float v);
-/// Rounds halves to the even neighbour, as banking does.
+/// Rounds halves to the even neighbour, as banking does; saturates as `ClampToInt`.
 int RoundToInt(float v);
+/// A whole value as an int: clamped to the int's range, with a value that is not a number giving 0.
+/// Values read from files may be anything, and casting one beyond the range is undefined.
+int ClampToInt(double whole);
 
 /// A linear RGBA colour with components in 0..1.
 struct Color {
