@@ -92,6 +92,12 @@ float LerpAngle(float a, float b, float t) {
     return a + d * Clamp01(t);
 }
 
+Quat Nlerp(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0) b = -b;
+    const float k = Clamp01(t);
+    return glm::normalize(a * (1 - k) + b * k);
+}
+
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }

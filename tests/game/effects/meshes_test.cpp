@@ -197,6 +197,28 @@ TEST_F(Effects, AResultButtonWaitsThenFadesIn) {
     EXPECT_EQ(group.alpha, 0);
 }
 
+TEST_F(Effects, AFollowerTurnsTheShorterWayTowardsItsTarget) {
+    RectTransform& target = Rect("Target", {300, 200});
+    RectTransform& mover = Rect("Mover", {50, 50});
+    auto& follow = mover.Owner().Add<SmoothRectTransformUI>();
+    follow._targetRectTransform = target;
+    follow._followSpeed = 30; // half the way in a frame at 60 frames a second
+    follow.SmoothToZero = false;
+    const struct {
+        float from, to, halfway; ///< Degrees about the screen's normal.
+        bool negated;            ///< The target's rotation written as its negation (the same turn).
+    } cases[] = {{12, 270, 321}, {270, 12, 321}, {30, 90, 60}, {40, 40, 40, true}, {10, 100, 55, true}};
+    for (const auto& c : cases) {
+        mover.GetTransform().SetRotation(AngleAxis(c.from, Forward));
+        const Quat goal = AngleAxis(c.to, Forward);
+        target.GetTransform().SetRotation(c.negated ? -goal : goal);
+        Step();
+        const Quat turned = mover.GetTransform().Rotation();
+        ASSERT_TRUE(std::isfinite(turned.w) && std::isfinite(turned.z)) << c.from << " to " << c.to;
+        EXPECT_NEAR(Angle(turned * Right, AngleAxis(c.halfway, Forward) * Right), 0, 0.5f) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     RectTransform& target = Rect("Target", {300, 200});
     target.SetAnchoredPosition({120, -40});
