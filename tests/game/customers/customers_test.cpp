@@ -6,6 +6,7 @@
 #include "game/customers/ai/checkout_products_state.h"
 #include "game/customers/ai/get_out_from_market_state.h"
 #include "game/customers/ai/go_to_cash_desk.h"
+#include "game/customers/ai/go_to_product_point_state.h"
 #include "game/customers/ai/market_decision_maker.h"
 #include "game/customers/ai/pay_for_products_state.h"
 #include "game/customers/ai/stay_in_queue_state.h"
@@ -19,6 +20,8 @@
 #include "game/framework/services/input_service.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -173,6 +176,29 @@ TEST_F(Customers, AShopperTakesItsProductsPaysAndLeavesEmptyHanded) {
     EXPECT_EQ(customers->IDPayedCounter(), 1);
     ASSERT_TRUE(RunUntil([&] { return !shopper.Owner().ActiveSelf(); }, 20)) << "back in its pool at the exit";
     GameEvents::OnCustomerServed.Unsubscribe(this, 1);
+}
+
+TEST_F(Customers, AShopperAtAUnitTurnsToFaceItTheShorterWay) {
+    Stock(0, ProductType::Apple, 4);
+    // The shopper walks up along +z; the unit asks it to face -x: a quarter turn to the left,
+    // not three quarters to the right.
+    unit->CustomerOrientation().SetEulerAngles({0, 270, 0});
+    Customer& shopper = Spawn();
+    const auto* area = unit->DestinationArea()->Owner().Get<CustomerDestinationArea>().Get();
+    ASSERT_TRUE(
+        RunUntil([&] { return InState<GoToProductPointState>(shopper) && area->CheckCustomerOverlap(shopper); }, 25));
+    const auto yaw = [&] { return engine::ToEuler(shopper.GetTransform().Rotation()).y; };
+    float last = yaw(), turned = 0, net = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const float step = std::remainder(yaw() - last, 360.0f);
+        turned += std::abs(step);
+        net += step;
+        last = yaw();
+    }
+    EXPECT_NEAR(engine::ToEuler(shopper.GetTransform().Rotation()).y, 270, 3) << "it faces the unit";
+    EXPECT_LT(turned, 120) << "it went round the long way";
+    EXPECT_LT(net, 0) << "it turned to the right";
 }
 
 TEST_F(Customers, ABadPriceIsRefusedAndAFairOneAccepted) {
