@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/customers/ai/customer_ai_state_machine.h"
 #include "game/customers/customer.h"
+#include "game/customers/customer_plan.h"
 #include "game/customers/customer_system.h"
 #include "game/economy/progression_system.h"
 #include "game/floor/box_container.h"
@@ -248,7 +249,9 @@ private:
     } _binning;
 };
 
-/// Shoppers that stand still where they should be moving.
+/// Shoppers that stand still where they should be moving. A shopper that goes from state to state
+/// where it stands is not stuck: one whose list names only what one unit holds takes it there line
+/// by line, a browse of a few seconds each, for as long as its list is.
 class StuckWatch {
 public:
     /// Looks at every shopper; the number newly found stuck.
@@ -266,12 +269,16 @@ public:
             // A shopper in the queue waits for the one ahead, and the front one for the till.
             const bool queued =
                 checkout && (checkout->FirstQueCustomer() == c || checkout->TryGetCustomerBeforeCustomer(*c, before));
-            Seen seen{c->GetTransform().Position(), now, false};
+            const auto* machine =
+                dynamic_cast<const Core::CustomersSystem::AI::CustomerAIStateMachine*>(c->AIStateMachine());
+            const void* state = machine ? machine->ActiveState() : nullptr;
+            const int tries = c->CustomerPlan() ? c->CustomerPlan()->CurrentShelfTry() : 0;
+            Seen seen{c->GetTransform().Position(), now, false, state, tries};
             if (const auto it = _seen.find(c); it != _seen.end()) {
                 seen = it->second;
                 const engine::Vec3 moved = c->GetTransform().Position() - seen.at;
-                if (queued || std::hypot(moved.x, moved.z) > 0.05f) {
-                    seen = {c->GetTransform().Position(), now, false};
+                if (queued || std::hypot(moved.x, moved.z) > 0.05f || state != seen.state || tries != seen.tries) {
+                    seen = {c->GetTransform().Position(), now, false, state, tries};
                 } else if (!seen.reported && now - seen.since > kStill) {
                     seen.reported = true;
                     ++found;
@@ -285,11 +292,14 @@ public:
     void Clear() { _seen.clear(); }
 
 private:
-    static constexpr double kStill = 60; ///< Game seconds without a step outside the queue.
+    /// Game seconds without a step, a new state or a unit visited, outside the queue.
+    static constexpr double kStill = 60;
     struct Seen {
         engine::Vec3 at;
         double since;
         bool reported;
+        const void* state; ///< The active state of the shopper's machine, compared only.
+        int tries;         ///< Shelf units the shopper has been to.
     };
     std::map<const Customer*, Seen> _seen;
 };
