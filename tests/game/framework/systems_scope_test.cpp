@@ -48,7 +48,9 @@ TEST_F(Registry, RegistersTheFirstOfEachSystemAndNullForTheMissingOnes) {
     SystemsScope::Reset();
     ProgressionSystem* none = nullptr;
     EXPECT_FALSE(SystemsScope::TryGet(none)); // no level yet: a logged failure
-    ASSERT_EQ(TakeErrors().size(), 1u);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Error: Failed to get system of type ProgressionSystem: ", 0), 0u) << errors[0];
     EXPECT_FALSE(SystemsScope::IsInitialied());
 
     Scope();

@@ -31,8 +31,9 @@ template <class M> std::uintptr_t FunctionKey(M method) {
 /// Base of every game event: an ordered list of subscribers walked live when raised.
 class DEventBase {
 public:
-    explicit DEventBase(std::string typeName)
-        : _typeName(std::move(typeName)) {}
+    DEventBase(std::string typeName, int arity)
+        : _typeName(std::move(typeName))
+        , _arity(arity) {}
     DEventBase(const DEventBase&) = delete;
     DEventBase& operator=(const DEventBase&) = delete;
     virtual ~DEventBase() = default;
@@ -59,7 +60,8 @@ protected:
 
     void Add(Entry entry) {
         if (DoubleSubscribeCheck(entry.id)) {
-            throw std::logic_error("Event " + _typeName + " already has subscriber Callback");
+            throw std::logic_error("Event " + _typeName + " already has subscriber " +
+                                   CallbackTypeName(entry.id.shape));
         }
         _subscribers.push_back(std::make_shared<Entry>(std::move(entry)));
     }
@@ -89,7 +91,15 @@ protected:
     }
 
 private:
+    /// The type of a subscriber's callback by the arguments it takes, named as the event is:
+    /// "Callback" for none, "Callback`1" for the first only, "Callback`N" for all N.
+    [[nodiscard]] std::string CallbackTypeName(int shape) const {
+        if (shape == 0 || _arity == 0) return "Callback";
+        return "Callback`" + std::to_string(shape == 1 ? 1 : _arity);
+    }
+
     std::string _typeName;
+    int _arity = 0;
     std::vector<std::shared_ptr<Entry>> _subscribers;
 };
 
@@ -105,7 +115,7 @@ template <class... Args> class DEvent final : public DEventBase {
 
 public:
     DEvent()
-        : DEventBase("DEvent`" + std::to_string(sizeof...(Args))) {}
+        : DEventBase("DEvent`" + std::to_string(sizeof...(Args)), static_cast<int>(sizeof...(Args))) {}
 
     /// Subscribes a member function of any accepted shape.
     template <class T, class... M> DEvent& Subscribe(T* target, void (T::*method)(M...)) {

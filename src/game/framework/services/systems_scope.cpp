@@ -1,6 +1,7 @@
 #include "game/framework/services/systems_scope.h"
 
 #include "engine/core/format.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "game/customers/customer_system.h"
@@ -95,8 +96,8 @@ void SystemsScope::OnFocus(bool focused) {
     if (auto* save = _registry->locator.GetService<SaveSystem>()) save->Save();
 }
 
-void SystemsScope::LogFailure(std::string_view type, std::string_view message) {
-    Debug::LogError(engine::Format("Failed to get system of type {0}: {1}", type, message));
+void SystemsScope::LogFailure(std::type_index type, std::string_view message) {
+    Debug::LogError(engine::Format("Failed to get system of type {0}: {1}", engine::TypeName(type), message));
 }
 
 void SystemsScope::Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/framework/services/service_locator.h"
@@ -38,7 +40,7 @@ public:
             service = Get<T>();
             return true;
         } catch (const std::exception& e) {
-            LogFailure(typeid(T).name(), e.what());
+            LogFailure(typeid(T), e.what());
             service = nullptr;
             return false;
         }
@@ -67,7 +69,7 @@ private:
         ~Registry();
     };
 
-    static void LogFailure(std::string_view type, std::string_view message);
+    static void LogFailure(std::type_index type, std::string_view message);
 
     static inline std::unique_ptr<Registry> _registry;
     static inline bool _isInitialied = false;
