@@ -50,7 +50,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unistd.h>
+#include <utility>
 
 using SystemLocator::SystemsScope;
 
@@ -292,6 +294,77 @@ private:
     std::map<const Customer*, Seen> _seen;
 };
 
+/// Pictures of the main moments, drawn from frames the game plays anyway: a picture asked for is
+/// drawn over the next half second of play and saved from its last frame. Taking one adds no
+/// frame, so the game runs the same course with pictures as without.
+class Pictures {
+public:
+    /// No pictures when `folder` is empty or no drawing context can be made.
+    Pictures(GameProcess& game, const std::filesystem::path& folder)
+        : _game(game)
+        , _folder(folder) {
+        if (folder.empty()) return;
+        std::filesystem::create_directories(folder);
+        try {
+            _gl = std::make_unique<engine::HeadlessGlContext>();
+            _device = std::make_shared<engine::GlRenderDevice>();
+        } catch (const engine::GlUnavailable& e) {
+            std::fprintf(stderr, "playtest: no pictures: %s\n", e.what());
+        }
+    }
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+    ~Pictures() { Save(); }
+
+    explicit operator bool() const { return _device != nullptr; }
+
+    /// Starts drawing for the picture `name`; one still being drawn is saved as it stands.
+    void Take(const std::string& name) {
+        if (!_device) return;
+        Save();
+        _name = name;
+        _drawn = 0;
+        _game.Modules().graphics.SetDevice(_device);
+    }
+    /// Called after each frame the game plays.
+    void Drawn() {
+        if (_name.empty()) return;
+        if (++_drawn >= kFrames) Save();
+    }
+    /// Saves the picture being drawn from its last frame, before the game it shows goes away.
+    void Save() {
+        if (_name.empty()) return;
+        const std::string name = std::exchange(_name, {});
+        if (!_game.Running()) return;
+        auto& graphics = _game.Modules().graphics;
+        if (_drawn == 0) {
+            std::fprintf(stderr, "note: no frame was drawn for the picture %s\n", name.c_str());
+        } else {
+            char number[32];
+            std::snprintf(number, sizeof number, "%02d-", ++_taken);
+            graphics.SaveScreenshot((_folder / (number + name + ".png")).string());
+            if (std::getenv("PLAYTEST_CANVASES")) {
+                for (const engine::Canvas* c : _game.Modules().ui.Canvases())
+                    std::fprintf(stderr, "  %s: %s %zu commands %zu indices, world %d active %d order %d\n",
+                                 name.c_str(), c->Owner().Name().c_str(), c->List().commands.size(),
+                                 c->List().indices.size(), c->IsWorld(), c->IsActiveAndEnabled(),
+                                 c->List().sortingOrder);
+            }
+        }
+        graphics.SetDevice(nullptr);
+    }
+
+private:
+    static constexpr int kFrames = 30; ///< Frames drawn for one picture.
+    GameProcess& _game;
+    std::filesystem::path _folder;
+    std::unique_ptr<engine::HeadlessGlContext> _gl;
+    std::shared_ptr<engine::GlRenderDevice> _device;
+    std::string _name; ///< The picture being drawn, or empty.
+    int _drawn = 0;
+    int _taken = 0;
+};
+
 int Play(const Options& options) {
     std::string error;
     auto data = engine::DataFolder::Open(options.dataDir, error);
@@ -312,37 +385,9 @@ int Play(const Options& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     GameProcess game(files, options.seed);
 
-    std::unique_ptr<engine::HeadlessGlContext> gl;
-    std::shared_ptr<engine::GlRenderDevice> device;
-    int shotNumber = 0;
+    Pictures pictures(game, options.shots);
     std::function<void(const std::string&)> shot;
-    if (!options.shots.empty()) {
-        std::filesystem::create_directories(options.shots);
-        try {
-            gl = std::make_unique<engine::HeadlessGlContext>();
-            device = std::make_shared<engine::GlRenderDevice>();
-        } catch (const engine::GlUnavailable& e) {
-            std::fprintf(stderr, "playtest: no pictures: %s\n", e.what());
-        }
-        if (device) {
-            shot = [&](const std::string& name) {
-                auto& graphics = game.Modules().graphics;
-                graphics.SetDevice(device);
-                game.Step(30);
-                char file[32];
-                std::snprintf(file, sizeof file, "%02d-", ++shotNumber);
-                graphics.SaveScreenshot((options.shots / (file + name + ".png")).string());
-                if (std::getenv("PLAYTEST_CANVASES")) {
-                    for (const engine::Canvas* c : game.Modules().ui.Canvases())
-                        std::fprintf(stderr, "  %s: %s %zu commands %zu indices, world %d active %d order %d\n",
-                                     name.c_str(), c->Owner().Name().c_str(), c->List().commands.size(),
-                                     c->List().indices.size(), c->IsWorld(), c->IsActiveAndEnabled(),
-                                     c->List().sortingOrder);
-                }
-                graphics.SetDevice(nullptr);
-            };
-        }
-    }
+    if (pictures) shot = [&](const std::string& name) { pictures.Take(name); };
 
     auto modeFor = [&](int day) {
         if (options.dayEnd == "manual") return true;
@@ -419,6 +464,7 @@ int Play(const Options& options) {
     RecklessPlayer reckless(
         game, options.seed,
         [&] {
+            pictures.Save();
             reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
                       CheckedOutGoods(), ITutorials::AnyActive()};
             ledger.Forget();
@@ -470,6 +516,7 @@ int Play(const Options& options) {
         });
     int offBy = 0, offFor = 0, lastMove = 0;
     game.afterFrame = [&] {
+        pictures.Drawn();
         if (!watching || !GameProcess::InTheShop()) return;
         ledger.Watch();
         if (!options.trace) return;
@@ -618,6 +665,7 @@ int Play(const Options& options) {
         const float coins = SavedCoins();
         const int goods = Shopkeeper::GoodsInTheShop();
         ledger.Forget();
+        pictures.Save();
         game.Quit();
         if (!game.Start()) {
             faults.emplace_back("the shop did not start again");
@@ -672,6 +720,7 @@ int Play(const Options& options) {
                                {"restarts", r.restarts},
                                {"quits", r.quits}};
     }
+    pictures.Save();
     game.Quit();
     engine::Log::SetSink({});
     std::printf("%s\n", summary.dump().c_str());

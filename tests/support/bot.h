@@ -119,6 +119,24 @@ public:
         return arrived;
     }
 
+    /// Pushes the left stick towards a world direction for a time without turning, as a thumb walks
+    /// sideways or backwards.
+    void Push(engine::Vec3 direction, float seconds) {
+        if (Covered()) return;
+        const engine::Vec2 centre = LeftStick();
+        _input.FingerDown(kLeftFinger, centre);
+        _step();
+        engine::Vec2 last = centre;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            const float yaw = glm::radians(YawTo(Position() + direction));
+            last = centre + engine::Vec2(std::sin(yaw), std::cos(yaw)) * kStickReach;
+            _input.FingerMove(kLeftFinger, last);
+            _step();
+        }
+        _input.FingerUp(kLeftFinger, last);
+        _step();
+    }
+
     /// Walks to within `stop` metres of `target` along the shop's walkable mesh, round the units
     /// in the way; straight on when there is no mesh or no path.
     bool WalkPath(engine::Vec3 target, float stop = 0.4f, float seconds = 30) {

@@ -27,6 +27,8 @@ public:
     virtual void OnBoxTaken(BoxContainer& box) = 0;
     virtual void OnBoxPlacedBack(BoxContainer& box) = 0;
     virtual void OnBoxThrown(BoxContainer& box) = 0;
+    /// The box no longer belongs to the shop, from the moment it leaves the hands for the bin.
+    virtual void OnBoxBinned(BoxContainer& box) = 0;
     /// A bought box can be placed.
     [[nodiscard]] virtual bool HasFreeSpaces() const = 0;
     /// Both must outlive the storage (they live with the level).
@@ -42,7 +44,7 @@ public:
     virtual void RecordContainers() = 0;
 
 protected:
-    /// Both storages hear the player's box events the same way: taken, placed back, thrown.
+    /// Both storages hear the player's box events the same way: taken, placed back, thrown, binned.
     /// Each call after the first of a kind does nothing.
     void SubscribeBoxEvents();
     void UnsubscribeBoxEvents();

@@ -57,10 +57,13 @@ void ProductBuyTutorial::Unsubscribe() {
 
 void ProductBuyTutorial::PointAtRow(ProductType product) {
     ShopUI& shop = *TutorialSteps::Screen<ShopUI>();
-    // Rows are pointed at on their own page only.
+    // Rows are pointed at on their own page only, and as the wallet stands now: a shop the player
+    // opened before the wallet was topped up still shows the rows it could not pay for then.
     BuyProductsUI* groceries = shop.GroceriesUI();
     if (groceries && !groceries->Owner().ActiveSelf() && shop._groceries && shop.GroceriesButton())
         shop.OpenWindow(*shop._groceries, *shop.GroceriesButton());
+    else if (groceries)
+        groceries->UpdateList();
     ShopListElement* row = groceries ? groceries->GetElementByType(product) : nullptr;
     engine::Button* buy = row ? row->GetBuyButton() : nullptr;
     UITutorial& overlay = *TutorialSteps::Overlay();

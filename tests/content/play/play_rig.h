@@ -19,11 +19,11 @@ protected:
         : files(std::make_shared<testing_support::MemoryFiles>())
         , game(files, 7) {}
 
-    /// Starts the game and runs it until the shop is playable and its day has opened.
-    void StartInTheShop() {
+    /// Starts the game and runs it until the shop is playable and, `settle` seconds on, its day has opened.
+    void StartInTheShop(float settle = 3) {
         game.SetFiles(files);
         ASSERT_TRUE(game.Start());
-        StepSeconds(3);
+        StepSeconds(settle);
     }
     /// The window closes: the game hears the loss of focus, then the application ends.
     void Quit() { game.Quit(); }

@@ -76,10 +76,10 @@ protected:
     ~TutorialPlay() override { Unlisten(); }
 
     /// Starts the game (again) and a guide for it, and listens to what the tutorials report.
-    void Start() {
+    void Start(float settle = 3) {
         Unlisten();
         guide.reset();
-        StartInTheShop();
+        StartInTheShop(settle);
         guide = std::make_unique<testing_support::TutorialGuide>(bot(), [this] { Step(); });
         GameEvents::OnTutorialStepCompleted.SubscribeFull(
             this, 1, [this](TutorialBase& tutorial, int step, int extra, const std::string& name) {
@@ -419,6 +419,23 @@ TEST_F(TutorialPlay, AShopOpenedOnItsStorePageShowsTheGroceriesBeforeARowIsPoint
     EXPECT_EQ(TutorialSteps::Overlay()->_target->ScreenRect().Center(),
               broccoli.Owner().Get<engine::RectTransform>()->ScreenRect().Center());
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 4; }, CHAIN_TIME));
+}
+
+TEST_F(TutorialPlay, AShopOpenedBeforeTheWalletIsToppedUpSellsTheBoxesItPointsAt) {
+    Seed({{"CompletedTutorialsIndexes", {0, 1, 2}}, {"PlayerLevel", 2}, {"CurrentExp", 3}, {"Coins", 0}});
+    Start(0);
+    // The player opens the shop as soon as its button shows, before the tutorial asks.
+    const engine::Button& shopButton = *TutorialSteps::Hud()->ProductsButton;
+    ASSERT_TRUE(RunUntil([&] { return shopButton.Owner().ActiveInHierarchy() && shopButton.IsInteractable(); }, 10));
+    ASSERT_TRUE(bot().TapUi(shopButton));
+    ShopUI& shop = *TutorialSteps::Screen<ShopUI>();
+    ASSERT_TRUE(shop.IsActiveAndEnabled());
+    ASSERT_TRUE(RunUntil([&] { return !reported.empty(); }, 5));
+    Step(2);
+    const ShopListElement* broccoli = shop.GroceriesUI()->GetElementByType(ProductType::Broccoli);
+    ASSERT_NE(broccoli, nullptr);
+    EXPECT_TRUE(broccoli->GetBuyButton()->IsInteractable());
+    ASSERT_TRUE(PlayTo("ProductBuy 030_SecondItemBought", 60));
 }
 
 /// The first four tutorials done, at the third level, with the first fruit unit: the last one

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/hash.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,11 +24,7 @@ struct SubscriberId {
 namespace detail {
 template <class M> std::uintptr_t FunctionKey(M method) {
     // Member function pointers are not integers: fold their bytes into a key.
-    std::uintptr_t key = 1469598103934665603ULL;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&method);
-    for (std::size_t i = 0; i < sizeof(method); ++i)
-        key = (key ^ bytes[i]) * 1099511628211ULL;
-    return key;
+    return static_cast<std::uintptr_t>(engine::HashBytes(&method, sizeof method));
 }
 } // namespace detail
 

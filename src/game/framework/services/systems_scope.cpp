@@ -41,6 +41,7 @@ void SystemsScope::OnCreate() {
     if (!_registry) engine::Application::AtEnd(Reset);
     _registry = std::make_unique<Registry>();
     Registry& r = *_registry;
+    r.owner = this;
     ServiceLocator& locator = r.locator;
 
     r.saveSystem = std::make_unique<SaveSystem>();
@@ -81,6 +82,12 @@ void SystemsScope::OnCreate() {
 
     r.saveSystem->NotifyDefaultProducts();
     _isInitialied = true;
+}
+
+void SystemsScope::OnDestroy() {
+    // A new level's scope may have been built before this one goes; its registry stays. The plain
+    // systems are kept until the next build, for the destroy hooks of this level's systems.
+    if (_registry && _registry->owner == this) _registry->locator.Clear();
 }
 
 void SystemsScope::OnFocus(bool focused) {

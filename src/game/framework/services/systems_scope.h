@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/framework/services/service_locator.h"
 
@@ -20,7 +21,9 @@ namespace SystemLocator {
 /// Builds, registers and wires the game systems of the level scene, once per level-scene load,
 /// when this component is created. The systems that are components are its children; the plain
 /// ones (save facade, economy, box factory) are made here and live until the next level's scope
-/// replaces them. Saves the record when the application loses focus.
+/// replaces them. When the level scene goes, its registry answers null for every system, so that
+/// nothing reaches the old level's systems while the next one loads. Saves the record when the
+/// application loses focus.
 class SystemsScope final : public engine::Component {
 public:
     /// The system registered under T in the current level's registry; null when it is not
@@ -47,11 +50,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFocus(bool focused) override;
 
 private:
     /// The registry of one level scene and the plain systems it owns.
     struct Registry {
+        /// The scope that built it.
+        engine::Ref<SystemsScope> owner;
         ServiceLocator locator;
         std::unique_ptr<Core::Systems::SaveSystem::SaveSystem> saveSystem;
         std::unique_ptr<EconomicsSystem> economics;
