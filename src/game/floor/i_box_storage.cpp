@@ -9,7 +9,6 @@ void IBoxStorage::SubscribeBoxEvents() {
     GameEvents::OnBoxTaken.Subscribe(this, &IBoxStorage::OnBoxTaken);
     GameEvents::OnBoxPlacedBack.Subscribe(this, &IBoxStorage::OnBoxPlacedBack);
     GameEvents::OnBoxThrown.Subscribe(this, &IBoxStorage::OnBoxThrown);
-    GameEvents::OnBoxBinned.Subscribe(this, &IBoxStorage::OnBoxBinned);
 }
 
 void IBoxStorage::UnsubscribeBoxEvents() {
@@ -18,7 +17,6 @@ void IBoxStorage::UnsubscribeBoxEvents() {
     GameEvents::OnBoxTaken.Unsubscribe(this, &IBoxStorage::OnBoxTaken);
     GameEvents::OnBoxPlacedBack.Unsubscribe(this, &IBoxStorage::OnBoxPlacedBack);
     GameEvents::OnBoxThrown.Unsubscribe(this, &IBoxStorage::OnBoxThrown);
-    GameEvents::OnBoxBinned.Unsubscribe(this, &IBoxStorage::OnBoxBinned);
 }
 
 std::vector<GameStorage::BoxData> IBoxStorage::SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers,

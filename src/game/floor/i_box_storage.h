@@ -27,7 +27,8 @@ public:
     virtual void OnBoxTaken(BoxContainer& box) = 0;
     virtual void OnBoxPlacedBack(BoxContainer& box) = 0;
     virtual void OnBoxThrown(BoxContainer& box) = 0;
-    /// The box no longer belongs to the shop, from the moment it leaves the hands for the bin.
+    /// The box no longer belongs to the shop, from the moment it leaves the hands for the bin (the
+    /// bin tells the level's storage directly).
     virtual void OnBoxBinned(BoxContainer& box) = 0;
     /// A bought box can be placed.
     [[nodiscard]] virtual bool HasFreeSpaces() const = 0;
@@ -44,7 +45,7 @@ public:
     virtual void RecordContainers() = 0;
 
 protected:
-    /// Both storages hear the player's box events the same way: taken, placed back, thrown, binned.
+    /// Both storages hear the player's box events the same way: taken, placed back, thrown.
     /// Each call after the first of a kind does nothing.
     void SubscribeBoxEvents();
     void UnsubscribeBoxEvents();

@@ -2,8 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/floor/box_container.h"
+#include "game/floor/i_box_storage.h"
 #include "game/floor/i_player.h"
-#include "game/framework/events/game_events.h"
+#include "game/framework/services/systems_scope.h"
 
 void TrashCan::OnInteractionStart() {
     SetTapReceiverActive(true);
@@ -17,7 +18,9 @@ void TrashCan::TapInteract() {
     const engine::Ref<BoxContainer> box = player->Container();
     player->DropContainer(_containersTarget->GetTransform());
     // The shop's records let go of the box at once: a save during its flight must not keep it.
-    if (box) GameEvents::OnBoxBinned.Invoke(*box);
+    using SystemLocator::SystemsScope;
+    if (IBoxStorage* storage = box && SystemsScope::IsInitialied() ? SystemsScope::Get<IBoxStorage>() : nullptr)
+        storage->OnBoxBinned(*box);
     // The player stays entered: a new interaction needs a turn away or a new visit.
     _isInInteraction = false;
     SetOutlineEnabled(false);

@@ -88,7 +88,7 @@ TEST(Events, AFailingHandlerStopsTheRaiseAndReachesTheRaiser) {
 
 TEST(Events, EveryEventIsRegisteredUnderItsFieldName) {
     EventsService::CollectEvents();
-    EXPECT_EQ(EventsService::AllEvents().size(), 67u);
+    EXPECT_EQ(EventsService::AllEvents().size(), 66u);
     EXPECT_EQ(EventsService::Find("OnBoxTaken"), &GameEvents::OnBoxTaken);
     EXPECT_EQ(EventsService::Find("OnInit"), &ServicesEvents::OnInit);
     EXPECT_EQ(EventsService::Find("onboxtaken"), nullptr);

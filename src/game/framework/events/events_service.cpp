@@ -63,7 +63,6 @@ const std::vector<std::pair<std::string_view, DEventBase*>>& EventsService::AllE
         CM_EVENT(GameEvents, OnBoxTaken),
         CM_EVENT(GameEvents, OnBoxPlacedBack),
         CM_EVENT(GameEvents, OnBoxThrown),
-        CM_EVENT(GameEvents, OnBoxBinned),
         CM_EVENT(GameEvents, OnTutorialStarted),
         CM_EVENT(GameEvents, OnTutorialStepCompleted),
         CM_EVENT(GameEvents, OnTutorialFinished),

@@ -70,8 +70,6 @@ struct GameEvents {
     static inline E<BoxContainer&> OnBoxTaken;
     static inline E<BoxContainer&> OnBoxPlacedBack;
     static inline E<BoxContainer&> OnBoxThrown;
-    /// A carried box is on its way into the bin, with whatever it still holds.
-    static inline E<BoxContainer&> OnBoxBinned;
 
     // Tutorials.
     static inline E<TutorialBase&> OnTutorialStarted;
