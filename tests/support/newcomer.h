@@ -14,6 +14,7 @@
 #include "engine/ui/ui_module.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_payment_in_hand.h"
+#include "game/floor/arrow_indicator.h"
 #include "game/floor/box_container.h"
 #include "game/floor/container_product.h"
 #include "game/floor/item_storage.h"
@@ -133,6 +134,8 @@ public:
         if (const auto f = OverlayFinger()) out += "; overlay finger at " + Point(*f);
         if (const auto r = Ring()) out += "; ring at " + Point(r->at);
         if (const auto m = Marker()) out += "; marker at " + Point(*m);
+        for (const auto& [arrow, a] : Seen<ArrowIndicator>())
+            out += "; floating arrow at " + Point(a.at) + ", " + std::to_string(a.depth).substr(0, 4) + " m";
         out += "; carrying " + std::to_string(Carrying());
         if (std::getenv("NEWCOMER_DEBUG")) {
             const engine::Camera* camera = engine::Camera::Main();
@@ -501,6 +504,25 @@ private:
         Wait(0.15f);
     }
 
+    /// A step towards something `depth` metres ahead; when the last step got no nearer, something
+    /// is in the way and the next steps go round it, to one side and then the other.
+    void WalkOn(float depth) {
+        if (depth > _lastDepth - 0.05f)
+            ++_blocked;
+        else
+            _blocked = 0;
+        _lastDepth = depth;
+        if (_blocked == 0) {
+            StepForward();
+            return;
+        }
+        const float side = (_detours++ / 3) % 2 == 0 ? 1.0f : -1.0f;
+        const float end = Now() + 0.6f;
+        _fingers.Walk({side, 0.2f}, [&] { return Now() < end; });
+        StepForward(0.3f);
+        _lastDepth = 1e9f; // the next step is judged afresh
+    }
+
     void TapAt(engine::Vec2 at) {
         _fingers.Tap(at);
         Wait(0.3f);
@@ -568,6 +590,15 @@ private:
     bool LookRound(const char* what) {
         _did = std::string("look round for ") + what;
         ++_lookedRound;
+        // Looking at the ceiling or the floor: the view comes level (a little down) first.
+        if (const engine::Camera* camera = engine::Camera::Main()) {
+            const float pitch = glm::degrees(std::asin(std::clamp(camera->GetTransform().Forward().y, -1.0f, 1.0f)));
+            if (std::abs(pitch + 10) > 15) {
+                _fingers.Drag({0, (-10 - pitch) / _fingers.turnPerPixel});
+                _pitchFix = 0;
+                return true;
+            }
+        }
         if (_lookedRound % 9 == 0) {
             _fingers.Drag({0, _pitchFix});
             _pitchFix = 0;
@@ -616,7 +647,7 @@ private:
     /// The price screen: the price goes to the market price with the round buttons either side of
     /// the slider, then it is applied.
     bool SetPrice() {
-        Wait(0.3f);
+        Wait(0.05f);
         const auto market = FindLabel("Market price");
         const auto caption = FindLabel("Price");
         std::optional<Label> marketValue, priceValue;
@@ -640,7 +671,7 @@ private:
                         continue;
                     const bool up = Cents(marketValue->text) > Cents(priceValue->text);
                     _did = up ? "raise the price" : "lower the price";
-                    TapAt((up ? b : a).box.Center());
+                    _fingers.Tap((up ? b : a).box.Center());
                     return true;
                 }
         }
@@ -750,6 +781,19 @@ private:
         if (const auto m = Marker()) {
             _did = "turn to the arrow";
             TurnToArrow(*m);
+            return true;
+        }
+        // An arrow floats over a unit with room for what the box holds: walk up to below it.
+        if (auto arrows = Seen<ArrowIndicator>(); !arrows.empty()) {
+            // Of several, the nearest.
+            const Sight a = arrows.front().second;
+            if (std::abs(a.at.x - _screen.x / 2) > _screen.x * 0.1f) {
+                _did = "turn to the floating arrow";
+                Centre(a.at, false);
+                return true;
+            }
+            _did = "walk to the floating arrow";
+            WalkOn(a.depth);
             return true;
         }
         // The shelf the game asks for is in view: walk up to the nearest unit in the middle.
@@ -935,6 +979,9 @@ private:
     int _tapsHere = 0;
     float _pitchFix = 0;
     bool _byCash = true;
+    float _lastDepth = 1e9f;
+    int _blocked = 0;
+    int _detours = 0;
 };
 
 } // namespace testing_support
