@@ -20,6 +20,10 @@ public:
     /// A uniformly distributed point inside the unit circle.
     static glm::vec2 InsideUnitCircle();
     static std::mt19937_64& Generator();
+    /// An integer from [min, max) for what only the senses meet (which clip of a sound plays),
+    /// from a stream of its own: a sound played or not never changes what the game decides.
+    /// `Seed` seeds it too.
+    static int SensoryRange(int min, int max);
 };
 
 } // namespace engine

@@ -53,9 +53,9 @@ engine::Vec2 ParticleSystemUI::WorldOrigin() const {
 
 float ParticleSystemUI::randomValue() {
     if (!_random) {
-        const int seed = Main.AutoRandomSeed
-                             ? engine::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
-                             : Main.RandomSeed;
+        const int seed = Main.AutoRandomSeed ? engine::Random::SensoryRange(std::numeric_limits<int>::min(),
+                                                                            std::numeric_limits<int>::max())
+                                             : Main.RandomSeed;
         _random.emplace(static_cast<std::mt19937::result_type>(seed));
     }
     return static_cast<float>(std::generate_canonical<double, 32>(*_random));

@@ -1,5 +1,6 @@
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -70,4 +71,16 @@ TEST(Curves, HermiteCurveAndGradient) {
     const Gradient g = Gradient::Between(Color::Rgb(0, 0, 0, 0), Color::Rgb(1, 1, 1, 1));
     EXPECT_NEAR(g.Evaluate(0.25f).r, 0.25f, 1e-5);
     EXPECT_NEAR(g.Evaluate(0.25f).a, 0.25f, 1e-5);
+}
+
+TEST(Random, WhatOnlyTheSensesMeetDrawsFromAStreamOfItsOwn) {
+    engine::Random::Seed(7);
+    const float first = engine::Random::Value();
+    const int clip = engine::Random::SensoryRange(0, 1000);
+    engine::Random::Seed(7);
+    for (int i = 0; i < 5; ++i)
+        (void)engine::Random::SensoryRange(0, 4); // sounds played, or not
+    EXPECT_EQ(engine::Random::Value(), first) << "the game's own draws are untouched";
+    engine::Random::Seed(7);
+    EXPECT_EQ(engine::Random::SensoryRange(0, 1000), clip) << "one seed, one run of sounds";
 }

@@ -13,7 +13,7 @@ const std::string* AudioServiceData::GetClip() {
     case PlaybackMethod::DontRepeatLastClip:
         if (count > 1) {
             do {
-                index = engine::Random::Range(0, count);
+                index = engine::Random::SensoryRange(0, count);
             } while (index == _lastClip);
         }
         _lastClip = index;
@@ -24,7 +24,7 @@ const std::string* AudioServiceData::GetClip() {
         _lastClip = index + 1 < count ? index + 1 : 0;
         break;
     case PlaybackMethod::Default:
-        index = engine::Random::Range(0, count);
+        index = engine::Random::SensoryRange(0, count);
         break;
     }
     return &clips[static_cast<std::size_t>(index)];
