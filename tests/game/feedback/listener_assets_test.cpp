@@ -192,7 +192,7 @@ TEST_F(Listeners, TheShippedAssetsNameRealEventsAndClipsAndAreBoundByTheEventsSe
 
 TEST(EventNames, AreListedInDeclarationOrderAndFilteredIgnoringCase) {
     const std::vector<std::string> all = EventsExtension::GetAppEventsNames();
-    ASSERT_EQ(all.size(), 66u);
+    ASSERT_EQ(all.size(), 67u);
     EXPECT_EQ(all.front(), "OnCashRegisterOpened");
     EXPECT_EQ(all.back(), "OnLevelStartedFirstTime");
     EXPECT_EQ(EventsExtension::GetAppEventsNamesSorted("wallet"),
