@@ -130,7 +130,12 @@ std::unique_ptr<GameHost> GameHost::Start(const Settings& settings, std::string&
     }
     application.AddModule<engine::AudioSystem>();
     if (settings.beforeStart) settings.beforeStart(application);
-    content::StartGame(application);
+    try {
+        content::StartGame(application);
+    } catch (const Drovi::Configs::ConfigError& e) {
+        error = e.what();
+        return nullptr;
+    }
     return std::unique_ptr<GameHost>(new GameHost(std::move(parts)));
 }
 

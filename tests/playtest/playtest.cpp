@@ -10,6 +10,7 @@
 #include "game/customers/customer.h"
 #include "game/customers/customer_plan.h"
 #include "game/customers/customer_system.h"
+#include "game/day/working_day_system.h"
 #include "game/economy/progression_system.h"
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
@@ -28,6 +29,7 @@
 #include "game/framework/services/services.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
+#include "game/framework/utils/debug.h"
 #include "game/player/player.h"
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
@@ -252,6 +254,39 @@ private:
     } _binning;
 };
 
+/// What the working day keeps: it comes back whole after a restart or a quit.
+struct DayFigures {
+    float earned = 0;
+    int spawned = 0, paid = 0;
+    bool open = false;
+
+    static DayFigures Now() {
+        DayFigures d;
+        if (const WorkingDaySystem* day = SystemsScope::Get<WorkingDaySystem>()) {
+            d.earned = day->EarnedForDay();
+            d.open = day->IsStoreOpen();
+        }
+        if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
+            d.spawned = customers->IDCustomerCounter();
+            d.paid = customers->IDPayedCounter();
+        }
+        return d;
+    }
+    /// What differs in `after`; shoppers may have come in since.
+    [[nodiscard]] std::vector<std::string> Compare(const DayFigures& after) const {
+        std::vector<std::string> faults;
+        if (std::abs(after.earned - earned) > 0.011f)
+            faults.push_back("turned the day's takings of " + std::to_string(earned) + " into " +
+                             std::to_string(after.earned));
+        if (after.spawned < spawned || after.paid != paid)
+            faults.push_back("turned the day's " + std::to_string(spawned) + " shoppers (" + std::to_string(paid) +
+                             " paid) into " + std::to_string(after.spawned) + " (" + std::to_string(after.paid) +
+                             " paid)");
+        if (after.open != open) faults.push_back(std::string("left the store ") + (after.open ? "open" : "closed"));
+        return faults;
+    }
+};
+
 /// Shoppers that stand still where they should be moving. A shopper that goes from state to state
 /// where it stands is not stuck: one whose list names only what one unit holds takes it there line
 /// by line, a browse of a few seconds each, for as long as its list is.
@@ -397,6 +432,13 @@ int Play(const Options& options) {
 
     const auto wallStart = std::chrono::steady_clock::now();
     GameProcess game(files, options.seed);
+    // The careless player restarts the level from the debug panel, shown in debug mode only.
+    if (options.reckless) {
+        game.setUp = [previous = game.setUp](engine::Application& app) {
+            if (previous) previous(app);
+            Debug::SetEnabled(true);
+        };
+    }
 
     Pictures pictures(game, options.shots);
     std::function<void(const std::string&)> shot;
@@ -475,6 +517,7 @@ int Play(const Options& options) {
         /// The books count goods as sold once checked out; unpaid, they come back with the shop.
         int goods = 0, inPlay = 0, expected = 0, checkedOut = 0;
         bool tutorial = false;
+        DayFigures day;
     } reload;
     int lostAtQuit = 0, resetByTutorials = 0;
     // Boxes are watched at every frame, so that one thrown in the bin is seen with what it held.
@@ -483,8 +526,8 @@ int Play(const Options& options) {
         game, options.seed,
         [&] {
             pictures.Save();
-            reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(), ledger.Expected(),
-                      CheckedOutGoods(), ITutorials::AnyActive()};
+            reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(),    ledger.Expected(),
+                      CheckedOutGoods(), ITutorials::AnyActive(),      DayFigures::Now()};
             ledger.Forget();
             watching = false;
         },
@@ -499,7 +542,7 @@ int Play(const Options& options) {
                 started = false;
                 return;
             }
-            // An unfinished tutorial starts over, with the shop as it first set it out.
+            // An unfinished tutorial starts over; its first steps set out the shop.
             if (reload.tutorial || ITutorials::AnyActive()) game.StepSeconds(1);
             const float coins = SavedCoins();
             const int goods = Shopkeeper::GoodsInTheShop();
@@ -513,20 +556,23 @@ int Play(const Options& options) {
                 faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
                                  std::to_string(reload.coins) + " coins into " + std::to_string(coins));
             // Goods a shopper had picked up and not yet paid for go back on their shelf when the
-            // game closes, unless it has been stocked full again meanwhile; an unfinished tutorial
-            // sets the shop out afresh. The rest of the shop comes back as it was, and the books go
-            // on from it.
+            // game closes, or to the storage in a box when it has been stocked full again; goods
+            // checked out and unpaid come back too. An unfinished tutorial that starts over finds
+            // the shop as it was left: it neither destroys what the player placed nor gives its own
+            // goods again. The books go on from the shop that came back.
             const int change = goods - reload.expected;
-            if (reload.tutorial) {
-                resetByTutorials += change;
-            } else {
-                lostAtQuit -= change - reload.checkedOut;
-                if (goods > reload.expected + reload.checkedOut || goods < reload.goods)
-                    faults.push_back("day " + std::to_string(days + 1) + ": a restart turned " +
-                                     std::to_string(reload.goods) + " goods (and " +
-                                     std::to_string(reload.expected - reload.goods) + " on their way) into " +
-                                     std::to_string(goods));
-            }
+            const int lost = reload.checkedOut - change;
+            if (reload.tutorial)
+                resetByTutorials -= lost;
+            else
+                lostAtQuit += lost;
+            if (lost != 0)
+                faults.push_back("day " + std::to_string(days + 1) + ": a restart" +
+                                 (reload.tutorial ? " with a tutorial under way" : "") + " turned " +
+                                 std::to_string(reload.goods) + " goods (and " + std::to_string(reload.inPlay) +
+                                 " on their way) into " + std::to_string(goods));
+            for (const std::string& f : reload.day.Compare(DayFigures::Now()))
+                faults.push_back("day " + std::to_string(days + 1) + ": a restart " + f);
             ledger.Restarted(change, topUp ? coins - reload.coins : 0);
             ledger.Listen();
             ledger.Know();
@@ -572,11 +618,15 @@ int Play(const Options& options) {
                 break;
             }
             reloads.during.clear();
-            // A tutorial the closing hour stopped starts over, with the shop as it first set it out.
+            // A tutorial the closing hour stopped starts over, and finds the shop as it was left.
             if (ITutorials::AnyActive()) {
                 game.StepSeconds(1);
                 const int change = Shopkeeper::GoodsInTheShop() - goodsBefore;
                 resetByTutorials += change;
+                if (change != 0)
+                    faults.push_back("day " + std::to_string(days + 1) + ": a tutorial started over turned " +
+                                     std::to_string(goodsBefore) + " goods into " +
+                                     std::to_string(Shopkeeper::GoodsInTheShop()));
                 // It tops the wallet up to what its purchases need, as it did the first time.
                 ledger.Restarted(change, std::max(0.0f, SavedCoins() - coinsBefore));
             } else if (Shopkeeper::GoodsInTheShop() != goodsBefore) {
@@ -744,6 +794,7 @@ int Play(const Options& options) {
                                {"focus_losses", r.focusLosses},
                                {"resizes", r.resizes},
                                {"restarts", r.restarts},
+                               {"game_restarts", r.gameRestarts},
                                {"quits", r.quits}};
     }
     pictures.Save();

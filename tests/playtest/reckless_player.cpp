@@ -1,11 +1,15 @@
 #include "playtest/reckless_player.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "game/day/working_day_system.h"
+#include "game/debug/debug_ui.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/move_point.h"
 #include "game/floor/price_view.h"
 #include "game/floor/product_points.h"
 #include "game/floor/shelf.h"
+#include "game/framework/services/clock_service.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/screens/day_end_ui.h"
 #include "game/screens/item_price_change_ui.h"
@@ -33,6 +37,15 @@ bool Usable(const engine::Button* button) {
 }
 ItemPriceChangeUI& PriceScreen() { return UIController::Instance->Get<ItemPriceChangeUI>(); }
 bool PriceShown() { return UIController::Instance && PriceScreen().Owner().ActiveInHierarchy(); }
+/// The day's clock runs and its closing hour has not come.
+bool MidDay() {
+    const IClockService* clock = ClockService::Instance;
+    const WorkingDaySystem* day = SystemsScope::Get<WorkingDaySystem>();
+    return clock && clock->IsTimeStarted() && day && !day->IsWorkingDayEnded();
+}
+bool DebugPanelShown() {
+    return UIController::Instance && UIController::Instance->Get<DebugUI>().Owner().ActiveInHierarchy();
+}
 
 /// The stocked shelves, one for each product.
 std::vector<Shelf*> PricedShelves() {
@@ -238,14 +251,40 @@ std::string RecklessPlayer::Resize() {
     return "resized the window";
 }
 
+void RecklessPlayer::Settle() {
+    // A product on its way to the till's checked-out side lands within a quarter of a second.
+    _game.StepSeconds(0.3f);
+}
+
+bool RecklessPlayer::DebugGesture() {
+    // The D key held toggles the debug panel, once per press.
+    engine::Input& input = _game.Modules().input;
+    input.KeyDown(engine::Key::D);
+    _game.Step(2);
+    input.KeyUp(engine::Key::D);
+    _game.Step(2);
+    return DebugPanelShown();
+}
+
 std::string RecklessPlayer::RestartLevel() {
-    // The release game gives a player no restart button: the level starts again when the game is
-    // closed and opened, here twice, the first time closed again while the level is still loading.
+    // The game's own restart, in the middle of the day: the debug panel's finger switch reloads
+    // the level. A player without the panel restarts by closing the game and opening it again,
+    // here the first time closed again while the level is still loading.
+    Settle();
     _beforeReload();
-    _game.Quit();
-    _game.Start(static_cast<float>(Between(1, 90)) * GameProcess::kFrame);
-    _game.Quit();
-    const bool started = _game.Start();
+    bool started = false;
+    if (Between(0, 1) == 0 && MidDay() && (DebugPanelShown() || DebugGesture()) &&
+        _game.Bot().TapUi(*UIController::Instance->Get<DebugUI>()._enableFingerButton)) {
+        ++_stats.gameRestarts;
+        started = _game.RunUntil([] { return !GameProcess::InTheShop(); }, 1) &&
+                  _game.RunUntil([] { return GameProcess::InTheShop(); }, 8);
+        if (DebugPanelShown()) DebugGesture();
+    } else {
+        _game.Quit();
+        _game.Start(static_cast<float>(Between(1, 90)) * GameProcess::kFrame);
+        _game.Quit();
+        started = _game.Start();
+    }
     ++_stats.restarts;
     _afterReload(started);
     return "restarted the level";
@@ -257,6 +296,7 @@ std::string RecklessPlayer::QuitAndReturn() {
         _game.Modules().input.FingerDown(kFingerA, Anywhere());
         _game.Step(Between(1, 10));
     }
+    Settle();
     _beforeReload();
     _game.Quit();
     const bool started = _game.Start();

@@ -23,12 +23,14 @@ struct RecklessStats {
     int focusLosses = 0;
     int resizes = 0;
     int restarts = 0;
+    int gameRestarts = 0; ///< Of the restarts, those made by the game's own restart, in the middle of the day.
     int quits = 0;
 };
 
 /// A careless player between the careful one's moves: it taps and drags anywhere, puts two
 /// fingers down at once, sets absurd prices, lets the window lose its focus, resizes it, restarts
-/// the level and quits and comes back. It reads the scene only to choose where to aim, and acts
+/// the level (with the debug panel's restart, so the game must run in debug mode) and quits and
+/// comes back. It reads the scene only to choose where to aim, and acts
 /// only through touches and the window's events.
 class RecklessPlayer {
 public:
@@ -54,6 +56,9 @@ private:
     std::string QuitAndReturn();
 
     bool OpenPriceTag(Shelf& shelf);
+    /// Lets the products in flight land, so that the books taken before a reload are whole.
+    void Settle();
+    /// Toggles the debug panel with its key; whether the panel is shown afterwards.
     bool DebugGesture();
     [[nodiscard]] engine::Vec2 Anywhere();
     [[nodiscard]] int Between(int low, int high);

@@ -7,6 +7,7 @@
 #include "engine/scene/application.h"
 #include "game/customers/emotion_marker.h"
 #include "game/framework/configs/config.h"
+#include "game/framework/configs/configs_loader.h"
 #include "game/framework/events/events_service.h"
 #include "game/framework/registry/go_registry.h"
 #include "game/framework/services/bootstrap.h"
@@ -38,6 +39,7 @@ void StartGame(engine::Application& app) {
     RuntimeInit::Install();
     RegisterFloorTemplates();
     RegisterCustomerTemplates();
+    Drovi::Configs::CheckTemplateNames();
     InstallScenes(app.Scenes());
     app.Scenes().Load(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
 }

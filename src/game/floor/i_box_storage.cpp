@@ -1,7 +1,11 @@
 #include "game/floor/i_box_storage.h"
 
 #include "game/floor/box_container.h"
+#include "game/framework/configs/config.h"
+#include "game/framework/configs/products_config.h"
 #include "game/framework/events/game_events.h"
+
+#include <algorithm>
 
 void IBoxStorage::SubscribeBoxEvents() {
     if (_boxEventsSubscribed) return;
@@ -27,4 +31,14 @@ std::vector<GameStorage::BoxData> IBoxStorage::SavedBoxes(const std::vector<engi
     }
     if (carried && carried->HasItems()) boxes.push_back(carried->GetData());
     return boxes;
+}
+
+void IBoxStorage::TakeBackGoods(ProductType type, int amount) {
+    const auto* products = Drovi::Configs::Configs::Get<Drovi::Configs::ProductsConfig>();
+    const int capacity = products ? products->GetProduct(type).ProductsCapacity() : 0;
+    while (amount > 0 && capacity > 0) {
+        const int box = std::min(amount, capacity);
+        TakeBack({type, box});
+        amount -= box;
+    }
 }

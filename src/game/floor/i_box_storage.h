@@ -40,6 +40,8 @@ public:
     /// A box of goods returned to the storage: it appears on a free place, or waits for one as a
     /// saved box does, and is recorded with the shop's boxes either way.
     virtual void TakeBack(const GameStorage::BoxData& boxData) = 0;
+    /// Goods of one product returned to the storage in as many boxes as they fill, each taken back.
+    void TakeBackGoods(ProductType type, int amount);
     /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
     /// player's hands and saved ones still waiting for a place.
     virtual void RecordContainers() = 0;

@@ -113,14 +113,8 @@ void ProductPoints::ApplyData(const GameStorage::ProductStorageData& data) {
     Unlock(data.ShelfType, unit, false, false);
     if (!unit) return;
     // Goods shoppers carried off a shelf stocked full again go back to the storage, in boxes.
-    const auto* products = Drovi::Configs::Configs::Get<Drovi::Configs::ProductsConfig>();
-    for (GameStorage::ShelfData rest : unit->ApplyData(data)) {
-        const int capacity = products ? products->GetProduct(rest.ProductType).ProductsCapacity() : 0;
-        while (rest.Amount > 0 && _boxStorage && capacity > 0) {
-            const int amount = std::min(rest.Amount, capacity);
-            _boxStorage->TakeBack({rest.ProductType, amount});
-            rest.Amount -= amount;
-        }
+    for (const GameStorage::ShelfData& rest : unit->ApplyData(data)) {
+        if (_boxStorage) _boxStorage->TakeBackGoods(rest.ProductType, rest.Amount);
     }
 }
 

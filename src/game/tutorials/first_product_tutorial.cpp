@@ -75,7 +75,7 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
     unit.Owner().SetActive(true);
     for (const auto& shelf : unit.Shelves()) {
-        if (shelf) shelf->Clear();
+        if (shelf) TutorialSteps::ClearShelfIntoStorage(*shelf);
     }
     // The box is the lesson: the bin does not take it before it has been unpacked.
     LockBin(true);
@@ -87,7 +87,8 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     auto turned = engine::Seconds(0.5f);
     co_await turned;
 
-    storage.SpawnContainer(ProductType::Apple, false);
+    // The apples are given once: a tutorial started over finds them in the storage.
+    if (!TutorialSteps::StorageHolds(ProductType::Apple)) storage.SpawnContainer(ProductType::Apple, false);
     const engine::Ref<BoxContainer> box = storage.GetContainers().empty() ? nullptr : storage.GetContainers().front();
     auto spawned = engine::Seconds(1.5f);
     co_await spawned;

@@ -85,8 +85,8 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     if (shopButton) shopButton->Owner().SetActive(true);
     ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
     unit.Owner().SetActive(true);
-    unit.Shelves().at(0)->Clear();
-    unit.Shelves().at(2)->Clear();
+    TutorialSteps::ClearShelfIntoStorage(*unit.Shelves().at(0));
+    TutorialSteps::ClearShelfIntoStorage(*unit.Shelves().at(2));
     auto fade = TutorialSteps::WaitForDayFade();
     co_await std::move(fade);
 

@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/day/working_day_system.h"
 #include "game/floor/arrow_indicator.h"
+#include "game/floor/box_container.h"
+#include "game/floor/i_box_storage.h"
 #include "game/floor/i_store_control.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/product_points.h"
@@ -123,6 +125,30 @@ void LockShop(bool a, bool b, bool c) {
     SetInteractable(shop->BuyShopButton(), a);
     SetInteractable(shop->EquipmentButton(), b);
     SetInteractable(shop->GroceriesButton(), c);
+}
+
+void ClearShelfIntoStorage(Shelf& shelf) {
+    const ProductType type = shelf.Type();
+    const int goods = shelf.ItemsCount();
+    shelf.Clear();
+    if (IBoxStorage* storage = LevelSystem<IBoxStorage>(); storage && type != ProductType::NoType)
+        storage->TakeBackGoods(type, goods);
+}
+
+bool StorageHolds(ProductType type) {
+    const IBoxStorage* storage = LevelSystem<IBoxStorage>();
+    if (!storage) return false;
+    const auto& boxes = storage->GetContainers();
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [type](const auto& box) { return box && box->ContainerProductType() == type; });
+}
+
+bool ShopHolds(ProductType type) {
+    if (StorageHolds(type)) return true;
+    const ProductPoints* points = LevelSystem<ProductPoints>();
+    if (!points) return false;
+    const auto units = points->GetItemStorages(true);
+    return std::any_of(units.begin(), units.end(), [type](const auto& unit) { return unit && unit->HasItem(type); });
 }
 
 void OnlyShelfInteractable(ItemStorage& unit, const Shelf* shelf) {

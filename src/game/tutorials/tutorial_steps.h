@@ -68,6 +68,13 @@ void TopUpWallet(float amount);
 /// the equipment tab with `b`, the groceries tab with `c`.
 void LockShop(bool a, bool b, bool c);
 void SetInteractable(engine::Button* button, bool interactable);
+/// Empties a shelf for a lesson without losing what it held: a tutorial started over finds the
+/// goods the player placed, and those goods go back to the box storage in boxes.
+void ClearShelfIntoStorage(Shelf& shelf);
+/// Whether the box storage holds a box of that product.
+bool StorageHolds(ProductType type);
+/// Whether the shop holds that product anywhere: on a shelf of a unit in use or in a box.
+bool ShopHolds(ProductType type);
 /// Only `shelf` of its unit takes goods (null: all of them).
 void OnlyShelfInteractable(ItemStorage& unit, const Shelf* shelf);
 

@@ -4,10 +4,12 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
+#include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/interaction_ray.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/buy_products_ui.h"
 #include "game/screens/game_ui.h"
@@ -148,6 +150,24 @@ protected:
         return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y;
     }
 
+    /// Every product the shop holds: on shelves and in boxes, in the player's and shoppers' hands,
+    /// on the belt, and in the saved boxes that wait for a free place.
+    int Goods() {
+        int goods = 0;
+        // Shoppers, and what they carry, live in the services' pools.
+        for (const auto& scene : engine::Application::Get().Scenes().Loaded()) {
+            for (const auto& root : scene->Roots()) {
+                for (const auto& item : root->GetAllInChildren<ContainerProduct>(true))
+                    if (!item->Owner().DestroyRequested()) ++goods;
+            }
+        }
+        if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemLocator::SystemsScope::Get<IBoxStorage>())) {
+            for (const auto& waiting : storage->WaitingBoxes())
+                goods += waiting.Amount;
+        }
+        return goods;
+    }
+
     static const std::vector<int>& Completed() {
         return Drovi::Storages::Storages::Get<GameStorage>().Data.CompletedTutorialsIndexes;
     }
@@ -197,7 +217,13 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
         if (ChainDone()) break;
         // Steps reported in the same frame are ended at together.
         endedAt.insert(reported.begin(), reported.end());
+        const std::string at = reported.back();
+        const int goods = Goods();
         Restart();
+        // The tutorial that starts over neither destroys the goods placed nor gives its own again;
+        // only the first product's box comes new, when its tutorial is about to begin.
+        StepSeconds(5);
+        EXPECT_EQ(Goods(), goods + (at == "MovementTutorial 020_MoveAroundStep" ? 20 : 0)) << "after " << at;
     }
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
     EXPECT_EQ(finished, ChainNames) << "only the tutorials that were completed are reported as finished";

@@ -1,5 +1,7 @@
+#include "game/floor/box_container.h"
 #include "game/framework/configs/audio_config.h"
 #include "game/framework/configs/clock_config.h"
+#include "game/framework/configs/configs_loader.h"
 #include "game/framework/configs/customers_config.h"
 #include "game/framework/configs/game_config.h"
 #include "game/framework/configs/iap_config.h"
@@ -7,6 +9,7 @@
 #include "game/framework/configs/progression_config.h"
 #include "game/framework/configs/shelves_config.h"
 #include "game/framework/utils/debug.h"
+#include "game/framework/utils/resources.h"
 #include "game/publisher/remote_config.h"
 
 #include "engine/core/log.h"
@@ -98,6 +101,41 @@ TEST(ConfigErrors, NameTheFileTheFieldAndTheReason) {
     EXPECT_EQ(LoadError<GameConfig>(R"({"FollowUsUrl":"https://cornermarket.example/ --help"})"),
               "GameConfig.json: FollowUsUrl: must be an http or https address");
     EXPECT_EQ(LoadError<GameConfig>(R"({"FollowUsUrl":""})"), "") << "no page at all is allowed";
+}
+
+TEST_F(ShippedConfigs, ATemplateNameThatNamesNoTemplateStopsTheStart) {
+    ProductsConfig& products = *Configs::Get<ProductsConfig>();
+    CustomersConfig& customers = *Configs::Get<CustomersConfig>();
+    // The content's templates, as the game registers them at start.
+    const auto add = [](const std::string& name) {
+        Resources::AddTemplate("Test", engine::Template<BoxContainer>(name, [](engine::SceneObject&) {}), "");
+    };
+    for (const Product& p : products.Products)
+        add(p.BoxTemplate);
+    for (const std::string& name : customers.CustomerTemplates)
+        add(name);
+    EXPECT_NO_THROW(CheckTemplateNames());
+
+    const auto error = [] {
+        try {
+            CheckTemplateNames();
+        } catch (const ConfigError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const std::string box = products.Products.at(3).BoxTemplate;
+    products.Products.at(3).BoxTemplate = "Crate";
+    EXPECT_EQ(error(), "ProductsConfig.json: Products[3].BoxTemplate: \"Crate\" names no template");
+    products.Products.at(3).BoxTemplate = box;
+    customers.CustomerTemplates.at(1) = "Nobody";
+    EXPECT_EQ(error(), "CustomersConfig.json: CustomerTemplates[1]: \"Nobody\" names no template");
+    Resources::Clear();
+
+    EXPECT_EQ(LoadError<CustomersConfig>(R"({"MinSpawnCooldown":1,"MaxSpawnCooldown":2,"CustomerTemplates":[],)"
+                                         R"("PerPlayerLevelSettings":[{"CustomerProductsAmount":1,)"
+                                         R"("MaxCustomersOnLevelAmount":1}]})"),
+              "CustomersConfig.json: CustomerTemplates: needs at least one template name");
 }
 
 TEST(Logging, InformationOnlyInDebugModeErrorsAlways) {

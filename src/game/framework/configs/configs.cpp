@@ -81,6 +81,8 @@ void CustomersConfig::Load(const nlohmann::json& json, const std::string& file) 
             CustomerTemplates.push_back(name.get<std::string>());
         }
     }
+    // With no character to make, no shopper would ever come.
+    if (CustomerTemplates.empty()) r.Fail("CustomerTemplates", "needs at least one template name");
     PerPlayerLevel.clear();
     for (const ConfigReader& e : r.Objects("PerPlayerLevelSettings")) {
         PerPlayerLevel.push_back(

@@ -8,6 +8,7 @@
 #include "game/framework/configs/products_config.h"
 #include "game/framework/configs/progression_config.h"
 #include "game/framework/configs/shelves_config.h"
+#include "game/framework/utils/resources.h"
 #include "game/publisher/remote_config.h"
 
 namespace Drovi::Configs {
@@ -28,6 +29,28 @@ void LoadAllConfigs() {
     Require<AudioConfig>();
     Require<IAPConfig>();
     Require<RemoteConfig>();
+}
+
+void CheckTemplateNames() {
+    const auto known = [](const std::string& name) {
+        const Resources::Entry* entry = name.empty() ? nullptr : Resources::FindTemplate(name);
+        return entry && entry->recipe;
+    };
+    const auto fail = [](std::string_view file, const std::string& field, const std::string& name) {
+        throw ConfigError(std::string(file) + ".json: " + field + ": \"" + name + "\" names no template");
+    };
+    if (const auto* products = Configs::Get<ProductsConfig>()) {
+        for (std::size_t i = 0; i < products->Products.size(); ++i) {
+            const std::string& box = products->Products[i].BoxTemplate;
+            if (!known(box)) fail(ProductsConfig::Name, "Products[" + std::to_string(i) + "].BoxTemplate", box);
+        }
+    }
+    if (const auto* customers = Configs::Get<CustomersConfig>()) {
+        for (std::size_t i = 0; i < customers->CustomerTemplates.size(); ++i) {
+            const std::string& name = customers->CustomerTemplates[i];
+            if (!known(name)) fail(CustomersConfig::Name, "CustomerTemplates[" + std::to_string(i) + "]", name);
+        }
+    }
 }
 
 } // namespace Drovi::Configs
