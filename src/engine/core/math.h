@@ -43,7 +43,10 @@ float MoveTowards(float from, float to, float maxStep);
 float LerpAngle(float a, float b, float t);
 float Clamp01(float v);
 float InverseLerp(float a, float b, float v);
-/// Rounds halves to the even neighbour, as banking does.
+/// `v` cut to a whole number as an `int`: beyond the range of `int` its nearest end, and 0 for NaN.
+/// A plain conversion of such a value is undefined, and x86 and ARM answer it differently.
+int ToIntSaturated(double v);
+/// Rounds halves to the even neighbour, as banking does; saturated as `ToIntSaturated` is.
 int RoundToInt(float v);
 
 /// A linear RGBA colour with components in 0..1.

@@ -1,6 +1,7 @@
 #include "game/publisher/analytics_manager.h"
 
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
 #include "game/day/working_day_system.h"
 #include "game/economy/experience_model.h"
@@ -37,7 +38,7 @@ constexpr int JSON_INDENT = 2;
 
 /// A coin amount floored to whole coins, as scores are sent, taken to the nearest cent first (the
 /// sum of a day's sales in floats may fall a hair short of a whole coin).
-int Floor(float value) { return static_cast<int>(std::floor(std::round(value * 100.0) / 100.0)); }
+int Floor(float value) { return engine::ToIntSaturated(std::floor(std::round(value * 100.0) / 100.0)); }
 /// A coin amount with its fraction cut off, clamped to what an integer holds. Amounts are whole
 /// cents, so the value is taken to the nearest cent first: a balance worked out in floats as
 /// 79.9999 coins is 80 coins, not 79.

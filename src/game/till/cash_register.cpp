@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -100,7 +101,7 @@ int CashRegister::NoteFor(float price) const {
         if (static_cast<double>(note) > whole) return note;
     }
     // No note is large enough: the shopper pays with the next round ten above the price.
-    return static_cast<int>((std::floor(static_cast<double>(price) / 10.0) + 1) * 10);
+    return engine::ToIntSaturated((std::floor(static_cast<double>(price) / 10.0) + 1) * 10);
 }
 
 void CashRegister::SetUp(float price, PaymentScreen paymentScreen) {

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 using Drovi::Managers::AnalyticsManager;
 using testing_support::RecordingPublisher;
 
@@ -200,4 +202,32 @@ TEST_F(PlayedDay, CoinsAreSentAsTheWholeCoinsOfTheCentsHeld) {
         }
         EXPECT_EQ(Take(), std::vector<std::string>{c.line}) << c.start << (c.add ? " + " : " - ") << c.change;
     }
+}
+
+TEST_F(PlayedDay, SumsBeyondWhatAnIntegerHoldsAreSentAsTheLargestOne) {
+    ASSERT_TRUE(started);
+    // A saved shop may hold prices far beyond play; a day's takings that no integer holds are sent
+    // as the largest one, the same on every processor, and never as a negative score.
+    IWalletService& wallet = *WalletService::Instance;
+    wallet.AddWalletCoins(3.0e9f, CurrencySource::ProductSell);
+    ASSERT_TRUE(wallet.TryBuy(3.0e9f, CurrencySource::ProductBuy));
+    GameEvents::OnCustomerCheckedOut.Invoke(CustomerPayType::Card, 3.0e9f);
+    GameEvents::OnDayEnded.Invoke();
+    GameService::Instance->Victory();
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    std::vector<std::string> sums;
+    for (const std::string& line : Take()) {
+        if (line.rfind("SoftCurrency", 0) == 0 || line.rfind("CustomEvent|CustomerServed", 0) == 0 ||
+            line.rfind("LevelCompleted", 0) == 0)
+            sums.push_back(line);
+        if (line.rfind("TaggedCustomEvent|DayEnded", 0) == 0) sums.push_back(line.substr(0, line.find('{') - 1));
+    }
+    const std::string level = std::to_string(LastContext()["marketLevel"].get<int>());
+    EXPECT_EQ(sums, (std::vector<std::string>{
+                        "SoftCurrencyIncome|" + most + "|0|ProductSell",
+                        "SoftCurrencySpending|" + most + "|" + most + "|ProductBuy",
+                        "CustomEvent|CustomerServed|0|" + most + "|Card",
+                        "TaggedCustomEvent|DayEnded||" + level + "|" + most + "|" + most,
+                        "LevelCompleted||" + level + "|" + most + "||0",
+                    }));
 }
