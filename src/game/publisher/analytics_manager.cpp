@@ -1,6 +1,7 @@
 #include "game/publisher/analytics_manager.h"
 
 #include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "engine/scene/scene_object.h"
 #include "game/day/working_day_system.h"
 #include "game/economy/experience_model.h"

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace engine;
 
@@ -51,6 +52,21 @@ TEST(Maths, RoundToIntRoundsHalvesToEven) {
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(-1.5f), -2);
     EXPECT_EQ(RoundToInt(2.6f), 3);
+}
+
+TEST(Maths, AWholeNumberBeyondAnIntIsItsNearestEndOnEveryProcessor) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const std::pair<double, int> cases[] = {{3.0e9, most},
+                                            {-3.0e9, least},
+                                            {2147483647.0, most},
+                                            {1e300, most},
+                                            {-2147483648.0, least},
+                                            {-7.9, -7},
+                                            {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(ClampToInt(value), expected) << value;
+    EXPECT_EQ(RoundToInt(3.0e9f), most);
+    EXPECT_EQ(RoundToInt(-3.0e9f), least);
 }
 
 TEST(Maths, ColourFromHex) {

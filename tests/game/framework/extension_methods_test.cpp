@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/engine_fixture.h"
 
+#include <limits>
+
 using EM = ExtensionMethods;
 
 TEST(ExtensionMethods, RoundingClampingAndSignKeepTheirExactRules) {
@@ -18,6 +20,9 @@ TEST(ExtensionMethods, RoundingClampingAndSignKeepTheirExactRules) {
     EXPECT_EQ(MathD::RoundAngle(540), 180);
     EXPECT_EQ(MathD::RoundAngle(-270), -270);
     EXPECT_EQ(EM::RoundToLargestInt(2.1f), 3);
+    EXPECT_EQ(EM::FloorToInt(-2.5f), -3);
+    EXPECT_EQ(EM::FloorToInt(3.0e9f), std::numeric_limits<int>::max()); // not a wrapped or undefined one
+    EXPECT_EQ(EM::RoundToInt(-3.0e9f), std::numeric_limits<int>::min());
     EXPECT_EQ(EM::NormalizeAngle(-90), 270);
     EXPECT_EQ(EM::Map(5, 0, 10, 100, 200), 150);
     EXPECT_EQ(EM::MapClamped(20, 0, 10, 100, 200), 200);

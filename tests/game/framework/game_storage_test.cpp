@@ -100,8 +100,13 @@ TEST(GameStorageFile, TextThatIsNotARecordFailsToDecodeAndLeavesTheRecord) {
         EXPECT_EQ(storage.Data.Level, 7) << text;
     }
     GameStorage huge;
-    huge.FromJson(R"({"Level":1e30,"Coins":-1e300,"CustomersAmount":-5})");
+    // Whole numbers past 32 bits are clamped, never wrapped to their low 32 bits.
+    huge.FromJson(R"({"Level":1e30,"Coins":-1e300,"CustomersAmount":-5,"LastStartedLevel":4294967297,)"
+                  R"("PayedCustomers":-4294967297,"CompletedTutorialsIndexes":[18446744073709551615]})");
     EXPECT_EQ(huge.Data.Level, 2147483647);
+    EXPECT_EQ(huge.Data.LastStartedLevel, 2147483647);
+    EXPECT_EQ(huge.Data.PayedCustomers, -2147483647 - 1);
+    EXPECT_EQ(huge.Data.CompletedTutorialsIndexes, std::vector<int>{2147483647});
     EXPECT_LT(huge.Data.Coins, -1e37f);
     EXPECT_EQ(huge.Data.CustomersAmount, -5); // clamped where it is used
 }

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 using Drovi::Managers::AnalyticsManager;
 using testing_support::RecordingPublisher;
 

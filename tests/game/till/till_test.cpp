@@ -2,6 +2,7 @@
 #include "till_rig.h"
 
 #include <cmath>
+#include <limits>
 
 using engine::Vec3;
 using till_testing::TillRig;
@@ -123,8 +124,9 @@ TEST_F(Till, AFlightCutShortStillLetsTheShopperPay) {
 }
 
 TEST_F(Till, TheShopperPaysWithTheFirstNoteAboveThePriceAndBeyondEveryNoteWithTheNextTen) {
-    const std::pair<float, int> cases[] = {{4.20f, 10},   {9.99f, 20},   {0.50f, 5},     {10.00f, 20},  {50.00f, 60},
-                                           {99.00f, 100}, {99.50f, 100}, {100.00f, 110}, {123.45f, 130}};
+    const std::pair<float, int> cases[] = {
+        {4.20f, 10},   {9.99f, 20},   {0.50f, 5},     {10.00f, 20},   {50.00f, 60},
+        {99.00f, 100}, {99.50f, 100}, {100.00f, 110}, {123.45f, 130}, {3.0e9f, std::numeric_limits<int>::max()}};
     for (const auto& [price, note] : cases)
         EXPECT_EQ(cashRegister->NoteFor(price), note) << price;
 }
