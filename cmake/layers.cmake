@@ -8,17 +8,20 @@ endfunction()
 
 # cm_test(NAME [GL] SOURCES... DEPENDS deps...): a GoogleTest executable registered with CTest.
 # GL marks tests that draw through the GL driver: its worker threads make the leak checker fail
-# at random and it keeps its own allocations until exit, so those tests run without leak checks.
+# at random and it keeps its own allocations until exit, so those tests run without leak checks;
+# they carry the label `gl`.
 function(cm_test name)
   cmake_parse_arguments(ARG "GL" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set(labels "")
   if(ARG_GL)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/no_leak_check.cpp)
+    set(labels gl)
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CM_ASSETS=${CM_ASSET_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CM_ASSETS=${CM_ASSET_DIR}" LABELS "${labels}")
 endfunction()
 
 # The test rig: the whole engine, for tests that play the real thing.

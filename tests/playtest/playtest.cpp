@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/customers/ai/customer_ai_state_machine.h"
 #include "game/customers/customer.h"
+#include "game/customers/customer_plan.h"
 #include "game/customers/customer_system.h"
 #include "game/economy/progression_system.h"
 #include "game/floor/box_container.h"
@@ -34,9 +35,11 @@
 #include "game/till/products_on_belt.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/gl/headless_gl_context.h"
+#include "playtest/newcomer_run.h"
 #include "playtest/reckless_player.h"
 #include "playtest/shopkeeper.h"
 #include "support/game_process.h"
+#include "support/newcomer.h"
 #include "support/tutorial_guide.h"
 #include <typeinfo>
 
@@ -68,6 +71,7 @@ struct Options {
     std::string dayEnd = "both"; ///< manual, auto, or both (days take turns)
     bool trace = false;
     bool reckless = false; ///< A careless player's moves between the careful ones.
+    bool newcomer = false; ///< A new player who goes by the picture alone, at a real window's frame times.
 };
 
 float SavedCoins() { return Drovi::Storages::Storages::Get<GameStorage>().Data.Coins; }
@@ -248,7 +252,9 @@ private:
     } _binning;
 };
 
-/// Shoppers that stand still where they should be moving.
+/// Shoppers that stand still where they should be moving. A shopper that goes from state to state
+/// where it stands is not stuck: one whose list names only what one unit holds takes it there line
+/// by line, a browse of a few seconds each, for as long as its list is.
 class StuckWatch {
 public:
     /// Looks at every shopper; the number newly found stuck.
@@ -266,12 +272,16 @@ public:
             // A shopper in the queue waits for the one ahead, and the front one for the till.
             const bool queued =
                 checkout && (checkout->FirstQueCustomer() == c || checkout->TryGetCustomerBeforeCustomer(*c, before));
-            Seen seen{c->GetTransform().Position(), now, false};
+            const auto* machine =
+                dynamic_cast<const Core::CustomersSystem::AI::CustomerAIStateMachine*>(c->AIStateMachine());
+            const void* state = machine ? machine->ActiveState() : nullptr;
+            const int tries = c->CustomerPlan() ? c->CustomerPlan()->CurrentShelfTry() : 0;
+            Seen seen{c->GetTransform().Position(), now, false, state, tries};
             if (const auto it = _seen.find(c); it != _seen.end()) {
                 seen = it->second;
                 const engine::Vec3 moved = c->GetTransform().Position() - seen.at;
-                if (queued || std::hypot(moved.x, moved.z) > 0.05f) {
-                    seen = {c->GetTransform().Position(), now, false};
+                if (queued || std::hypot(moved.x, moved.z) > 0.05f || state != seen.state || tries != seen.tries) {
+                    seen = {c->GetTransform().Position(), now, false, state, tries};
                 } else if (!seen.reported && now - seen.since > kStill) {
                     seen.reported = true;
                     ++found;
@@ -285,11 +295,14 @@ public:
     void Clear() { _seen.clear(); }
 
 private:
-    static constexpr double kStill = 60; ///< Game seconds without a step outside the queue.
+    /// Game seconds without a step, a new state or a unit visited, outside the queue.
+    static constexpr double kStill = 60;
     struct Seen {
         engine::Vec3 at;
         double since;
         bool reported;
+        const void* state; ///< The active state of the shopper's machine, compared only.
+        int tries;         ///< Shelf units the shopper has been to.
     };
     std::map<const Customer*, Seen> _seen;
 };
@@ -403,8 +416,13 @@ int Play(const Options& options) {
     std::vector<std::string> faults;
     int stuck = 0;
     int days = 0;
+    if (options.newcomer) game.frameSeconds = RealWindowFrames(options.seed);
     bool started = game.Start();
     if (!started) faults.emplace_back("the shop never became playable");
+    std::optional<testing_support::Newcomer> newcomer;
+    if (started && options.newcomer)
+        newcomer.emplace(
+            game.Bot(), [&game] { game.Step(); }, game.screen);
 
     Shopkeeper keeper(game, options.seed, shot);
     keeper.trace = options.trace;
@@ -549,7 +567,7 @@ int Play(const Options& options) {
             watch.Clear();
             const int goodsBefore = Shopkeeper::GoodsInTheShop();
             const float coinsBefore = SavedCoins();
-            if (!keeper.StartNextDay()) {
+            if (!(newcomer ? newcomer->StartNextDay() : keeper.StartNextDay())) {
                 faults.emplace_back("the next day did not start");
                 break;
             }
@@ -572,7 +590,7 @@ int Play(const Options& options) {
             lastProgress = game.GameSeconds();
             continue;
         }
-        std::string did = keeper.Act();
+        std::string did = newcomer ? newcomer->Act() : keeper.Act();
         ledger.Watch();
         if (options.reckless && reloads.during.empty()) {
             const std::string wild = reckless.Act();
@@ -609,10 +627,11 @@ int Play(const Options& options) {
         }
         if (options.trace && !did.empty()) std::fprintf(stderr, "%8.1f  %s\n", game.GameSeconds(), did.c_str());
         stuck += watch.Look(game.GameSeconds());
-        const std::string now = signature();
+        // The newcomer's progress is what it sees change: a tutorial's next task is one.
+        const std::string now = signature() + (newcomer ? newcomer->Task() : std::string());
         // Moves alone are no progress: a move that changes nothing, made again and again, is a stall.
         // A tutorial's steps may move nothing for a while, so while one runs its moves count.
-        if (now != last || (!did.empty() && ITutorials::AnyActive())) lastProgress = game.GameSeconds();
+        if (now != last || (!did.empty() && ITutorials::AnyActive() && !newcomer)) lastProgress = game.GameSeconds();
         if (options.trace && game.GameSeconds() >= nextTrace) {
             nextTrace = game.GameSeconds() + 10;
             const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>();
@@ -648,6 +667,13 @@ int Play(const Options& options) {
             faults.emplace_back("nothing has moved for 60 game seconds");
             std::fprintf(stderr, "note: the game as the guide sees it: %s\n",
                          testing_support::TutorialGuide::Describe().c_str());
+            if (newcomer) {
+                const std::filesystem::path picture = "newcomer-stall-" + std::to_string(options.seed) + ".png";
+                std::fprintf(stderr, "note: the newcomer sees: %s\n", newcomer->Describe().c_str());
+                if (SavePicture(game, picture))
+                    std::fprintf(stderr, "note: the frame it stalled on: %s\n",
+                                 std::filesystem::absolute(picture).c_str());
+            }
             ++stuck;
             break;
         }
@@ -684,9 +710,9 @@ int Play(const Options& options) {
     nlohmann::json summary = {
         {"days", days},
         {"tutorials", static_cast<int>(data2.CompletedTutorialsIndexes.size())},
-        {"served", keeper.Stats().served},
-        {"cash", keeper.Stats().cash},
-        {"card", keeper.Stats().card},
+        {"served", newcomer ? newcomer->served : keeper.Stats().served},
+        {"cash", newcomer ? newcomer->cash : keeper.Stats().cash},
+        {"card", newcomer ? newcomer->card : keeper.Stats().card},
         {"level", data2.PlayerLevel},
         {"coins", std::round(static_cast<double>(data2.Coins) * 100) / 100},
         {"units_bought", keeper.Stats().unitsBought},
@@ -742,6 +768,9 @@ int main(int argc, char** argv) {
     cli.add_option("--day-end", options.dayEnd, "How days end: manual, auto, or both in turn")
         ->check(CLI::IsMember({"manual", "auto", "both"}));
     cli.add_flag("--trace", options.trace, "Write each move and each failed one");
+    cli.add_flag("--newcomer", options.newcomer,
+                 "Play as a new player who decides from what the screen shows alone, at a real window's frame "
+                 "times");
     cli.add_flag("--reckless", options.reckless,
                  "Between the careful moves, tap and drag anywhere, use two fingers, set absurd prices, lose the "
                  "focus, resize, restart and quit");

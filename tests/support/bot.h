@@ -119,6 +119,24 @@ public:
         return arrived;
     }
 
+    /// Pushes the left stick towards a world direction for a time without turning, as a thumb walks
+    /// sideways or backwards.
+    void Push(engine::Vec3 direction, float seconds) {
+        if (Covered()) return;
+        const engine::Vec2 centre = LeftStick();
+        _input.FingerDown(kLeftFinger, centre);
+        _step();
+        engine::Vec2 last = centre;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            const float yaw = glm::radians(YawTo(Position() + direction));
+            last = centre + engine::Vec2(std::sin(yaw), std::cos(yaw)) * kStickReach;
+            _input.FingerMove(kLeftFinger, last);
+            _step();
+        }
+        _input.FingerUp(kLeftFinger, last);
+        _step();
+    }
+
     /// Walks to within `stop` metres of `target` along the shop's walkable mesh, round the units
     /// in the way; straight on when there is no mesh or no path.
     bool WalkPath(engine::Vec3 target, float stop = 0.4f, float seconds = 30) {
@@ -174,6 +192,38 @@ public:
         _input.FingerUp(kTapFinger, *at);
         _step();
         return true;
+    }
+
+    // The touch layer alone, for players that decide from the picture.
+
+    /// A drag on the right stick's area by `delta` pixels: turns (x) and pitches (y, up looks up).
+    void Drag(engine::Vec2 delta) { DragRight(delta); }
+    /// Puts the tapping finger down at a point, and lifts it there.
+    void Press(engine::Vec2 at) { _input.FingerDown(kTapFinger, at); }
+    void Lift(engine::Vec2 at) { _input.FingerUp(kTapFinger, at); }
+    /// Slides the tapping finger from one point to another over `frames` frames and lifts it.
+    void Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
+        _input.FingerDown(kTapFinger, from);
+        _step();
+        for (int i = 1; i <= frames; ++i) {
+            _input.FingerMove(kTapFinger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            _step();
+        }
+        _input.FingerUp(kTapFinger, to);
+        _step();
+    }
+    /// Pushes the left stick by `push` (a fraction of a full push each way; up walks forward)
+    /// while `going` holds, then lifts the thumb where it is.
+    void Walk(engine::Vec2 push, const std::function<bool()>& going) {
+        const engine::Vec2 centre = LeftStick();
+        const engine::Vec2 at = centre + push * kStickReach;
+        _input.FingerDown(kLeftFinger, centre);
+        _step();
+        _input.FingerMove(kLeftFinger, at);
+        while (going())
+            _step();
+        _input.FingerUp(kLeftFinger, at);
+        _step();
     }
 
 private:

@@ -34,19 +34,29 @@ public:
 
     /// One run of the program.
     struct Run {
-        Run(std::uint64_t seed, const std::function<void()>& afterFrame, engine::Vec2 screen)
-            : app(engine::ApplicationSettings{.version = "1.0.0", .seed = seed, .fixedFrameTime = kFrame})
+        Run(std::uint64_t seed, const std::function<void()>& afterFrame, engine::Vec2 screen,
+            std::function<float()> frameSeconds)
+            : app(engine::ApplicationSettings{
+                  .version = "1.0.0", .seed = seed, .fixedFrameTime = frameSeconds ? 0.0f : kFrame})
             , afterFrame(afterFrame)
+            , frameSeconds(std::move(frameSeconds))
             , bot{modules.input, [this] { Frame(); }, screen} {
             modules.SetScreen(screen);
+            // The wall clock runs with the frames, so that one seed plays one game.
+            const double start = app.Realtime();
+            app.SetRealtimeSource([this, start] { return start + seconds; });
         }
         engine::Application app;
         const std::function<void()>& afterFrame;
+        std::function<float()> frameSeconds;
         testing_support::Modules modules{app};
         long frames = 0;
+        double seconds = 0; ///< Game time run so far.
         void Frame() {
-            app.Frame(kFrame);
+            const float length = frameSeconds ? frameSeconds() : kFrame;
+            app.Frame(length);
             ++frames;
+            seconds += length;
             if (afterFrame) afterFrame();
         }
         testing_support::Bot bot;
@@ -54,6 +64,9 @@ public:
 
     /// Pixels of the screen the next run plays on.
     engine::Vec2 screen = kScreen;
+    /// The length of each next frame, in seconds, as a real window's frames vary; unset, every
+    /// frame lasts `kFrame`.
+    std::function<float()> frameSeconds;
     /// Called after every frame of every run, to watch the game as it goes.
     std::function<void()> afterFrame;
     /// Called on each new run before the game starts, to set devices of its own (a sound card, a
@@ -62,7 +75,7 @@ public:
 
     /// Launches the program and runs it until the shop is playable; false when it never gets there.
     bool Start(float seconds = 8) {
-        _run.emplace(_seed + _starts++, afterFrame, screen);
+        _run.emplace(_seed + _starts++, afterFrame, screen, frameSeconds);
         engine::Application& app = _run->app;
         app.SetDevice<engine::FileStore>(_files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(_files));
@@ -76,13 +89,13 @@ public:
         if (!_run) return;
         _run->app.SetFocus(false);
         Step();
-        _framesBefore += _run->frames;
+        _secondsBefore += _run->seconds;
         _run.reset();
     }
     /// The program dies at once: nothing more is saved.
     void Kill() {
         if (!_run) return;
-        _framesBefore += _run->frames;
+        _secondsBefore += _run->seconds;
         _run.reset();
     }
     [[nodiscard]] bool Running() const { return _run.has_value(); }
@@ -92,10 +105,16 @@ public:
             _run->Frame();
     }
     /// Game time played over every run so far.
-    [[nodiscard]] double GameSeconds() const {
-        return static_cast<double>(_framesBefore + (_run ? _run->frames : 0)) * kFrame;
+    [[nodiscard]] double GameSeconds() const { return _secondsBefore + (_run ? _run->seconds : 0); }
+    void StepSeconds(float seconds) {
+        if (!frameSeconds) {
+            Step(static_cast<int>(seconds / kFrame + 0.5f));
+            return;
+        }
+        const double end = GameSeconds() + seconds;
+        while (GameSeconds() < end)
+            Step();
     }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
     /// Runs frames until `done` holds or `seconds` of game time pass; whether it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return StepUntil(done, seconds, [this] { Step(); });
@@ -129,7 +148,7 @@ private:
     std::shared_ptr<engine::FileStore> _files;
     std::uint64_t _seed;
     std::uint64_t _starts = 0;
-    long _framesBefore = 0;
+    double _secondsBefore = 0;
     std::optional<Run> _run;
 };
 

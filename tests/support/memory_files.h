@@ -4,21 +4,25 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-/// A data folder in memory whose writes can be made to fail and whose free space can be set.
+/// A data folder in memory whose reads and writes can be made to fail and whose free space can be set.
 class MemoryFiles final : public engine::FileStore {
 public:
     std::map<std::string, std::string, std::less<>> files;
     bool failWrites = false;
+    /// Files that exist but cannot be read.
+    std::set<std::string, std::less<>> unreadable;
     std::optional<std::uint64_t> free = 1ull << 40;
 
     [[nodiscard]] bool Exists(std::string_view name) const override { return files.find(name) != files.end(); }
     [[nodiscard]] std::optional<std::string> ReadText(std::string_view name) const override {
         const auto it = files.find(name);
+        if (unreadable.find(name) != unreadable.end()) return std::nullopt;
         return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     bool WriteText(std::string_view name, std::string_view text) override {

@@ -451,6 +451,12 @@ TrashCan& BuildBin(Transform& parent, const Place& place) {
     scenery::Put("Model", root.GetTransform(), model);
     const engine::Bounds bounds = model.opaque->GetBounds();
     auto& receiver = AddBox(root, bounds.Center(), bounds.Size());
+    // The tap receiver is on only while the player faces the bin; the bin's body is always solid,
+    // for the player, thrown boxes and the walking mesh. It lies off the interactive layer, so
+    // that a tap passes it as before.
+    SceneObject& body = SceneObject::Create("Body", &root.GetTransform());
+    body.SetLayer(engine::Layers::Default);
+    AddBox(body, bounds.Center(), bounds.Size());
     root.Add<engine::Rigidbody>().SetKinematic(true);
     Zone("Zone", root.GetTransform(), {0, 1, -1.0f}, {2.2f, 2, 2.6f});
     SceneObject& drop = SceneObject::Create("Drop", &root.GetTransform());

@@ -40,6 +40,12 @@ public:
     /// Timeline seconds per second; 0 holds, values above 1 hurry.
     void SetSpeed(float speed) { _speed = speed; }
     [[nodiscard]] float Speed() const { return _speed; }
+    /// The director's playback graph has one root, its timeline, at index 0: the speed of root
+    /// `root` is the playback speed, and an index that names no root changes nothing.
+    [[nodiscard]] static constexpr int RootCount() { return 1; }
+    void SetRootSpeed(int root, float speed) {
+        if (root >= 0 && root < RootCount()) SetSpeed(speed);
+    }
     /// Poses the objects at the current time.
     void Evaluate();
 

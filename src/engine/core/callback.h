@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/hash.h"
 #include "engine/core/ref.h"
 
 #include <cstdint>
@@ -51,11 +52,7 @@ public:
 private:
     template <class M> static std::uintptr_t MethodKey(M method) {
         // A stable key per member function: hash its bytes (member pointers are not integers).
-        std::uintptr_t key = 1469598103934665603ULL;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&method);
-        for (std::size_t i = 0; i < sizeof(method); ++i)
-            key = (key ^ bytes[i]) * 1099511628211ULL;
-        return key;
+        return static_cast<std::uintptr_t>(HashBytes(&method, sizeof method));
     }
     static std::uintptr_t NextKey() {
         static std::uintptr_t next = 1;

@@ -78,10 +78,11 @@ std::string Custom(double value, std::string_view format) {
     return prefix + (negative ? "-" : "") + number + suffix;
 }
 
-std::string General(double value) {
+/// The shortest text that reads back as the same number, in the number's own precision.
+template <class Real> std::string General(Real value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == std::floor(value) && std::abs(value) < 1e15)
+    if (value == std::floor(value) && std::abs(value) < Real(1e15))
         return fmt::format("{}", static_cast<std::int64_t>(value));
     return fmt::format("{}", value);
 }
@@ -110,6 +111,17 @@ std::string FormatNumber(double value, std::string_view format) {
         }
     }
     return Custom(value, format);
+}
+
+std::string FormatNumber(float value, std::string_view format) {
+    const bool general = format.empty() || ((format[0] == 'G' || format[0] == 'g') && format.size() == 1);
+    return general ? General(value) : FormatNumber(static_cast<double>(value), format);
+}
+
+double ShortestDouble(float value) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    const std::string text = fmt::format("{}", value);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view format) {

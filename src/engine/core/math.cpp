@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -91,11 +92,23 @@ float LerpAngle(float a, float b, float t) {
     return a + d * Clamp01(t);
 }
 
+Quat Nlerp(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0) b = -b;
+    const float k = Clamp01(t);
+    return glm::normalize(a * (1 - k) + b * k);
+}
+
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
 
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundToInt(float v) { return ClampToInt(std::nearbyint(static_cast<double>(v))); }
+
+int ClampToInt(double whole) {
+    if (std::isnan(whole)) return 0;
+    return static_cast<int>(std::clamp(whole, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 Color Color::Hex(std::string_view hex) {
     if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);

@@ -41,10 +41,17 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 float MoveTowards(float from, float to, float maxStep);
 /// Interpolates angles in degrees along the shorter way.
 float LerpAngle(float a, float b, float t);
+/// Interpolates two rotations linearly along the shorter way and normalises the result; t is
+/// clamped to 0..1. (A rotation and its negation are the same turn: without the shorter way the
+/// blend would go round the long way, or through zero between the two.)
+Quat Nlerp(Quat a, Quat b, float t);
 float Clamp01(float v);
 float InverseLerp(float a, float b, float v);
-/// Rounds halves to the even neighbour, as banking does.
+/// Rounds halves to the even neighbour, as banking does; saturates as `ClampToInt`.
 int RoundToInt(float v);
+/// A whole value as an int: clamped to the int's range, with a value that is not a number giving 0.
+/// Values read from files may be anything, and casting one beyond the range is undefined.
+int ClampToInt(double whole);
 
 /// A linear RGBA colour with components in 0..1.
 struct Color {

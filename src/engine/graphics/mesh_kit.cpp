@@ -1,9 +1,10 @@
 #include "engine/graphics/mesh_kit.h"
 
+#include "engine/core/hash.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat3x3.hpp>
@@ -52,13 +53,7 @@ struct VertexKey {
 };
 struct VertexHash {
     std::size_t operator()(const VertexKey& k) const {
-        std::size_t h = 1469598103934665603ull;
-        for (float f : k.v) {
-            std::uint32_t bits = 0;
-            std::memcpy(&bits, &f, sizeof bits);
-            h = (h ^ bits) * 1099511628211ull;
-        }
-        return h;
+        return static_cast<std::size_t>(HashBytes(k.v.data(), sizeof k.v));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -84,7 +85,14 @@ void Preferences::DeleteAll() { _values.clear(); }
 bool Preferences::Save() {
     auto json = nlohmann::json::object();
     for (const auto& entry : _values) {
-        std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
+        std::visit(
+            [&]<class T>(const T& v) {
+                if constexpr (std::is_same_v<T, float>)
+                    json[entry.first] = ShortestDouble(v);
+                else
+                    json[entry.first] = v;
+            },
+            entry.second);
     }
     return _files->WriteText(_fileName, json.dump());
 }

@@ -6,6 +6,7 @@ void Button::OnPointerClick(PointerEventData& /*event*/) { Press(); }
 
 void Button::Press() {
     if (!IsInteractable()) return;
+    onClickFeedback.Invoke();
     onClick.Invoke();
 }
 

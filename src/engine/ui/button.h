@@ -9,6 +9,9 @@ namespace engine {
 class Button : public Selectable, public PointerClickHandler {
 public:
     CallbackList<> onClick;
+    /// What the control itself does at each click, before the listeners: its sound or its buzz.
+    /// The screens clear `onClick` when they let a button go; these stay with the button.
+    CallbackList<> onClickFeedback;
 
     void OnPointerClick(PointerEventData& event) override;
     /// The button's own click: calls the listeners when it is interactable.

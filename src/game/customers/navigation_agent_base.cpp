@@ -74,10 +74,9 @@ void NavigationAgentBase::Tick(float dt) {
             OnGotPosition.Invoke();
             return;
         }
-        if (_lockedTarget) {
-            _targetPosition = _lockedTarget->GetTransform().Position();
-            CalculatePath();
-        }
+        // Following a target plans afresh to where it is now; a target that can no longer be
+        // reached stops the walker, which runs down its speed.
+        if (_lockedTarget) GoTo(*_lockedTarget, true, _allwaysFollow);
         Move(dt);
         return;
     }

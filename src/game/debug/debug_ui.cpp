@@ -27,7 +27,7 @@ void Paint(const engine::Ref<engine::Button>& button, bool active, engine::Color
     if (button) ExtensionMethods::SetColor(*button, active ? on : off);
 }
 
-bool Shown(const engine::SceneObject* object) { return object && object->ActiveSelf(); }
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->ActiveSelf(); }
 } // namespace
 
 void DebugUI::OnCreate() {
@@ -72,7 +72,9 @@ void DebugUI::Wire() {
     bind(_clearStorageButton, [this] { ClearStorage(); });
     if (_detailDebugUI) {
         if (auto close = _detailDebugUI->Get<engine::Button>()) {
-            close->onClick += [this] { _detailDebugUI->SetActive(false); };
+            close->onClick += [this] {
+                if (_detailDebugUI) _detailDebugUI->SetActive(false);
+            };
         }
     }
 
@@ -105,9 +107,9 @@ void DebugUI::OnFirstFrame() {
 
 void DebugUI::SetActive(bool active) {
     BaseUI::SetActive(active);
-    if (_storageTotalText) _storageTotalText->SetText(engine::Format("{0:F0}mb", Storages::StorageUtils::TotalSpace()));
+    if (_storageTotalText) _storageTotalText->SetText(engine::Format("{0}mb", Storages::StorageUtils::TotalSpace()));
     if (_storageAvaibleText)
-        _storageAvaibleText->SetText(engine::Format("{0:F0}mb", Storages::StorageUtils::AvailableSpace()));
+        _storageAvaibleText->SetText(engine::Format("{0}mb", Storages::StorageUtils::AvailableSpace()));
     if (_targetFpsField) {
         _targetFpsField->SetTextWithoutNotify(std::to_string(engine::Application::Get().GetTime().targetFrameRate));
         _targetFpsField->keyboardType = engine::InputField::KeyboardType::NumberPad;
@@ -135,7 +137,7 @@ void DebugUI::RefreshColors() {
     Paint(_enableFingerButton, Saved().EnableFinger, on, off);
 }
 
-void DebugUI::Toggle(engine::SceneObject* panel) {
+void DebugUI::Toggle(const engine::Ref<engine::SceneObject>& panel) {
     if (panel) panel->SetActive(!panel->ActiveSelf());
     RefreshColors();
 }
@@ -189,7 +191,13 @@ void DebugUI::ClearStorage() {
 void DebugUI::AddLine(const std::string& message, engine::Color color) {
     if (!LabelObject) return;
     while (static_cast<int>(_labels.size()) >= MAX_DEBUG_LABELS_COUNT) {
-        if (_labels.front()) engine::DestroyImmediate(_labels.front()->Owner());
+        // A line may be logged from any hook while the frame walks its components, the oldest
+        // line's among them: it is hidden now and destroyed when the frame ends.
+        if (_labels.front()) {
+            engine::SceneObject& oldest = _labels.front()->Owner();
+            oldest.SetActive(false);
+            engine::Destroy(oldest);
+        }
         _labels.pop_front();
     }
     engine::Transform* parent = LabelObject->GetTransform().Parent();

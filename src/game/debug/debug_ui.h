@@ -45,11 +45,11 @@ public:
     engine::Ref<engine::Text> _storageTotalText;
     engine::Ref<engine::Text> _storageAvaibleText;
 
-    engine::SceneObject* _logUI = nullptr;
-    engine::SceneObject* _configLevelsUI = nullptr;
-    engine::SceneObject* _fpsUI = nullptr;
+    engine::Ref<engine::SceneObject> _logUI;
+    engine::Ref<engine::SceneObject> _configLevelsUI;
+    engine::Ref<engine::SceneObject> _fpsUI;
     /// Carries a button that closes it and a text that shows the opened message.
-    engine::SceneObject* _detailDebugUI = nullptr;
+    engine::Ref<engine::SceneObject> _detailDebugUI;
 
     /// The hidden template line; its parent holds the console's lines.
     engine::Ref<DebugUILabel> LabelObject;
@@ -80,7 +80,7 @@ protected:
 private:
     void Wire();
     void RefreshColors();
-    void Toggle(engine::SceneObject* panel);
+    void Toggle(const engine::Ref<engine::SceneObject>& panel);
     void ToggleHideInfo();
     void ToggleFinger();
     void ApplyTargetFps();

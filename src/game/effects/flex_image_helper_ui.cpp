@@ -68,7 +68,7 @@ void FlexImageHelperUI::Reset() {
 }
 
 void FlexImageHelperUI::Hand() {
-    if (_flexImage) _flexImage->SetData(&_currentPoints, &_triangles, &_uv);
+    if (_flexImage) _flexImage->SetData(_currentPoints, _triangles, _uv);
 }
 
 void FlexImageHelperUI::OnLateFrame() {

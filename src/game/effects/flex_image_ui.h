@@ -13,9 +13,10 @@ class FlexImageHelperUI;
 class FlexImageUI final : public engine::Image {
 public:
     [[nodiscard]] FlexImageHelperUI* Helper() const { return _helper.Get(); }
-    /// Takes the grid (world points, triangles, texture coordinates 0..1) and redraws.
-    void SetData(const std::vector<engine::Vec3>* points, const std::vector<std::uint32_t>* triangles,
-                 const std::vector<engine::Vec2>* uv);
+    /// Takes a copy of the grid (world points, triangles, texture coordinates 0..1) and redraws.
+    /// The copy reuses its storage, so a grid of the same size costs no allocation.
+    void SetData(const std::vector<engine::Vec3>& points, const std::vector<std::uint32_t>& triangles,
+                 const std::vector<engine::Vec2>& uv);
 
 protected:
     void OnCreate() override;
@@ -23,9 +24,9 @@ protected:
 
 private:
     engine::Ref<FlexImageHelperUI> _helper;
-    const std::vector<engine::Vec3>* _currentPoints = nullptr;
-    const std::vector<std::uint32_t>* _currentTriangles = nullptr;
-    const std::vector<engine::Vec2>* _uv = nullptr;
+    std::vector<engine::Vec3> _currentPoints;
+    std::vector<std::uint32_t> _currentTriangles;
+    std::vector<engine::Vec2> _uv;
     engine::Vec4 _spriteUv{0, 0, 1, 1}; ///< The sprite's inner texture rectangle: x min, y min, x max, y max.
     engine::Vec2 _vertUv{0};
 };

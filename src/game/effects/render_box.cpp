@@ -20,12 +20,13 @@ void RenderBox::OnDestroy() {
 void RenderBox::SetObject(engine::SceneObject& object) {
     if (!_point) return;
     const engine::Vec3 local = object.GetTransform().LocalPosition();
-    object.GetTransform().SetParent(_point);
+    object.GetTransform().SetParent(&_point->GetTransform());
     object.GetTransform().SetLocalPosition(local);
 }
 
 void RenderBox::Clear() {
     if (!_point) return;
-    for (int i = 0; i < _point->ChildCount(); ++i)
-        engine::Destroy(_point->Child(i).Owner());
+    const engine::Transform& point = _point->GetTransform();
+    for (int i = 0; i < point.ChildCount(); ++i)
+        engine::Destroy(point.Child(i).Owner());
 }

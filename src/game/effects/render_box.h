@@ -7,7 +7,6 @@
 namespace engine {
 class Camera;
 class SceneObject;
-class Transform;
 } // namespace engine
 
 /// Renders a held object into a square texture with a camera of its own, for showing a 3D object
@@ -15,8 +14,8 @@ class Transform;
 class RenderBox final : public engine::Component {
 public:
     engine::Ref<engine::Camera> _camera;
-    /// Where shown objects are placed.
-    engine::Transform* _point = nullptr;
+    /// The object under which shown objects are placed.
+    engine::Ref<engine::SceneObject> _point;
     int _textureSize = 256; ///< Pixels per side.
 
     [[nodiscard]] bool Active() const { return _active; }

@@ -6,7 +6,6 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 
 void SmoothRectTransformUI::OnEnable() { _rectTransform = Get<engine::RectTransform>(); }
 
@@ -21,7 +20,7 @@ void SmoothRectTransformUI::OnLateFrame() {
     own.SetAnchorMax(toward(own.AnchorMax(), target.AnchorMax()));
     own.SetAnchorMin(toward(own.AnchorMin(), target.AnchorMin()));
     engine::Transform& transform = GetTransform();
-    transform.SetRotation(glm::normalize(glm::lerp(transform.Rotation(), target.GetTransform().Rotation(), c)));
+    transform.SetRotation(engine::Nlerp(transform.Rotation(), target.GetTransform().Rotation(), c));
     own.SetPivot(toward(own.Pivot(), target.Pivot()));
     const engine::Vec3 scale = transform.LocalScale();
     const engine::Vec3 goal = SmoothToZero ? engine::Vec3(0) : engine::Vec3(1);

@@ -4,5 +4,5 @@
 #include "engine/ui/button.h"
 
 void UIButtonSound::OnCreate() {
-    if (const auto button = Owner().Get<engine::Button>()) button->onClick.Add({this, &UIButtonSound::Clicked});
+    if (const auto button = Owner().Get<engine::Button>()) button->onClickFeedback.Add({this, &UIButtonSound::Clicked});
 }

@@ -14,11 +14,7 @@ engine::Vec3 ArcMotion::Position(engine::Vec3 start, engine::Vec3 end, float hei
     return start + (end - start) * t + engine::Up * height * lift;
 }
 
-engine::Quat ArcMotion::Rotation(engine::Quat start, engine::Quat end, float v) {
-    const float t = std::clamp(v, 0.0f, 1.0f);
-    if (glm::dot(start, end) < 0) end = -end;
-    return glm::normalize(start * (1 - t) + end * t);
-}
+engine::Quat ArcMotion::Rotation(engine::Quat start, engine::Quat end, float v) { return engine::Nlerp(start, end, v); }
 
 Drovi::Tweens::TweenPtr ArcMotion::Run(Drovi::Tweens::ITweenable& host, engine::Transform& moving, Target target,
                                        float duration, float height, std::function<void()> done) {

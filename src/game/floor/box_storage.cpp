@@ -134,6 +134,12 @@ void BoxStorage::OnBoxThrown(BoxContainer& box) {
     Record();
 }
 
+void BoxStorage::OnBoxBinned(BoxContainer& box) {
+    if (_carried.Get() == &box) _carried = nullptr;
+    std::erase_if(_containers, [&](const auto& b) { return !b || b.Get() == &box; });
+    Record();
+}
+
 void BoxStorage::SpawnWaiting() {
     while (!_waiting.empty() && FreePlace() && _boxFactory) {
         const GameStorage::BoxData data = _waiting.front();

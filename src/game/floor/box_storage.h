@@ -20,6 +20,7 @@ public:
     void OnBoxTaken(BoxContainer& box) override;
     void OnBoxPlacedBack(BoxContainer& box) override;
     void OnBoxThrown(BoxContainer& box) override;
+    void OnBoxBinned(BoxContainer& box) override;
     [[nodiscard]] bool HasFreeSpaces() const override;
     void Construct(Core::Factories::BoxContainerFactory* boxFactory,
                    Core::Systems::SaveSystem::SaveSystem* saveSystem) override;

@@ -27,6 +27,9 @@ public:
     virtual void OnBoxTaken(BoxContainer& box) = 0;
     virtual void OnBoxPlacedBack(BoxContainer& box) = 0;
     virtual void OnBoxThrown(BoxContainer& box) = 0;
+    /// The box no longer belongs to the shop, from the moment it leaves the hands for the bin (the
+    /// bin tells the level's storage directly).
+    virtual void OnBoxBinned(BoxContainer& box) = 0;
     /// A bought box can be placed.
     [[nodiscard]] virtual bool HasFreeSpaces() const = 0;
     /// Both must outlive the storage (they live with the level).

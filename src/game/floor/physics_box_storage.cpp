@@ -98,6 +98,12 @@ void PhysicsBoxStorage::OnBoxThrown(BoxContainer& box) {
     Record();
 }
 
+void PhysicsBoxStorage::OnBoxBinned(BoxContainer& box) {
+    if (_carried.Get() == &box) _carried = nullptr;
+    std::erase_if(_containers, [&](const auto& b) { return !b || b.Get() == &box; });
+    Record();
+}
+
 void PhysicsBoxStorage::RecordContainers() {
     if (!_saveSystem) return;
     std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);

@@ -24,10 +24,11 @@ void TapInteractor::OnDisable() {
 }
 
 void TapInteractor::OnClicked(engine::Vec2 point) {
-    if (_canInteract) Tap(point, TapMode::OnUp);
+    if (_canInteract && !_touchBlocked) Tap(point, TapMode::OnUp);
 }
 
 void TapInteractor::OnPressed(engine::Vec2 point) {
+    _touchBlocked = !_canInteract;
     if (_canInteract) Tap(point, TapMode::OnDown);
 }
 
@@ -37,11 +38,18 @@ void TapInteractor::Tap(engine::Vec2 point, TapMode phase) const {
 }
 
 void TapInteractor::OnUIOpened(BaseUI& screen) {
-    if (dynamic_cast<ITapBlockingScreen*>(&screen)) _canInteract = false;
+    if (!dynamic_cast<ITapBlockingScreen*>(&screen)) return;
+    _canInteract = false;
+    _touchBlocked = true;
+    // A screen shown again before the frame's wait of an earlier hiding is over stays blocking:
+    // that wait would otherwise let taps through it.
+    StopRoutine(_enabling);
 }
 
 void TapInteractor::OnUIClosed(BaseUI& screen) {
-    if (dynamic_cast<ITapBlockingScreen*>(&screen)) StartRoutine(EnableNextFrame());
+    if (!dynamic_cast<ITapBlockingScreen*>(&screen)) return;
+    StopRoutine(_enabling);
+    _enabling = StartRoutine(EnableNextFrame());
 }
 
 engine::Routine TapInteractor::EnableNextFrame() {

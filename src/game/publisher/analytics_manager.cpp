@@ -36,16 +36,13 @@ constexpr const char* REWARDED_OFFER_PLACE = "ad_rewarded_money";
 constexpr int JSON_INDENT = 2;
 
 /// A coin amount floored to whole coins, as scores are sent, taken to the nearest cent first (the
-/// sum of a day's sales in floats may fall a hair short of a whole coin).
-int Floor(float value) { return static_cast<int>(std::floor(std::round(value * 100.0) / 100.0)); }
-/// A coin amount with its fraction cut off, clamped to what an integer holds. Amounts are whole
-/// cents, so the value is taken to the nearest cent first: a balance worked out in floats as
+/// sum of a day's sales in floats may fall a hair short of a whole coin), clamped to what an
+/// integer holds.
+int Floor(float value) { return engine::ClampToInt(std::floor(std::round(value * 100.0) / 100.0)); }
+/// A coin amount with its fraction cut off, clamped to 0 and what an integer holds. Amounts are
+/// whole cents, so the value is taken to the nearest cent first: a balance worked out in floats as
 /// 79.9999 coins is 80 coins, not 79.
-int Whole(double value) {
-    value = std::round(value * 100) / 100;
-    value = std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
-    return static_cast<int>(value);
-}
+int Whole(double value) { return std::max(0, engine::ClampToInt(std::trunc(std::round(value * 100) / 100))); }
 
 template <class T> engine::Ref<T> FromScope() {
     if (!SystemsScope::IsInitialied()) return {};
@@ -65,7 +62,7 @@ nlohmann::ordered_json ContextExtras::ToJson() const {
     for (const ItemStorage& unit : equipment)
         units.push_back(nlohmann::ordered_json{{"type", unit.type}, {"isEquiped", unit.isEquiped}});
     return nlohmann::ordered_json{{"marketLevel", marketLevel},
-                                  {"marketLevelProgress", marketLevelProgress},
+                                  {"marketLevelProgress", engine::ShortestDouble(marketLevelProgress)},
                                   {"equipment", units},
                                   {"visitors", visitors},
                                   {"buyers", buyers},

@@ -1,5 +1,6 @@
 #include "game/publisher/remote_config.h"
 
+#include "engine/core/format.h"
 #include "game/framework/configs/config_reader.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,7 @@ RemoteConfigData RemoteConfigData::FromJson(const nlohmann::json& json) {
 }
 
 nlohmann::json RemoteConfigData::ToJson() const {
-    return {{"SkipButtonShowDelayInS", SkipButtonShowDelayInS},
+    return {{"SkipButtonShowDelayInS", engine::ShortestDouble(SkipButtonShowDelayInS)},
             {"ShowUpdatePopup", ShowUpdatePopup},
             {"ShowUpdateLevel", ShowUpdateLevel},
             {"BoxThrowing", BoxThrowing},

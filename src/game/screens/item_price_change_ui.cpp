@@ -62,8 +62,13 @@ void ItemPriceChangeUI::OnDestroy() {
 void ItemPriceChangeUI::OnEnable() {
     if (_hintSlider && _hintSlider->handleRect) hintHandle = _hintSlider->handleRect->Owner().Get<engine::Image>();
     if (_applyButton) {
-        _applyBG = _applyButton->Owner().GetInChildren<engine::Graphic>(true);
-        if (_applyBG) _initColor = _applyBG->GetColor();
+        // The face's own colour is taken when the face is first found: read again at a later
+        // opening, it could be the lock's grey left over from a tutorial that was stopped.
+        const engine::Ref<engine::Graphic> face = _applyButton->Owner().GetInChildren<engine::Graphic>(true);
+        if (face.Get() != _applyBG.Get()) {
+            _applyBG = face;
+            if (_applyBG) _initColor = _applyBG->GetColor();
+        }
         _applyButton->onClick.Add({this, &ItemPriceChangeUI::ApplyPrice});
     }
     if (_closeButton) _closeButton->onClick.Add({this, &ItemPriceChangeUI::ApplyPrice});
@@ -191,6 +196,12 @@ void ItemPriceChangeUI::OnFrame() {
     if (_addAnim) _addAnim->SetBool("isPressed", isAddPressed);
     if (_subtractAnim) _subtractAnim->SetBool("isPressed", isSubtractPressed);
     if (_tutorialPriceCheck) ApplyTutorialLock();
+}
+
+void ItemPriceChangeUI::SetTutorPriceCheckActive(bool active) {
+    _tutorialPriceCheck = active;
+    // Without the lock nothing greys the face, so it shows its own colour again.
+    if (!active && _applyBG) _applyBG->SetColor(_initColor);
 }
 
 void ItemPriceChangeUI::ApplyTutorialLock() {

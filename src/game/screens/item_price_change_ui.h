@@ -68,7 +68,8 @@ public:
     void ReleaseAdd();
     void PressSubtract() { isSubtractPressed = true; }
     void ReleaseSubtract();
-    void SetTutorPriceCheckActive(bool active) { _tutorialPriceCheck = active; }
+    /// The tutorial's lock: apply and close work only at the market price, and apply is grey elsewhere.
+    void SetTutorPriceCheckActive(bool active);
     /// Sets the chosen price on the model, saves the prices and hides the screen.
     void ApplyPrice();
 

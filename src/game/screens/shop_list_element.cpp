@@ -93,7 +93,9 @@ void ShopListElement::Construct(const ::ShelfProduct& shelf, int upgradeLevel) {
 }
 
 int ShopListElement::OfferAmount(const IAPConfig& config, const IAPViewConfig& offer, int level) {
-    return offer.Amount + static_cast<int>(std::floor(config.AdRewardByLevel() * static_cast<float>(level)));
+    // The reward per level comes with the remote settings: any size it has saturates.
+    return engine::ClampToInt(static_cast<double>(offer.Amount) +
+                              std::floor(static_cast<double>(config.AdRewardByLevel()) * static_cast<double>(level)));
 }
 
 void ShopListElement::Construct(const IAPConfig& config, const std::shared_ptr<const IAPViewConfig>& offer, int level) {

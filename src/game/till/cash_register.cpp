@@ -100,7 +100,7 @@ int CashRegister::NoteFor(float price) const {
         if (static_cast<double>(note) > whole) return note;
     }
     // No note is large enough: the shopper pays with the next round ten above the price.
-    return static_cast<int>((std::floor(static_cast<double>(price) / 10.0) + 1) * 10);
+    return engine::ClampToInt((std::floor(static_cast<double>(price) / 10.0) + 1) * 10);
 }
 
 void CashRegister::SetUp(float price, PaymentScreen paymentScreen) {

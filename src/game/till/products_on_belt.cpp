@@ -16,6 +16,8 @@
 #include "game/till/checkout_controller.h"
 #include "game/till/products_positioner.h"
 
+#include <algorithm>
+
 using Drovi::Tweens::Ease;
 using Drovi::Tweens::TweenExtensions;
 
@@ -124,7 +126,7 @@ void ProductsOnBelt::TapInteract() {
         product->GetTransform().SetParent(_checkedOutProducts, true);
         const engine::Vec3 local(engine::Random::Range(0.0f, CHECKOUT_SPREAD), 0,
                                  engine::Random::Range(0.0f, CHECKOUT_SPREAD));
-        ++_inFlight;
+        _inFlight.push_back(product);
         product->MoveToPlace(_checkedOutProducts->TransformPoint(local), engine::Quat(1, 0, 0, 0), CHECKOUT_FLIGHT,
                              CHECKOUT_ARC, [this, product] { Landed(product); });
     }
@@ -148,19 +150,43 @@ void ProductsOnBelt::AdvanceBelt(const ContainerProduct& product) {
     _beltTween->SetEase(Ease::OutSine);
 }
 
+int ProductsOnBelt::ProductsInFlight() const {
+    return static_cast<int>(std::count_if(_inFlight.begin(), _inFlight.end(), [](const auto& product) {
+        return product && product->Owner().ActiveInHierarchy();
+    }));
+}
+
 void ProductsOnBelt::Landed(engine::Ref<ContainerProduct> product) {
-    // Two quick taps put two products in the air while the belt is already empty: only the
-    // landing of the last one in flight reports the checkout complete.
-    _inFlight = std::max(0, _inFlight - 1);
-    if (!product) return;
-    if (_packProductAnimation && _packProductAnimation->Clip()) {
-        if (auto animation = product->Get<engine::Animation>()) {
-            const engine::ClipPtr& pack = _packProductAnimation->Clip();
-            animation->AddClip(pack, pack->Name());
-            animation->Play(pack->Name());
+    std::erase(_inFlight, product);
+    DropCutFlights();
+    if (product) {
+        if (_packProductAnimation && _packProductAnimation->Clip()) {
+            if (auto animation = product->Get<engine::Animation>()) {
+                const engine::ClipPtr& pack = _packProductAnimation->Clip();
+                animation->AddClip(pack, pack->Name());
+                animation->Play(pack->Name());
+            }
         }
+        if (CheckoutController* controller = _cashDesk ? _cashDesk->CheckoutController() : nullptr)
+            controller->CheckoutProduct(product->ProductType());
     }
-    CheckoutController* controller = _cashDesk ? _cashDesk->CheckoutController() : nullptr;
-    if (controller) controller->CheckoutProduct(product->ProductType());
-    if (_inFlight == 0 && IsEmpty() && controller) controller->AllProductsCheckedOut();
+    ReportIfCheckedOut();
+}
+
+bool ProductsOnBelt::DropCutFlights() {
+    return std::erase_if(_inFlight,
+                         [](const auto& product) { return !product || !product->Owner().ActiveInHierarchy(); }) > 0;
+}
+
+void ProductsOnBelt::OnFrame() {
+    // A flight cut short never lands; the shopper still pays once the rest is checked out.
+    if (!_inFlight.empty() && DropCutFlights()) ReportIfCheckedOut();
+}
+
+void ProductsOnBelt::ReportIfCheckedOut() {
+    // Two quick taps put two products in the air while the belt is already empty: only the
+    // end of the last flight reports the checkout complete.
+    if (!_inFlight.empty() || !IsEmpty()) return;
+    if (CheckoutController* controller = _cashDesk ? _cashDesk->CheckoutController() : nullptr)
+        controller->AllProductsCheckedOut();
 }

@@ -66,16 +66,21 @@ public:
     [[nodiscard]] bool IsEmpty();
     void TapInteract() override;
     /// Products tapped off the belt that have not landed yet.
-    [[nodiscard]] int ProductsInFlight() const { return _inFlight; }
+    [[nodiscard]] int ProductsInFlight() const;
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     engine::Routine Loading();
     void AdvanceBelt(const ContainerProduct& product);
     void Landed(engine::Ref<ContainerProduct> product);
+    /// Forgets the flights that ended without a landing; true when one did.
+    bool DropCutFlights();
+    /// Announces the checkout complete once nothing is left on the belt or in the air.
+    void ReportIfCheckedOut();
 
     std::vector<engine::Ref<ContainerProduct>> _products;
     engine::Ref<ProductsPositioner> _productsPositioner;
@@ -88,5 +93,7 @@ private:
     std::vector<engine::Ref<ContainerProduct>> loadProducts;
     engine::RoutineHandle _loading;
     Drovi::Tweens::TweenPtr _beltTween;
-    int _inFlight = 0;
+    /// Products tapped off the belt and not landed yet. A flight ends without a landing when its
+    /// product is destroyed or hidden on the way (its tween ends with it).
+    std::vector<engine::Ref<ContainerProduct>> _inFlight;
 };

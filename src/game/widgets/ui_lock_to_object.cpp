@@ -1,5 +1,6 @@
 #include "game/widgets/ui_lock_to_object.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

@@ -1,7 +1,9 @@
 #include "content/models/shop_room.h"
 #include "content/play/play_rig.h"
 #include "engine/core/format.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
 #include "game/economy/economics_system.h"
 #include "game/floor/box_container.h"
@@ -10,6 +12,7 @@
 #include "game/floor/item_storage.h"
 #include "game/floor/shelf.h"
 #include "game/floor/trash_can.h"
+#include "game/framework/services/navigation_service.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/buy_products_ui.h"
@@ -210,6 +213,52 @@ TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAf
     EXPECT_EQ(Storage().GetContainers()[0]->ContainerProductType(), ProductType::Apple);
     EXPECT_EQ(Storage().GetContainers()[0]->ProductsCount(), 20);
     EXPECT_FLOAT_EQ(Coins(), coins);
+}
+
+TEST_F(FloorPlay, ABoxBinnedFullStaysGoneAfterASaveAndAKill) {
+    StartAfterTheTutorials();
+    EarnCoins();
+    BuyBox(ProductType::Apple);
+    TakeBox(*Storage().GetContainers().back());
+    auto& bin = Find<TrashCan>("Shop/Bin");
+    ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
+    ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+    StepSeconds(0.5f);
+    // Then some other change writes the whole record (a price, a switch), and the game dies.
+    ASSERT_TRUE(Drovi::Storages::Storages::Save<GameStorage>());
+    game.Kill();
+    StartInTheShop();
+    EXPECT_TRUE(Storage().GetContainers().empty()) << "the box and its 20 apples stay in the bin";
+    EXPECT_TRUE(Storage().WaitingBoxes().empty());
+}
+
+TEST_F(FloorPlay, TheBinIsSolidWhetherOrNotThePlayerFacesIt) {
+    StartAfterTheTutorials();
+    auto& bin = Find<TrashCan>("Shop/Bin");
+    const engine::Transform& t = bin.GetTransform();
+    // The player comes from behind the bin and backs towards the wall before it, looking away: it
+    // never faces the bin, so the bin takes no taps meanwhile.
+    const engine::Vec3 behind = t.TransformPoint({0, 0, 1.4f});
+    ASSERT_TRUE(bot().WalkPath(behind, 0.2f));
+    ASSERT_TRUE(bot().Face(behind + t.Forward(), 4));
+    bot().Push(-t.Forward(), 3);
+    EXPECT_GT(t.InverseTransformPoint(bot().Position()).z, 0.2f) << "the player walked into the bin";
+
+    // Thrown boxes and walkers meet the same body: a ray at knee height across it stops on it,
+    // and the walking mesh leaves it out.
+    const engine::Vec3 aside = t.TransformPoint({-1.2f, 0.3f, 0});
+    const auto hit =
+        engine::PhysicsWorld::Get().Raycast(aside, t.Right(), 1.5f, engine::Layers::All, engine::QueryTriggers::Ignore);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->collider->GetTransform().IsChildOf(t)) << hit->collider->Owner().Name();
+    if (!engine::Navigation::Get().HasMesh()) NavigationService::Instance->Bake();
+    ASSERT_TRUE(engine::Navigation::Get().HasMesh());
+    const auto walkable = engine::Navigation::Get().SamplePosition(t.Position(), 0.1f);
+    EXPECT_FALSE(walkable) << "a walker may stand in the bin at " << walkable->position.x << ", "
+                           << walkable->position.z;
 }
 
 TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewStart) {

@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using engine::Format;
@@ -40,4 +41,19 @@ TEST(Format, CompositeFormatting) {
     EXPECT_EQ(Format("{{literal}} {0}", 1), "{literal} 1");
     EXPECT_EQ(Format("missing {2}", 1), "missing {2}");
     EXPECT_EQ(Format("[{0,4}]", 7), "[   7]");
+}
+
+TEST(Format, FloatsPrintInTheirOwnShortestForm) {
+    EXPECT_EQ(Format("{0}", 2.2f), "2.2");
+    EXPECT_EQ(Format("Something bought with {0} coins", 6.76f), "Something bought with 6.76 coins");
+    EXPECT_EQ(Format("{0}", 0.5833333f), "0.5833333");
+    EXPECT_EQ(Format("{0}", 3.0f), "3");
+    EXPECT_EQ(Format("{0:F2}", 2.675f), "2.67") << "a fixed format still reads the float's exact value";
+    EXPECT_EQ(Format("{0}", 2.2), "2.2");
+
+    for (const float f : {6.76f, 0.1f, 0.5833333f, 1e-7f, 16777217.0f, 3.4e38f, -2.2f}) {
+        const double shortest = engine::ShortestDouble(f);
+        EXPECT_EQ(static_cast<float>(shortest), f) << "reads back as the same float";
+        EXPECT_EQ(fmt::format("{}", shortest), fmt::format("{}", f));
+    }
 }

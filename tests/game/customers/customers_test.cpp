@@ -1,9 +1,12 @@
 #include "game/customers/customers_rig.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "game/customers/ai/checkout_products_state.h"
 #include "game/customers/ai/get_out_from_market_state.h"
 #include "game/customers/ai/go_to_cash_desk.h"
+#include "game/customers/ai/go_to_product_point_state.h"
 #include "game/customers/ai/market_decision_maker.h"
 #include "game/customers/ai/pay_for_products_state.h"
 #include "game/customers/ai/stay_in_queue_state.h"
@@ -11,10 +14,14 @@
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/customers/emotion_marker.h"
 #include "game/customers/navigation_agent_base.h"
+#include "game/debug/debug_customer.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/events/services_events.h"
+#include "game/framework/services/input_service.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -169,6 +176,29 @@ TEST_F(Customers, AShopperTakesItsProductsPaysAndLeavesEmptyHanded) {
     EXPECT_EQ(customers->IDPayedCounter(), 1);
     ASSERT_TRUE(RunUntil([&] { return !shopper.Owner().ActiveSelf(); }, 20)) << "back in its pool at the exit";
     GameEvents::OnCustomerServed.Unsubscribe(this, 1);
+}
+
+TEST_F(Customers, AShopperAtAUnitTurnsToFaceItTheShorterWay) {
+    Stock(0, ProductType::Apple, 4);
+    // The shopper walks up along +z; the unit asks it to face -x: a quarter turn to the left,
+    // not three quarters to the right.
+    unit->CustomerOrientation().SetEulerAngles({0, 270, 0});
+    Customer& shopper = Spawn();
+    const auto* area = unit->DestinationArea()->Owner().Get<CustomerDestinationArea>().Get();
+    ASSERT_TRUE(
+        RunUntil([&] { return InState<GoToProductPointState>(shopper) && area->CheckCustomerOverlap(shopper); }, 25));
+    const auto yaw = [&] { return engine::ToEuler(shopper.GetTransform().Rotation()).y; };
+    float last = yaw(), turned = 0, net = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const float step = std::remainder(yaw() - last, 360.0f);
+        turned += std::abs(step);
+        net += step;
+        last = yaw();
+    }
+    EXPECT_NEAR(engine::ToEuler(shopper.GetTransform().Rotation()).y, 270, 3) << "it faces the unit";
+    EXPECT_LT(turned, 120) << "it went round the long way";
+    EXPECT_LT(net, 0) << "it turned to the right";
 }
 
 TEST_F(Customers, ABadPriceIsRefusedAndAFairOneAccepted) {
@@ -355,6 +385,14 @@ TEST_F(Customers, ASelfSteeringWalkerArrivesOnceAndAFollowerSetsOutAgainWhenItsT
     target.GetTransform().SetPosition({-2, 0, -5});
     ASSERT_TRUE(RunUntil([&] { return arrived == 2; }, 10)) << "the follower goes after its target";
     EXPECT_LT(apart(), 1.2f);
+
+    // Lifted off the walking surface on its way, the follower can plan no path any more: it stops
+    // rather than walking on along the old one.
+    target.GetTransform().SetPosition({3, 0, -5});
+    ASSERT_TRUE(RunUntil([&] { return walker.IsMoving; }, 2));
+    body.GetTransform().SetPosition(body.GetTransform().Position() + Vec3(0, 5, 0));
+    Step();
+    EXPECT_FALSE(walker.IsMoving);
 }
 
 TEST_F(Customers, ANotFoundBubbleWaitsItsSharedTimeAndNeverShowsForAProductStillOnAShelf) {
@@ -380,6 +418,46 @@ TEST_F(Customers, ANotFoundBubbleWaitsItsSharedTimeAndNeverShowsForAProductStill
     EXPECT_FALSE(first.Shown()) << "a bubble stays for its duration";
     EXPECT_GT(EmotionMarker::notFindDelayTime, 29.9f) << "the wait runs down only while asked";
     GameEvents::OnCustomerEmotion.UnsubscribeFull(this, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Customers, AUnitsCustomerPointIsDrawnAfreshInsideItsCustomerArea) {
+    const engine::Aabb area = unit->DestinationArea()->WorldBounds();
+    Vec3 low(1e9f), high(-1e9f);
+    for (int i = 0; i < 400; ++i) {
+        const Vec3 p = unit->CustomerPoint();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(p[axis], area.Center()[axis] - area.Extents()[axis] - 1e-4f);
+            EXPECT_LE(p[axis], area.Center()[axis] + area.Extents()[axis] + 1e-4f);
+        }
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Spread over the whole area on the floor: every read draws a new point.
+    EXPECT_GT(high.x - low.x, 0.9f * 2 * area.Extents().x);
+    EXPECT_GT(high.z - low.z, 0.9f * 2 * area.Extents().z);
+}
+
+TEST_F(Customers, ATestersPressSendsTheDebugWalkerToThePointItShows) {
+    SceneObject::Create("input").Add<InputService>();
+    SceneObject& eye = SceneObject::Create("eye");
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    eye.GetTransform().SetPosition({1, 9, -1});
+    eye.GetTransform().SetEulerAngles({90, 0, 0}); // straight down onto the floor
+    SceneObject& body = SceneObject::Create("walker");
+    body.GetTransform().SetPosition({-4, 0, -4});
+    auto& agent = body.Add<engine::NavMeshAgent>();
+    body.Add<DebugCustomer>()._navmeshAgent = agent;
+    Step(2);
+    Tap({540, 1170}); // the middle of the screen
+    EXPECT_NEAR(agent.Destination().x, 1, 0.05f);
+    EXPECT_NEAR(agent.Destination().z, -1, 0.05f);
+    ASSERT_TRUE(
+        RunUntil([&] { return glm::distance(body.GetTransform().Position(), engine::Vec3(1, 0, -1)) < 0.6f; }, 10));
 }
 
 } // namespace

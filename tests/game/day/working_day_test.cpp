@@ -176,13 +176,11 @@ TEST_F(WorkingDay, TheFKeyEndsTheDayAtOnceAndTheNextDayStartsClosedWithTheClockS
     EXPECT_NEAR(ClockSeconds(), OPENING + 3 * 60, 60);
 }
 
-TEST_F(WorkingDay, AfterARestartInMidDayTheClockRunsOnceAndShoppersKeepComing) {
-    SaveGame([](GameStorage::GameStorageData& d) {
-        d.IsStoreOpen = true;
-        d.IsTimeStarted = true;
-        d.LevelClockTime = 10 * 3600;
-    });
+TEST_F(WorkingDay, ARestartInMidDayKeepsTheDayAndTheClockRunsOnceAndShoppersKeepComing) {
+    // A day whose store was last saved closed, before its clock started.
+    SaveGame([](GameStorage::GameStorageData& d) { d.LevelClockTime = 10 * 3600; });
     Start();
+    ASSERT_FALSE(Day().IsStoreOpen());
     const auto shoppersKeepComing = [this] {
         ASSERT_TRUE(Day().IsStoreOpen());
         ASSERT_TRUE(Customers().IsSpawningShoppers());
@@ -192,19 +190,27 @@ TEST_F(WorkingDay, AfterARestartInMidDayTheClockRunsOnceAndShoppersKeepComing) {
         StepSeconds(10);
         EXPECT_NEAR(ClockSeconds() - before, 10 * 60, 60) << "one game minute a second, as before";
     };
+    // Opened, a shopper in and a payment taken since the last loss of focus.
+    Day().Open();
     shoppersKeepComing();
+    GameEvents::OnCustomerPayed.Invoke(4.5f);
+    const int spawned = Customers().IDCustomerCounter();
 
     // The restart button reloads the level while the clock runs on in the services.
     GameService::Instance->Restart();
     ASSERT_TRUE(RunUntil([] { return !InTheShop(); }, 1));
     ASSERT_TRUE(RunUntil([] { return InTheShop(); }, 5));
     StepSeconds(1);
+    EXPECT_EQ(Day().EarnedForDay(), 4.5f);
+    EXPECT_GE(Customers().IDCustomerCounter(), spawned);
+    EXPECT_EQ(SavedFile()["EarnedForDay"], 4.5f) << "on disk too, should the game be killed now";
     shoppersKeepComing();
 
     // A new start of the program, from what the loss of focus saved.
     Quit();
     Start();
     shoppersKeepComing();
+    EXPECT_EQ(Day().EarnedForDay(), 4.5f);
 }
 
 } // namespace

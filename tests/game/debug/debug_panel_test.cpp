@@ -155,6 +155,40 @@ TEST_F(Panel, TheConsoleShowsColouredLinesAndOpensOne) {
     EXPECT_EQ(lines.front()->DebugText(), "Log: line 1") << "the oldest line made room";
 }
 
+TEST_F(Panel, ALineLoggedWhileTheFrameWalksTheConsoleFreesNothingTheWalkStillReads) {
+    DebugUI& ui = Ui();
+    ui.SetActive(true);
+    Press(ui._logButton);
+    for (int i = 0; i < DebugUI::MAX_DEBUG_LABELS_COUNT; ++i)
+        Debug::Log("line " + std::to_string(i));
+    Step();
+    const std::vector<Ref<DebugUILabel>> full = Lines();
+    ASSERT_EQ(full.size(), static_cast<std::size_t>(DebugUI::MAX_DEBUG_LABELS_COUNT));
+
+    // A hook on the panel's own object, so the frame walks the console's lines after it.
+    struct Chatter final : Component {
+        void OnFrame() override {
+            if (!armed) return;
+            armed = false;
+            Debug::Log("from a hook");
+            oldestAliveAfterTheLog = static_cast<bool>(oldest);
+        }
+        Ref<DebugUILabel> oldest;
+        bool armed = false;
+        bool oldestAliveAfterTheLog = false;
+    };
+    auto& chatter = ui.Owner().Add<Chatter>();
+    chatter.oldest = full.front();
+    chatter.armed = true;
+    Step();
+    EXPECT_TRUE(chatter.oldestAliveAfterTheLog) << "the oldest line is destroyed when the frame ends, not at once";
+    EXPECT_FALSE(chatter.oldest) << "and it is gone after the frame";
+    const std::vector<Ref<DebugUILabel>> lines = Lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(DebugUI::MAX_DEBUG_LABELS_COUNT));
+    EXPECT_EQ(lines.front()->DebugText(), "Log: line 1");
+    EXPECT_EQ(lines.back()->DebugText(), "Log: from a hook");
+}
+
 TEST_F(Panel, TheFrameRateFieldTakesTwoDigitsBetweenTenAndNinetyNine) {
     DebugUI& ui = Ui();
     ui.SetActive(true);

@@ -120,6 +120,21 @@ TEST_F(Effects, AJellyImageRestsOnItsRectAndLagsBehindAMove) {
         EXPECT_NEAR(moved.vertices[k].position.y, rest.y, 0.01f) << k;
     }
     EXPECT_FLOAT_EQ(Area(Mesh(image)), 200 * 100);
+
+    // The image keeps the last grid it was handed: it still draws it once its helper is gone.
+    helper.SetEnabled(false);
+    Step();
+    std::vector<Vec2> last;
+    for (const auto& vertex : Mesh(image).vertices)
+        last.push_back(vertex.position);
+    Destroy(helper);
+    Step();
+    ASSERT_EQ(rt.Owner().Get<FlexImageHelperUI>(), nullptr);
+    const UiMesh& kept = Mesh(image);
+    ASSERT_EQ(kept.vertices.size(), last.size());
+    for (std::size_t k = 0; k < last.size(); ++k)
+        EXPECT_EQ(kept.vertices[k].position, last[k]) << k;
+    EXPECT_EQ(kept.indices.size(), 3u * 3 * 2 * 3);
 }
 
 TEST_F(Effects, ALineGraphHasFourVerticesASegmentAndJoinsThem) {
@@ -182,6 +197,28 @@ TEST_F(Effects, AResultButtonWaitsThenFadesIn) {
     EXPECT_EQ(group.alpha, 0);
 }
 
+TEST_F(Effects, AFollowerTurnsTheShorterWayTowardsItsTarget) {
+    RectTransform& target = Rect("Target", {300, 200});
+    RectTransform& mover = Rect("Mover", {50, 50});
+    auto& follow = mover.Owner().Add<SmoothRectTransformUI>();
+    follow._targetRectTransform = target;
+    follow._followSpeed = 30; // half the way in a frame at 60 frames a second
+    follow.SmoothToZero = false;
+    const struct {
+        float from, to, halfway; ///< Degrees about the screen's normal.
+        bool negated;            ///< The target's rotation written as its negation (the same turn).
+    } cases[] = {{12, 270, 321}, {270, 12, 321}, {30, 90, 60}, {40, 40, 40, true}, {10, 100, 55, true}};
+    for (const auto& c : cases) {
+        mover.GetTransform().SetRotation(AngleAxis(c.from, Forward));
+        const Quat goal = AngleAxis(c.to, Forward);
+        target.GetTransform().SetRotation(c.negated ? -goal : goal);
+        Step();
+        const Quat turned = mover.GetTransform().Rotation();
+        ASSERT_TRUE(std::isfinite(turned.w) && std::isfinite(turned.z)) << c.from << " to " << c.to;
+        EXPECT_NEAR(Angle(turned * Right, AngleAxis(c.halfway, Forward) * Right), 0, 0.5f) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     RectTransform& target = Rect("Target", {300, 200});
     target.SetAnchoredPosition({120, -40});
@@ -237,7 +274,7 @@ TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     box.SetActive(false);
     auto& render = box.Add<RenderBox>();
     render._camera = eye.Add<Camera>();
-    render._point = &holder.GetTransform();
+    render._point = &holder;
     box.SetActive(true);
     EXPECT_EQ(render._camera->targetTexture, render.Texture());
     EXPECT_EQ(render.Texture()->Width(), 256);
@@ -250,6 +287,15 @@ TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     render.Clear();
     Step();
     EXPECT_EQ(holder.GetTransform().ChildCount(), 0);
+
+    // With its point gone, the box places and clears nothing.
+    Destroy(holder);
+    Step();
+    SceneObject& late = SceneObject::Create("Late");
+    render.SetObject(late);
+    render.Clear();
+    Step();
+    EXPECT_EQ(late.GetTransform().Parent(), nullptr);
 }
 
 } // namespace

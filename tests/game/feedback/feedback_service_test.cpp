@@ -1,4 +1,5 @@
 #include "game/feedback/feedback_service.h"
+#include "game/widgets/haptic_ui.h"
 
 #include "engine/audio/haptics.h"
 #include "engine/scene/scene_object.h"
@@ -69,4 +70,18 @@ TEST_F(Feedback, CustomHapticsAreConstantOrPulseUntilTheirEnd) {
     const auto pulses = std::count(haptics->played.begin(), haptics->played.end(), "pulse");
     EXPECT_GE(pulses, 5); // one a frame over a tenth of a second at 60 frames a second
     EXPECT_LE(pulses, 7);
+}
+
+TEST_F(Feedback, AControlsHapticPlaysItsKindThroughTheService) {
+    auto& control = engine::SceneObject::Create("button").Add<HapticUI>();
+    control._type = FeedbackHapticTypes::Success;
+    control.Haptic();
+    EXPECT_TRUE(haptics->played.empty()) << "switched off";
+    service->SetEnabled(true);
+    control.Haptic();
+    control._type = FeedbackHapticTypes::Soft;
+    control.Haptic();
+    ASSERT_EQ(haptics->played.size(), 2u);
+    EXPECT_NE(haptics->played[0], haptics->played[1]) << "each kind its own preset";
+    EXPECT_EQ(haptics->played[1], "preset 7");
 }

@@ -3,6 +3,11 @@
 #include "engine/core/time.h"
 #include "engine/graphics/outline.h"
 #include "engine/scene/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/floor/i_price_screen.h"
 #include "game/floor/i_store_control.h"
 #include "game/floor/i_tutorials.h"
@@ -117,6 +122,76 @@ TEST_F(Interaction, ATapReachesItsObjectOnceOnItsPhaseAndNotWhileABlockingScreen
     EXPECT_EQ(probe->taps, 2);
     Tap(at);
     EXPECT_EQ(probe->taps, 3);
+}
+
+/// A blocking screen whose one button, over the whole screen, hides it, as the price screen's apply
+/// button does, with the probe behind it.
+class ClosingTouch : public Interaction {
+protected:
+    ClosingTouch() {
+        engine::RectTransform& root = engine::CreateUiObject("UI");
+        root.Owner().Add<engine::Canvas>();
+        root.Owner().Add<engine::GraphicRaycaster>();
+        engine::RectTransform& face = engine::CreateUiObject("screen", &root.GetTransform());
+        face.SetAnchors({0, 0}, {1, 1});
+        face.Stretch();
+        face.Owner().Add<engine::Image>();
+        screen = &face.Owner().Add<BlockingScreen>();
+        face.Owner().Add<engine::Button>().onClick.Add([this] { screen->SetActive(false); });
+        MovePlayer({0, 0.9f, -1});
+        at = ScreenOf(probe->GetTransform().Position());
+    }
+    void Show() { screen->SetActive(true); }
+    /// A finger down at the probe, held for `frames` frames (0: it lifts before the next frame),
+    /// then up; runs until the touch is over.
+    void Touch(int frames) {
+        input.FingerDown(0, at);
+        Step(frames);
+        input.FingerUp(0, at);
+        Step(3);
+    }
+    BlockingScreen* screen = nullptr;
+    engine::Vec2 at{0};
+};
+
+// The touch that hides a blocking screen does not reach the floor behind it, whether the finger
+// lifts within the frame it went down in, in the next or many frames later; nor when the screen
+// shows again right after, before the frame's wait of the hiding is over (a price screen a filled
+// shelf shows half a second after a fill, just as the player applied the one before).
+TEST_F(ClosingTouch, TheTouchThatHidesABlockingScreenNeverTapsTheFloorBehindIt) {
+    for (const int frames : {0, 1, 2, 30}) {
+        Show();
+        Step();
+        Touch(frames);
+        EXPECT_FALSE(screen->ActiveSelf()) << frames;
+        EXPECT_EQ(probe->taps, 0) << "held " << frames << " frames";
+
+        Show();
+        Step();
+        input.FingerDown(0, at);
+        Step(frames);
+        input.FingerUp(0, at);
+        ASSERT_TRUE(RunUntil([this] { return !screen->ActiveSelf(); }, 1));
+        Show(); // in the frame after the hiding
+        Touch(frames);
+        EXPECT_FALSE(screen->ActiveSelf());
+        EXPECT_EQ(probe->taps, 0) << "shown again, held " << frames << " frames";
+
+        Touch(frames); // the floor takes taps again
+        EXPECT_EQ(probe->taps, 1) << frames;
+        probe->taps = 0;
+    }
+
+    // A finger that went down on the screen still belongs to it when the screen goes by itself.
+    Show();
+    Step();
+    input.FingerDown(0, at);
+    Step(2);
+    screen->SetActive(false);
+    Step(10);
+    input.FingerUp(0, at);
+    Step(2);
+    EXPECT_EQ(probe->taps, 0);
 }
 
 TEST_F(FloorRig, ALitOutlinePulsesBetweenItsWidthsAndAnUnlitOneIsLeftAlone) {

@@ -53,10 +53,17 @@ TEST(Events, ASecondSubscriptionOfTheSameHandlerIsAnError) {
     try {
         event.Subscribe(&b, &Listener::None);
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Event DEvent`2 already has subscriber", 0), 0u);
+        EXPECT_STREQ(e.what(), "Event DEvent`2 already has subscriber Callback");
+    }
+    event.SubscribeFull(&a, 7, [](int, float) {});
+    try {
+        event.SubscribeFull(&a, 7, [](int, float) {});
+        ADD_FAILURE() << "a second full subscription";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Event DEvent`2 already has subscriber Callback`2") << "named by the callback's type";
     }
     event.Unsubscribe(&a, &Listener::First); // never subscribed: nothing happens
-    EXPECT_EQ(event.SubscriberCount(), 2u);
+    EXPECT_EQ(event.SubscriberCount(), 3u);
 }
 
 TEST(Events, TheRaiseWalksTheLiveList) {

@@ -62,6 +62,23 @@ TEST(GameStorageFile, HoldsEveryMemberInOrderWithItsEncoding) {
     EXPECT_EQ(back.ToJson(), text);
 }
 
+TEST(GameStorageFile, FloatsAreWrittenInTheirShortestFormAndReadBackTheSame) {
+    GameStorage storage;
+    storage.Data.Coins = 6.76f;
+    storage.Data.CurrentExp = 0.1f;
+    storage.Data.SetPrice(ProductType::Apple, {0.3f, 1.1f, 0.33f});
+    const std::string text = storage.ToJson();
+    EXPECT_NE(text.find(R"("Coins":6.76,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("CurrentExp":0.1,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"Cost":0.3,"ExtraCharge":1.1,"Price":0.33})"), std::string::npos) << text;
+
+    GameStorage back;
+    back.FromJson(text);
+    EXPECT_EQ(back.Data.Coins, 6.76f);
+    EXPECT_EQ(back.Data.CurrentExp, 0.1f);
+    EXPECT_EQ(back.Data.ProductPrices, storage.Data.ProductPrices);
+}
+
 TEST(GameStorageFile, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     GameStorage storage;
     storage.FromJson(R"({"Coins":12.5,"Level":3,"Whatever":[1,2],"ProductPrices":{"Dragonfruit":{"Cost":1}}})");

@@ -1,8 +1,10 @@
 #include "game/framework/utils/animator_callback.h"
 #include "game/framework/utils/disable_on_backed.h"
 #include "game/framework/utils/frustum_utility.h"
+#include "game/framework/utils/timeline_speed.h"
 #include "game/framework/utils/wait_for_updates.h"
 
+#include "engine/animation/director.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "support/rig.h"
@@ -53,4 +55,21 @@ TEST_F(Helpers, WaitForUpdatesWaitsForThatManyFramesOfTime) {
     Step(5);
     EXPECT_EQ(resumedAt, static_cast<int>(start) + 2);
     EXPECT_FALSE(host); // removed itself
+}
+
+TEST_F(Helpers, TimelineSpeedSetsItsRootsSpeedOnItsFirstFrame) {
+    struct Case {
+        int layer;
+        float expected;
+    };
+    for (const Case c : {Case{0, 2.5f}, Case{1, 1.0f}, Case{-1, 1.0f}}) {
+        SceneObject& object = SceneObject::Create("intro");
+        auto& director = object.Add<Director>();
+        auto& speed = object.Add<TimelineSpeed>();
+        speed._layer = c.layer;
+        speed._speed = 2.5f;
+        EXPECT_FLOAT_EQ(director.Speed(), 1.0f) << "not before its first frame";
+        Step();
+        EXPECT_FLOAT_EQ(director.Speed(), c.expected) << "root " << c.layer;
+    }
 }

@@ -64,13 +64,38 @@ TEST_F(SavedRecord, DamagedSettingsKeepTheSavedGame) {
     EXPECT_EQ(engine::Preferences(files).GetInt("Storages_data_version"), 3) << "and written afresh";
 }
 
-TEST_F(SavedRecord, AFileThatCannotBeDecodedIsKeptAsideAndTheGameStartsFresh) {
-    prefs->SetInt("Storages_data_version", 3);
-    files->files["GameStorage.json"] = R"({"Level":)";
-    EXPECT_EQ(Storages::Get<GameStorage>().Data.Level, 1);
-    const auto errors = TakeErrors();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(files->ReadText("GameStorage.broken-1.json"), R"({"Level":)");
+TEST_F(SavedRecord, AFileThatCannotBeReadIsKeptAsideBeforeANewRecordIsWrittenOverIt) {
+    const struct {
+        const char* what;
+        const char* text;
+        bool unreadable; ///< The file is there, but reading it fails.
+        bool copyFails;  ///< Keeping it aside fails at the load.
+    } cases[] = {{"undecodable", R"({"Level":)", false, false},
+                 {"undecodable, kept only later", R"({"Level":)", false, true},
+                 {"unreadable", R"({"Level":7})", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Storages::Reset();
+        files->files = {{"GameStorage.json", c.text}};
+        files->unreadable.clear();
+        if (c.unreadable) files->unreadable.insert("GameStorage.json");
+        prefs->SetInt("Storages_data_version", 3);
+        files->failWrites = c.copyFails;
+        EXPECT_EQ(Storages::Get<GameStorage>().Data.Level, 1) << "the game starts fresh";
+        EXPECT_FALSE(TakeErrors().empty()) << "and says why";
+        files->failWrites = false;
+        Storages::Get<GameStorage>().Data.Coins = 5;
+        if (c.unreadable) {
+            EXPECT_FALSE(Storages::Save<GameStorage>()) << "nothing is written over a file not yet kept";
+            EXPECT_EQ(files->files["GameStorage.json"], c.text);
+            EXPECT_FALSE(TakeErrors().empty());
+            files->unreadable.clear();
+        }
+        EXPECT_TRUE(Storages::Save<GameStorage>());
+        (void)TakeErrors();
+        EXPECT_EQ(files->ReadText("GameStorage.broken-1.json"), c.text) << "the player's file is kept first";
+        EXPECT_NE(files->files["GameStorage.json"].find("\"Coins\":5"), std::string::npos);
+    }
 }
 
 TEST_F(SavedRecord, AFailedWriteReportsItAndKeepsTheOldFile) {

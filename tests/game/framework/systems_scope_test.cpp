@@ -48,7 +48,9 @@ TEST_F(Registry, RegistersTheFirstOfEachSystemAndNullForTheMissingOnes) {
     SystemsScope::Reset();
     ProgressionSystem* none = nullptr;
     EXPECT_FALSE(SystemsScope::TryGet(none)); // no level yet: a logged failure
-    ASSERT_EQ(TakeErrors().size(), 1u);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Error: Failed to get system of type ProgressionSystem: ", 0), 0u) << errors[0];
     EXPECT_FALSE(SystemsScope::IsInitialied());
 
     Scope();
@@ -68,10 +70,30 @@ TEST_F(Registry, ANewLevelReplacesTheSystemsOfTheOldOne) {
     auto* oldEconomy = SystemsScope::Get<EconomicsSystem>();
     engine::Destroy(old);
     Step();
+    // Between the levels nothing of the old one is handed out.
+    EXPECT_TRUE(SystemsScope::IsInitialied());
+    EXPECT_EQ(SystemsScope::Get<ProductPoints>(), nullptr);
+    EXPECT_EQ(SystemsScope::Get<CashDeskSystem>(), nullptr);
+    EXPECT_EQ(SystemsScope::Get<EconomicsSystem>(), nullptr);
+    EXPECT_EQ(SystemsScope::Get<Core::Systems::SaveSystem::SaveSystem>(), nullptr);
     Scope();
     EXPECT_EQ(SystemsScope::Get<ProductPoints>(), first);
     EXPECT_NE(SystemsScope::Get<EconomicsSystem>(), nullptr);
     EXPECT_NE(SystemsScope::Get<EconomicsSystem>(), oldEconomy);
+
+    // Should a new scope be built before the old one goes, the new systems stay.
+    engine::SceneObject& current = *first->Owner().Parent();
+    Scope();
+    engine::Destroy(current);
+    Step();
+    EXPECT_EQ(SystemsScope::Get<ProductPoints>(), first);
+    EXPECT_EQ(SystemsScope::Get<CashDeskSystem>(), till);
+
+    // A system destroyed on its own is not handed out either.
+    engine::Destroy(*till);
+    Step();
+    EXPECT_EQ(SystemsScope::Get<CashDeskSystem>(), nullptr);
+    EXPECT_EQ(SystemsScope::Get<ProductPoints>(), first);
 }
 
 TEST_F(Registry, LosingFocusSavesTheRecordAndGainingItDoesNot) {

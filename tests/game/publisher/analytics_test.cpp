@@ -201,3 +201,24 @@ TEST_F(PlayedDay, CoinsAreSentAsTheWholeCoinsOfTheCentsHeld) {
         EXPECT_EQ(Take(), std::vector<std::string>{c.line}) << c.start << (c.add ? " + " : " - ") << c.change;
     }
 }
+
+TEST_F(PlayedDay, AmountsBeyondAWholeNumberAreSentAsTheLargestOne) {
+    ASSERT_TRUE(started);
+    // Takings and coins far beyond what an integer holds, as a damaged save can bring them.
+    GameEvents::OnCustomerPayed.Invoke(1e12f);
+    WalletService::Instance->AddWalletCoins(3e9f, CurrencySource::ProductSell);
+    const std::vector<std::string> income = Take();
+    ASSERT_FALSE(income.empty());
+    EXPECT_EQ(income.back().rfind("SoftCurrencyIncome|2147483647|", 0), 0u) << income.back();
+    GameEvents::OnDayEnded.Invoke();
+    const std::vector<std::string> lines = publisher->Lines("TaggedCustomEvent|DayEnded|");
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> fields;
+    for (std::size_t from = 0, bar = 0; fields.size() < 6; from = bar + 1) {
+        bar = lines[0].find('|', from);
+        fields.push_back(lines[0].substr(from, bar - from));
+    }
+    EXPECT_EQ(fields[4], "2147483647") << "the day's profit";
+    const auto dayEnd = nlohmann::ordered_json::parse(lines[0].substr(lines[0].find('{')));
+    EXPECT_EQ(dayEnd["revenue"], 2147483647);
+}

@@ -1,6 +1,7 @@
 #include "screens_rig.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/price_model.h"
@@ -115,6 +116,31 @@ TEST_F(PriceScreen, TheTutorialLockHoldsUntilTheMarketPriceIsChosen) {
     TapButton(ui._applyButton);
     EXPECT_FALSE(ui.ActiveSelf());
     EXPECT_FLOAT_EQ(Apple().Price(), 1.0f);
+}
+
+// A tutorial stopped while its lock greys Apply lifts the lock, and the level's end hides the
+// screen, in either order; Apply shows its own colour from then on.
+TEST_F(PriceScreen, ApplyGetsItsOwnColourBackWhenATutorialLiftsItsLockWhileItIsGrey) {
+    for (const bool hiddenFirst : {false, true}) {
+        ItemPriceChangeUI& ui = Open(0.9f);
+        const engine::Graphic& face = *ui._applyButton->Owner().GetInChildren<engine::Graphic>(true);
+        const engine::Color own = face.GetColor();
+        ui.SetTutorPriceCheckActive(true);
+        Step();
+        ASSERT_NE(face.GetColor(), own) << "grey away from the market price";
+        if (hiddenFirst) ui.SetActive(false);
+        ui.SetTutorPriceCheckActive(false);
+        ui._applyButton->SetInteractable(true);
+        ui._closeButton->SetInteractable(true);
+        if (!hiddenFirst) {
+            EXPECT_EQ(face.GetColor(), own) << "at once, on the screen still shown";
+        }
+        ui.SetActive(false);
+        Open(0.9f);
+        EXPECT_EQ(face.GetColor(), own) << "at the next opening, hidden first " << hiddenFirst;
+        TapButton(ui._applyButton);
+        EXPECT_FALSE(ui.ActiveSelf()) << "and it applies";
+    }
 }
 
 TEST_F(PriceScreen, IconRowsFollowThePrice) {

@@ -1,3 +1,6 @@
+#include "game/feedback/audio_service.h"
+#include "game/framework/configs/audio_config.h"
+#include "game/screens/update_ui.h"
 #include "shop_rig.h"
 
 using Drovi::Storages::Storages;
@@ -229,6 +232,85 @@ TEST_F(Shop, NewBadgesClearWhenTheirItemIsBoughtAndTheLevelUpListsWhenTheirPageI
     EXPECT_TRUE(NotificationManager::HasAnyNewProduct());
     TapOn(*ShopScreen().EquipmentButton());
     EXPECT_FALSE(NotificationManager::HasAnyNewShopItem());
+}
+
+/// Counts how often the sound-effects source is asked for the configured button sound; every
+/// other sound (a screen opening, coins) goes by unheard.
+class ButtonClicks final : public IAudioService {
+public:
+    const AudioServiceData* click = nullptr;
+    int heard = 0;
+
+    void PlayFX(AudioServiceData& data) override { heard += &data == click ? 1 : 0; }
+    void PlayFX(AudioServiceData& data, float /*delay*/) override { PlayFX(data); }
+    void InitLevelMusic(const EventData& /*levelEvent*/) override {}
+    void PlaySource(int /*id*/, AudioServiceData& /*data*/, bool /*loop*/) override {}
+    void PlaySource(std::string_view /*name*/, AudioServiceData& /*data*/, bool /*loop*/) override {}
+    void PlaySourceOnce(int /*id*/, AudioServiceData& /*data*/) override {}
+    void PlaySourceOnce(std::string_view /*name*/, AudioServiceData& /*data*/) override {}
+    void PlaySourceOnce(std::string_view /*name*/, AudioServiceData& /*data*/, float /*delay*/) override {}
+    void StopSource(std::string_view /*name*/) override {}
+    void StopSource(int /*id*/) override {}
+    void SetFloatParam(std::string_view /*name*/, float /*val*/) override {}
+    void SetActiveSnapshot(std::string_view /*name*/, float /*time*/) override {}
+    [[nodiscard]] bool Mute() const override { return false; }
+    void SetMute(bool /*mute*/) override {}
+    void Clear() override {}
+    [[nodiscard]] int GetSourceId(const engine::AudioSource& /*source*/) const override { return -1; }
+    void ReloadAudioObject() override {}
+    void UpdateMainMusicState() override {}
+    engine::Ref<engine::AudioSource> GetSource(std::string_view /*name*/) override { return {}; }
+};
+
+// The screens let their buttons' listeners go when they hide; the click a button makes is its own
+// and stays. Each button is tapped after its screen has hidden and shown again at least once.
+TEST_F(Shop, EveryButtonStillClicksAfterItsScreenHasLetItsListenersGo) {
+    ButtonClicks clicks;
+    clicks.click = &Drovi::Configs::Configs::Set(std::make_unique<AudioConfig>()).ButtonSounds;
+    AudioService::Instance = &clicks;
+    StartLevel(2, 100);
+    const auto clicked = [&](const char* what, const std::function<void()>& tap) {
+        const int before = clicks.heard;
+        tap();
+        EXPECT_EQ(clicks.heard - before, 1) << what;
+    };
+
+    // The throw and end-day buttons have been shown once (a button's parts wake when first shown).
+    GameUI& hud = Screen<GameUI>();
+    hud.ThrowBoxButton->Owner().SetActive(true);
+    hud.EndDayButton->Owner().SetActive(true);
+    Step();
+    hud.SetActive(false);
+    hud.SetActive(true);
+    Step();
+    clicked("the HUD's throw button", [&] { TapOn(*hud.ThrowBoxButton); });
+    clicked("the HUD's end-day button", [&] { TapOn(*hud.EndDayButton); });
+    clicked("the HUD's shop button", [&] { OpenShop(); });
+    ASSERT_TRUE(ShopScreen().ActiveSelf());
+    TapVeil();
+    OpenShop();
+    ShopListElement& banana = *Groceries().GetElementByType(ProductType::Banana);
+    ASSERT_TRUE(CanBuy(banana));
+    clicked("a groceries row's buy button", [&] { TapBuy(banana); });
+    TapVeil();
+
+    auto* walletService = WalletService::Instance;
+    walletService->ShowUIWallet();
+    walletService->HideUIWallet();
+    walletService->ShowUIWallet();
+    Step();
+    clicked("the wallet's plus", [&] { TapOn(*Screen<WalletUI>()._addButton); });
+    ASSERT_TRUE(ShopScreen().ActiveSelf());
+    TapVeil();
+
+    auto& notice = Screen<UpdateUI>();
+    bool went = false;
+    notice.ShowUpdatePanel([&went] { went = true; });
+    Step();
+    clicked("the update notice's button", [&] { TapOn(*notice._nextButton); });
+    Step();
+    EXPECT_TRUE(went);
+    AudioService::Instance = nullptr;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/services_events.h"
+#include "game/player/player.h"
 #include "game/screens/list_ui.h"
 #include "game/screens/object_to_bar_ui.h"
 #include "game/widgets/animated_button.h"
@@ -20,6 +21,7 @@
 #include "game/widgets/marker_item_ui.h"
 #include "game/widgets/markers_ui.h"
 #include "game/widgets/ui_fill_base.h"
+#include "game/widgets/ui_lock_to_object.h"
 #include "support/rig.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +218,71 @@ TEST_F(Widgets, MarkersTakeTheSmallestFreeIdAndClearAtLevelEnd) {
     EXPECT_FALSE(hidden->Owner().ActiveSelf());
     ServicesEvents::DeInit();
     EXPECT_EQ(markers.Count(), 0u);
+}
+
+TEST_F(Widgets, AMarkerBehindThePlayerIsHiddenThoughItsPointIsOnScreen) {
+    RectTransform& layer = Element("markers", {0, 0}, {1080, 2340});
+    layer.Owner().SetActive(false);
+    const auto recipe = std::make_shared<const Recipe>([](SceneObject& o) {
+        o.Add<RectTransform>().SetSizeDelta({100, 40});
+        o.Add<MarkerItemUI>();
+    });
+    auto& markers = layer.Owner().Add<MarkersUI>();
+    markers._originalItem = *BuildTree("label", recipe, &layer.GetTransform()).Get<MarkerItemUI>();
+    layer.Owner().SetActive(true);
+    // The camera at the origin sees the point straight ahead; the player stands past it.
+    auto& body = SceneObject::Create("player");
+    body.Add<Player>();
+    body.GetTransform().SetPosition({0, 0, 6});
+    const int id = markers.AddMarker("milk", {0, 0, 5}, {0, 1, 0}, nullptr);
+    MarkerItemUI* marker = nullptr;
+    ASSERT_TRUE(markers.TryGetMarker(id, marker));
+    Step();
+    EXPECT_FALSE(marker->Owner().ActiveSelf()) << "behind the player, who faces +z";
+    body.GetTransform().SetEulerAngles({0, 180, 0});
+    Step();
+    EXPECT_TRUE(marker->Owner().ActiveSelf()) << "the player turned towards it";
+    EXPECT_EQ(Player::Instance.Get(), body.Get<Player>().Get());
+}
+
+TEST_F(Widgets, ALockedRectSticksToItsTargetsEdge) {
+    RectTransform& target = Element("target", {500, 800}, {200, 100});
+    RectTransform& badge = Element("badge", {40, 40}, {30, 30});
+    auto& lock = badge.Owner().Add<UILockToObject>();
+    lock._target = target;
+    lock._targetOffset = {0, 10};
+    const float scale = canvas->ScaleFactor();
+    struct Case {
+        UILockToObject::Anchor anchor;
+        Vec2 expected; ///< From the target's centre, in canvas units.
+    };
+    using A = UILockToObject::Anchor;
+    for (const Case c :
+         {Case{A::Top, {0, 60}}, Case{A::Bottom, {0, -40}}, Case{A::Left, {-100, 10}}, Case{A::Right, {100, 10}}}) {
+        lock.TargetAnchor = c.anchor;
+        Step();
+        const Vec3 centre = target.GetTransform().Position();
+        const Vec3 at = badge.GetTransform().Position();
+        EXPECT_NEAR(at.x, centre.x + c.expected.x * scale, 1e-3f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(at.y, centre.y + c.expected.y * scale, 1e-3f) << static_cast<int>(c.anchor);
+    }
+    // A locked axis keeps the rect's own place on it.
+    lock._lockX = true;
+    lock.TargetAnchor = A::Top;
+    const float x = badge.GetTransform().Position().x;
+    target.SetAnchoredPosition({700, 900});
+    Step();
+    EXPECT_FLOAT_EQ(badge.GetTransform().Position().x, x);
+    EXPECT_NEAR(badge.GetTransform().Position().y, target.GetTransform().Position().y + 60 * scale, 1e-3f);
+
+    // A rect whose place works out as the origin on its first frame is not moved there.
+    RectTransform& still = Element("still", {40, 40}, {30, 30});
+    RectTransform& origin = Element("origin", {0, 0}, {0, 0});
+    auto& first = still.Owner().Add<UILockToObject>();
+    first._target = origin;
+    const Vec3 before = still.GetTransform().Position();
+    Step();
+    EXPECT_EQ(still.GetTransform().Position(), before);
 }
 
 TEST_F(Widgets, AFlightLastsAtLeastItsTimeAndSwingsToTheEndsSide) {

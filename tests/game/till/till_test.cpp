@@ -87,6 +87,41 @@ TEST_F(Till, LoadedProductsLineUpAndTappingChecksThemOutWithOneAnnouncementWhenT
     EXPECT_EQ(raised["OnProductsCheckedOut"], 1);
 }
 
+TEST_F(Till, AFlightCutShortStillLetsTheShopperPay) {
+    Customer& customer = MakeCustomer(CustomerPayType::Cash);
+    checkout->AddCustomerToQueue(customer);
+    PlacePlayer();
+    // A product destroyed on its way, and one hidden on its way (its flight ends with it), each
+    // with another still in the air or on the belt.
+    for (const bool destroy : {true, false}) {
+        raised.clear();
+        std::vector<engine::Ref<ContainerProduct>> products{&MakeProduct(ProductType::Apple),
+                                                            &MakeProduct(ProductType::Banana)};
+        belt->LoadProducts(products);
+        StepSeconds(1);
+        TapBelt();
+        TapBelt();
+        ASSERT_EQ(belt->ProductsInFlight(), 2) << destroy;
+        if (destroy) {
+            engine::Destroy(products[1]->Owner());
+        } else {
+            products[1]->Owner().SetActive(false);
+        }
+        StepSeconds(0.5f);
+        EXPECT_EQ(belt->ProductsInFlight(), 0) << destroy;
+        EXPECT_EQ(raised["OnProductCheckedOut"], 1) << destroy;
+        EXPECT_EQ(raised["OnProductsCheckedOut"], 1) << destroy << ": the belt is empty and nothing is in the air";
+        // The next shopper's basket is announced as ever.
+        belt->LoadProducts({&MakeProduct(ProductType::Apple)});
+        StepSeconds(1);
+        TapBelt();
+        StepSeconds(0.5f);
+        EXPECT_EQ(raised["OnProductsCheckedOut"], 2) << destroy;
+        if (!destroy) engine::Destroy(products[1]->Owner());
+        StepSeconds(0.1f);
+    }
+}
+
 TEST_F(Till, TheShopperPaysWithTheFirstNoteAboveThePriceAndBeyondEveryNoteWithTheNextTen) {
     const std::pair<float, int> cases[] = {{4.20f, 10},   {9.99f, 20},   {0.50f, 5},     {10.00f, 20},  {50.00f, 60},
                                            {99.00f, 100}, {99.50f, 100}, {100.00f, 110}, {123.45f, 130}};

@@ -53,9 +53,8 @@ void GoToProductPointState::OnAreaReached(CustomerDestinationArea& area) {
     engine::Transform& me = _customer.GetTransform();
     const engine::Quat from = me.Rotation();
     const engine::Quat to = engine::LookRotation(_productPoint->CustomerOrientation().Forward(), engine::Up);
-    Drovi::Tweens::TweenExtensions::TweenTo01(_customer, TURN_TIME, [&me, from, to](float t) {
-        me.SetRotation(glm::normalize(glm::lerp(from, to, std::clamp(t, 0.0f, 1.0f))));
-    });
+    Drovi::Tweens::TweenExtensions::TweenTo01(_customer, TURN_TIME,
+                                              [&me, from, to](float t) { me.SetRotation(engine::Nlerp(from, to, t)); });
     ReportAfter(*_triggerTracker, DELAY_BEFORE_EXIT, &IDecisionMaker::ReachedProductPoint);
 }
 

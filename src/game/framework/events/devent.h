@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/hash.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,19 +24,16 @@ struct SubscriberId {
 namespace detail {
 template <class M> std::uintptr_t FunctionKey(M method) {
     // Member function pointers are not integers: fold their bytes into a key.
-    std::uintptr_t key = 1469598103934665603ULL;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&method);
-    for (std::size_t i = 0; i < sizeof(method); ++i)
-        key = (key ^ bytes[i]) * 1099511628211ULL;
-    return key;
+    return static_cast<std::uintptr_t>(engine::HashBytes(&method, sizeof method));
 }
 } // namespace detail
 
 /// Base of every game event: an ordered list of subscribers walked live when raised.
 class DEventBase {
 public:
-    explicit DEventBase(std::string typeName)
-        : _typeName(std::move(typeName)) {}
+    DEventBase(std::string typeName, int arity)
+        : _typeName(std::move(typeName))
+        , _arity(arity) {}
     DEventBase(const DEventBase&) = delete;
     DEventBase& operator=(const DEventBase&) = delete;
     virtual ~DEventBase() = default;
@@ -61,7 +60,8 @@ protected:
 
     void Add(Entry entry) {
         if (DoubleSubscribeCheck(entry.id)) {
-            throw std::logic_error("Event " + _typeName + " already has subscriber Callback");
+            throw std::logic_error("Event " + _typeName + " already has subscriber " +
+                                   CallbackTypeName(entry.id.shape));
         }
         _subscribers.push_back(std::make_shared<Entry>(std::move(entry)));
     }
@@ -91,7 +91,15 @@ protected:
     }
 
 private:
+    /// The type of a subscriber's callback by the arguments it takes, named as the event is:
+    /// "Callback" for none, "Callback`1" for the first only, "Callback`N" for all N.
+    [[nodiscard]] std::string CallbackTypeName(int shape) const {
+        if (shape == 0 || _arity == 0) return "Callback";
+        return "Callback`" + std::to_string(shape == 1 ? 1 : _arity);
+    }
+
     std::string _typeName;
+    int _arity = 0;
     std::vector<std::shared_ptr<Entry>> _subscribers;
 };
 
@@ -107,7 +115,7 @@ template <class... Args> class DEvent final : public DEventBase {
 
 public:
     DEvent()
-        : DEventBase("DEvent`" + std::to_string(sizeof...(Args))) {}
+        : DEventBase("DEvent`" + std::to_string(sizeof...(Args)), static_cast<int>(sizeof...(Args))) {}
 
     /// Subscribes a member function of any accepted shape.
     template <class T, class... M> DEvent& Subscribe(T* target, void (T::*method)(M...)) {

@@ -1,11 +1,9 @@
 #include "game/framework/registry/go_registry.h"
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/application.h"
 #include "game/framework/utils/debug.h"
-
-#include <cstdlib>
-#include <cxxabi.h>
 
 namespace Drovi::Utils {
 
@@ -15,13 +13,7 @@ void GoRegistryLog::Write(const std::string& line) { Debug::Log(line); }
 
 void GoRegistryLog::WriteEngine(const std::string& line) { engine::Log::Info(line); }
 
-std::string GoRegistryLog::TypeName(std::type_index type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string result = status == 0 && name ? name : type.name();
-    std::free(name); // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory): the demangler's buffer
-    return result;
-}
+std::string GoRegistryLog::TypeName(std::type_index type) { return engine::TypeName(type); }
 
 std::vector<GORegistry::Entry>& GORegistry::Types() {
     static std::vector<Entry> types;

@@ -273,6 +273,7 @@ void GameService::GameOver() {
 void GameService::Victory() {
     if (_gameOver) return;
     GameOver();
+    if (GameUI* hud = Screen<GameUI>()) hud->SetActive(false);
     if (IWalletService* wallet = WalletService::Instance) wallet->HideUIWallet();
     if (ProgressionUI* progression = Screen<ProgressionUI>()) progression->SetActive(false);
     ServicesEvents::Victory(_levelEvent);
@@ -298,7 +299,19 @@ void GameService::LoadNextLevel() {
 
 void GameService::Restart() {
     if (Loading()) return;
+    RecordAsOnFocusLoss();
     if (ISceneService* scenes = SceneService::Instance) scenes->LoadSceneRoutine(scenes->CurrentBuildIndex(), true);
+}
+
+void GameService::RecordAsOnFocusLoss() {
+    // The level's systems keep the day (takings, shopper counts, the open store, the boxes and
+    // shelves) in memory and record it when the focus goes; a reload would drop it unrecorded.
+    // Only components that have had their first frame hear it, as with a real loss of focus.
+    const std::vector<engine::Component*> components = engine::Application::Get().ActiveComponents();
+    for (engine::Component* c : components) {
+        if (c->IsActiveAndEnabled() && engine::Hooks::Started(*c)) engine::Hooks::Focus(*c, false);
+    }
+    Storages::Save<GameStorage>();
 }
 
 void GameService::LoadGameLevel(std::function<void()> onLoad) { StartRoutine(LoadLevel(std::move(onLoad))); }

@@ -23,7 +23,8 @@ public:
     void DeInit() override;
     void Victory() override;
     void Defeat() override;
-    /// Reloads the current level; ignored while a load is under way.
+    /// Records the day as a loss of focus does, then reloads the current level; ignored while a
+    /// load is under way.
     void Restart() override;
     /// Moves to the next day; ignored while a load is under way, before the level number changes.
     void LoadNextLevel() override;
@@ -56,6 +57,8 @@ private:
     void MarketOpened() { _isMarketOpen = true; }
     void MarketClosed() { _isMarketOpen = false; }
     [[nodiscard]] static bool Loading();
+    /// Tells every started component that the focus went, so that each records what it keeps.
+    static void RecordAsOnFocusLoss();
 
     bool _settingsOpened = false;
     bool _gameOver = false;

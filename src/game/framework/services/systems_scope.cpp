@@ -1,6 +1,7 @@
 #include "game/framework/services/systems_scope.h"
 
 #include "engine/core/format.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "game/customers/customer_system.h"
@@ -41,6 +42,7 @@ void SystemsScope::OnCreate() {
     if (!_registry) engine::Application::AtEnd(Reset);
     _registry = std::make_unique<Registry>();
     Registry& r = *_registry;
+    r.owner = this;
     ServiceLocator& locator = r.locator;
 
     r.saveSystem = std::make_unique<SaveSystem>();
@@ -83,13 +85,19 @@ void SystemsScope::OnCreate() {
     _isInitialied = true;
 }
 
+void SystemsScope::OnDestroy() {
+    // A new level's scope may have been built before this one goes; its registry stays. The plain
+    // systems are kept until the next build, for the destroy hooks of this level's systems.
+    if (_registry && _registry->owner == this) _registry->locator.Clear();
+}
+
 void SystemsScope::OnFocus(bool focused) {
     if (focused || !_registry) return;
     if (auto* save = _registry->locator.GetService<SaveSystem>()) save->Save();
 }
 
-void SystemsScope::LogFailure(std::string_view type, std::string_view message) {
-    Debug::LogError(engine::Format("Failed to get system of type {0}: {1}", type, message));
+void SystemsScope::LogFailure(std::type_index type, std::string_view message) {
+    Debug::LogError(engine::Format("Failed to get system of type {0}: {1}", engine::TypeName(type), message));
 }
 
 void SystemsScope::Reset() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeindex>
+
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/framework/services/service_locator.h"
 
@@ -20,7 +23,9 @@ namespace SystemLocator {
 /// Builds, registers and wires the game systems of the level scene, once per level-scene load,
 /// when this component is created. The systems that are components are its children; the plain
 /// ones (save facade, economy, box factory) are made here and live until the next level's scope
-/// replaces them. Saves the record when the application loses focus.
+/// replaces them. When the level scene goes, its registry answers null for every system, so that
+/// nothing reaches the old level's systems while the next one loads. Saves the record when the
+/// application loses focus.
 class SystemsScope final : public engine::Component {
 public:
     /// The system registered under T in the current level's registry; null when it is not
@@ -35,7 +40,7 @@ public:
             service = Get<T>();
             return true;
         } catch (const std::exception& e) {
-            LogFailure(typeid(T).name(), e.what());
+            LogFailure(typeid(T), e.what());
             service = nullptr;
             return false;
         }
@@ -47,11 +52,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFocus(bool focused) override;
 
 private:
     /// The registry of one level scene and the plain systems it owns.
     struct Registry {
+        /// The scope that built it.
+        engine::Ref<SystemsScope> owner;
         ServiceLocator locator;
         std::unique_ptr<Core::Systems::SaveSystem::SaveSystem> saveSystem;
         std::unique_ptr<EconomicsSystem> economics;
@@ -61,7 +69,7 @@ private:
         ~Registry();
     };
 
-    static void LogFailure(std::string_view type, std::string_view message);
+    static void LogFailure(std::type_index type, std::string_view message);
 
     static inline std::unique_ptr<Registry> _registry;
     static inline bool _isInitialied = false;

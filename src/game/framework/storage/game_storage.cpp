@@ -69,8 +69,9 @@ std::string GameStorage::ToJson() const {
     const GameStorageData& d = Data;
     json prices = json::object();
     for (const auto& [product, price] : d.ProductPrices) {
-        prices[std::string(::ToString(product))] = {
-            {"Cost", price.Cost}, {"ExtraCharge", price.ExtraCharge}, {"Price", price.Price}};
+        prices[std::string(::ToString(product))] = {{"Cost", engine::ShortestDouble(price.Cost)},
+                                                    {"ExtraCharge", engine::ShortestDouble(price.ExtraCharge)},
+                                                    {"Price", engine::ShortestDouble(price.Price)}};
     }
     json points = json::array();
     for (const auto& unit : d.ProductPointsStates) {
@@ -95,7 +96,7 @@ std::string GameStorage::ToJson() const {
     out["IsInitialLaunch"] = d.IsInitialLaunch;
     out["Level"] = d.Level;
     out["LastStartedLevel"] = d.LastStartedLevel;
-    out["Coins"] = d.Coins;
+    out["Coins"] = engine::ShortestDouble(d.Coins);
     out["EnableGreenScreen"] = d.EnableGreenScreen;
     out["EnableFinger"] = d.EnableFinger;
     out["HideInfo"] = d.HideInfo;
@@ -106,11 +107,11 @@ std::string GameStorage::ToJson() const {
     out["IsTimeStarted"] = d.IsTimeStarted;
     out["CustomersAmount"] = d.CustomersAmount;
     out["PayedCustomers"] = d.PayedCustomers;
-    out["EnjoyedCustomers01"] = d.EnjoyedCustomers01;
+    out["EnjoyedCustomers01"] = engine::ShortestDouble(d.EnjoyedCustomers01);
     out["EnjoyedCustomersPercent"] = d.EnjoyedCustomersPercent;
-    out["EarnedForDay"] = d.EarnedForDay;
+    out["EarnedForDay"] = engine::ShortestDouble(d.EarnedForDay);
     out["PlayerLevel"] = d.PlayerLevel;
-    out["CurrentExp"] = d.CurrentExp;
+    out["CurrentExp"] = engine::ShortestDouble(d.CurrentExp);
     out["LastCustomersCount"] = d.LastCustomersCount;
     out["LastEnjoyedCustomersPercent"] = d.LastEnjoyedCustomersPercent;
     out["LevelClockTime"] = d.LevelClockTime;

@@ -6,6 +6,7 @@
 #include "game/framework/utils/debug.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -46,18 +47,54 @@ std::unique_ptr<Storage> Create(std::type_index type) {
     throw std::logic_error("unknown saved record type");
 }
 
-/// Keeps an unreadable file beside the record under a name that no later wipe or save touches.
-void KeepBrokenCopy(engine::FileStore& files, const std::string& name, const std::string& text) {
+/// Keeps an unreadable file beside the record under a name that no later wipe or save touches;
+/// whether it was kept.
+bool KeepBrokenCopy(engine::FileStore& files, const std::string& name, const std::string& text) {
     for (int i = 1; i < 1000; ++i) {
         const std::string copy = name + ".broken-" + std::to_string(i) + ".json";
         if (files.Exists(copy)) continue;
-        if (!files.WriteText(copy, text)) return;
+        if (!files.WriteText(copy, text)) return false;
         std::string message = "The saved " + name;
         message += " could not be read; it was kept as ";
         message += copy;
         Debug::LogError(message);
-        return;
+        return true;
     }
+    return false;
+}
+
+/// Saved files that could not be read at their load and are not yet kept aside: nothing is
+/// written over them until they are. Each holds the file's text when it was read but could not
+/// be decoded, and nothing when it could not be read at all.
+struct Unkept {
+    std::optional<std::string> text;
+    bool refusalReported = false;
+};
+std::unordered_map<std::type_index, Unkept>& UnkeptFiles() {
+    static std::unordered_map<std::type_index, Unkept> unkept;
+    return unkept;
+}
+
+/// Keeps aside the player's file that could not be read, if it still waits for that; whether
+/// the record may now be written over it.
+bool KeepUnkeptFile(engine::FileStore& files, std::type_index type, const std::string& name) {
+    auto& unkept = UnkeptFiles();
+    const auto it = unkept.find(type);
+    if (it == unkept.end()) return true;
+    if (!files.Exists(FileName(name))) {
+        unkept.erase(it);
+        return true;
+    }
+    if (!it->second.text) it->second.text = files.ReadText(FileName(name));
+    if (it->second.text && KeepBrokenCopy(files, name, *it->second.text)) {
+        unkept.erase(it);
+        return true;
+    }
+    if (!it->second.refusalReported) {
+        it->second.refusalReported = true;
+        Debug::LogError("The saved " + name + " is not written until the unreadable file can be kept aside");
+    }
+    return false;
 }
 
 } // namespace
@@ -85,13 +122,20 @@ std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::
     if (!files || !files->Exists(FileName(name))) return storage;
     const auto text = files->ReadText(FileName(name));
     if (!text) {
-        Debug::LogError("The saved " + name + " could not be read; starting from a new record");
+        Debug::LogError("The saved " + name +
+                        " could not be read; starting from a new record, which is not written over it until it is "
+                        "kept aside");
+        UnkeptFiles()[type] = {};
         return storage;
     }
     try {
         storage->FromJson(*text);
     } catch (const std::runtime_error& e) {
-        KeepBrokenCopy(*files, name, *text);
+        if (!KeepBrokenCopy(*files, name, *text)) {
+            Debug::LogError("The saved " + name +
+                            " could not be read nor kept aside; it is not written over until it can be kept");
+            UnkeptFiles()[type] = {*text};
+        }
         Debug::LogError(std::string("Starting from a new record: ") + e.what());
         storage = Create(type);
     }
@@ -137,6 +181,7 @@ bool Storages::Save(std::type_index type, const std::string& name) {
         loaded = LoadStorage(type, name);
         storage = loaded.get();
     }
+    if (!KeepUnkeptFile(*files, type, name)) return false;
     if (!files->WriteText(FileName(name), storage->ToJson())) {
         Debug::LogError("The saved " + name + " could not be written; the previous file is kept");
         return false;
@@ -153,6 +198,7 @@ void Storages::ClearStorages() {
 
 void Storages::Reset() {
     Cache().clear();
+    UnkeptFiles().clear();
     OpenBatches() = Batches();
     savingLocked = false;
 }

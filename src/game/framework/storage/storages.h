@@ -33,9 +33,11 @@ public:
     };
 
     /// The cached record of type T, loaded (or made fresh) on first use. A file that cannot be
-    /// decoded is kept under another name, an error is logged and the record starts from defaults.
+    /// read or decoded is kept under another name, an error is logged and the record starts from
+    /// defaults; until the file has been kept, the record is not written over it.
     template <class T> static T& Get() { return static_cast<T&>(Get(typeid(T), TypeName<T>())); }
-    /// Writes the record of type T whole; false when the write failed (the old file stays).
+    /// Writes the record of type T whole; false when the write failed or the unreadable file it
+    /// would replace could not be kept aside yet (the old file stays either way).
     template <class T> static bool Save() { return Save(typeid(T), TypeName<T>()); }
     /// Holds back the writes asked for while it lives; when the last batch ends, each record asked
     /// for is written once. A change made of several steps (coins paid, then the box they paid

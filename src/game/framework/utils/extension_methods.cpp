@@ -14,7 +14,7 @@
 using engine::Vec2;
 using engine::Vec3;
 
-int ExtensionMethods::RoundToInt(float a) { return static_cast<int>(std::nearbyint(static_cast<double>(a))); }
+int ExtensionMethods::RoundToInt(float a) { return engine::RoundToInt(a); }
 
 float ExtensionMethods::Clamp(float value, float min, float max) {
     if (value < min) return min;
@@ -71,7 +71,7 @@ Vec3 ExtensionMethods::Average(Vec3 a, std::initializer_list<Vec3> values) {
     return sum / static_cast<float>(values.size() + 1);
 }
 
-int ExtensionMethods::FloorToInt(float a) { return static_cast<int>(std::floor(a)); }
+int ExtensionMethods::FloorToInt(float a) { return engine::ClampToInt(std::floor(static_cast<double>(a))); }
 
 int ExtensionMethods::RoundToLargestInt(float a) {
     const int floor = FloorToInt(a);

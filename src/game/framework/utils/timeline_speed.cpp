@@ -4,5 +4,5 @@
 #include "engine/scene/scene_object.h"
 
 void TimelineSpeed::UpdateSpeed() {
-    if (const auto director = Get<engine::Director>()) director->SetSpeed(_speed);
+    if (const auto director = Get<engine::Director>()) director->SetRootSpeed(_layer, _speed);
 }
