@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/rig.h"
 
+#include <vector>
+
 using Drovi::Configs::Configs;
 
 namespace {
@@ -30,6 +32,34 @@ class HourlyClock : public Clock {
 protected:
     HourlyClock()
         : Clock(3600) {}
+};
+
+/// The clock in a window, where a frame lasts as long as the machine takes to draw it.
+class ClockInAWindow : public testing_support::LoggedTest {
+protected:
+    ClockInAWindow() {
+        app.SetRealtimeSource([this] { return wall; });
+        auto config = std::make_unique<ClockConfig>();
+        config->TimeScale = 60;
+        Configs::Set(std::move(config));
+        clock = &engine::SceneObject::Create("clock").Add<ClockService>();
+    }
+    ~ClockInAWindow() override { Configs::Reset(); }
+    /// Plays `seconds` in frames of the lengths given, taken in turn.
+    void Play(float seconds, const std::vector<float>& frames) {
+        for (std::size_t i = 0; seconds > 0; ++i) {
+            const float frame = frames[i % frames.size()];
+            wall += frame;
+            seconds -= frame;
+            app.Frame(frame);
+        }
+    }
+    /// Game minutes since the start of the day.
+    [[nodiscard]] int DayMinutes() const { return clock->Hours() * 60 + clock->Minutes(); }
+
+    double wall = 0;
+    engine::Application app;
+    ClockService* clock = nullptr;
 };
 
 class Pointer : public testing_support::Rig {
@@ -85,6 +115,18 @@ TEST_F(HourlyClock, EveryTickChangesTheHourButNotTheMinute) {
     clock->TimeStart(8, 0, 0);
     StepSeconds(3.05f);
     EXPECT_EQ(notices, (std::vector<std::string>{"second", "hour", "second", "hour", "second", "hour"}));
+}
+
+TEST_F(ClockInAWindow, TicksOnceASecondWhateverTheFrameLength) {
+    const std::vector<std::vector<float>> frameLengths = {
+        {1.0f / 60}, {0.06f}, {0.016f, 0.045f, 0.06f, 0.033f, 0.021f}, {0.3f}};
+    for (const auto& frames : frameLengths) {
+        clock->TimeStart(8, 0, 0);
+        Play(600, frames);
+        clock->TimeStop();
+        // Ten minutes of play are a working day of ten hours.
+        EXPECT_NEAR(DayMinutes(), 18 * 60, 1) << frames.front() << " s frames";
+    }
 }
 
 TEST_F(Pointer, AHeldPressGivesOnePressAHoldPerFrameAndOneRelease) {

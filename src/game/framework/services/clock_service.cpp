@@ -2,6 +2,8 @@
 
 #include "game/framework/configs/clock_config.h"
 
+#include "engine/core/time.h"
+
 #include <stdexcept>
 
 void ClockService::OnCreate() {
@@ -49,8 +51,13 @@ void ClockService::Advance(int gameSeconds) {
 }
 
 engine::Routine ClockService::Tick() {
+    // Each tick falls due one second after the last one fell due, not after the frame that ran it,
+    // so that the clock keeps time at any frame length.
+    const engine::Time& time = GetTime();
+    float due = time.time;
     for (;;) {
-        co_await engine::Seconds(SECOND);
+        due += SECOND;
+        co_await engine::Seconds(due - time.time);
         if (!_timeConfig) throw std::runtime_error("the clock has no ClockConfig");
         Advance(_timeConfig->TimeScale);
     }
