@@ -149,6 +149,11 @@ public:
                                std::to_string(See(b->Owner()).has_value()) + " ray " + Meets({p.x, p.y});
                     }
         }
+        if (std::getenv("NEWCOMER_DEBUG"))
+            for (const Label& l : Labels())
+                if (l.world)
+                    out += "; world text \"" + l.text + "\" at " + Point(l.at) + ", " +
+                           std::to_string(l.depth).substr(0, 4) + " m";
         for (const Sight& g : BeltGoods())
             out += "; goods on the belt at " + Point(g.at) + ", " + std::to_string(g.depth).substr(0, 4) + " m";
         out += "; doing " + _did;
@@ -228,6 +233,9 @@ private:
                 const engine::Vec3 p = camera->WorldToScreenPoint(text->GetTransform().Position());
                 if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > _screen.x || p.y > _screen.y) continue;
                 if (p.z > kReadable) continue;
+                // A screen turned away shows its back, and its words cannot be read.
+                const engine::Vec3 eye = camera->GetTransform().Position();
+                if (glm::dot(text->GetTransform().Forward(), text->GetTransform().Position() - eye) <= 0) continue;
                 out.push_back({text->GetText(), {p.x, p.y}, {p.x, p.y, 0, 0}, true, p.z});
             }
         }
@@ -486,21 +494,37 @@ private:
         }
     }
     void Turn(float degrees) { _fingers.Drag({degrees / _fingers.turnPerPixel, 0}); }
-    /// The arrow at the edge points the way round: a good turn that way.
+    /// The arrow at the edge points the way round: a good turn that way. When the arrow has moved
+    /// to the other edge, the turn went past the thing, and the next turn back is half as long.
     void TurnToArrow(engine::Vec2 arrow) {
         const float side = arrow.x - _screen.x / 2;
         const float rise = arrow.y - _screen.y / 2;
         // At the top or the bottom edge: the thing is above or below the view.
         const float pitch = std::abs(rise) > _screen.y * 0.4f ? (rise > 0 ? 25.0f : -25.0f) : 0.0f;
-        const float yaw = std::abs(side) > _screen.x * 0.3f ? (side > 0 ? 45.0f : -45.0f) : 0.0f;
-        _pitchFix -= pitch / _fingers.turnPerPixel;
-        _fingers.Drag({yaw / _fingers.turnPerPixel, pitch / _fingers.turnPerPixel});
+        const int way = std::abs(side) > _screen.x * 0.3f ? (side > 0 ? 1 : -1) : 0;
+        if (way != 0 && way == -_arrowWay)
+            _arrowTurn = std::max(8.0f, _arrowTurn * 0.5f);
+        else if (way != 0 && way == _arrowWay)
+            _arrowTurn = std::min(45.0f, _arrowTurn * 1.5f);
+        if (way != 0) _arrowWay = way;
+        const float before = ViewPitch();
+        _fingers.Drag({static_cast<float>(way) * _arrowTurn / _fingers.turnPerPixel, pitch / _fingers.turnPerPixel});
+        _pitchFix -= (ViewPitch() - before) / _fingers.turnPerPixel;
+        // The view looks as far down (or up) as it can and the thing is lower still: it stands
+        // too near, at the player's feet; a step back brings it into the picture.
+        if (way == 0 && pitch != 0 && std::abs(ViewPitch() - before) < 1) StepForward(0.4f, 0, -0.8f);
+    }
+    /// Degrees the view looks up (negative: down).
+    [[nodiscard]] static float ViewPitch() {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return 0;
+        return glm::degrees(std::asin(std::clamp(camera->GetTransform().Forward().y, -1.0f, 1.0f)));
     }
 
     /// A short push of the stick forward (and a little aside).
-    void StepForward(float seconds = 0.35f, float aside = 0) {
+    void StepForward(float seconds = 0.35f, float aside = 0, float ahead = 0.8f) {
         const float end = Now() + seconds;
-        _fingers.Walk({aside, 0.8f}, [&] { return Now() < end; });
+        _fingers.Walk({aside, ahead}, [&] { return Now() < end; });
         Wait(0.15f);
     }
 
@@ -591,13 +615,10 @@ private:
         _did = std::string("look round for ") + what;
         ++_lookedRound;
         // Looking at the ceiling or the floor: the view comes level (a little down) first.
-        if (const engine::Camera* camera = engine::Camera::Main()) {
-            const float pitch = glm::degrees(std::asin(std::clamp(camera->GetTransform().Forward().y, -1.0f, 1.0f)));
-            if (std::abs(pitch + 10) > 15) {
-                _fingers.Drag({0, (-10 - pitch) / _fingers.turnPerPixel});
-                _pitchFix = 0;
-                return true;
-            }
+        if (const float pitch = ViewPitch(); std::abs(pitch + 10) > 15) {
+            _fingers.Drag({0, (-10 - pitch) / _fingers.turnPerPixel});
+            _pitchFix = 0;
+            return true;
         }
         if (_lookedRound % 9 == 0) {
             _fingers.Drag({0, _pitchFix});
@@ -982,6 +1003,8 @@ private:
     float _lastDepth = 1e9f;
     int _blocked = 0;
     int _detours = 0;
+    int _arrowWay = 0;        ///< The side the edge arrow stood on at the last turn towards it.
+    float _arrowTurn = 45.0f; ///< Degrees of the next turn towards the edge arrow.
 };
 
 } // namespace testing_support
