@@ -23,6 +23,7 @@
 #include "game/floor/trash_can.h"
 #include "game/framework/events/game_events.h"
 #include "game/player/carriable_box.h"
+#include "game/player/hands_controller.h"
 #include "game/player/player.h"
 #include "game/till/cash_register.h"
 #include "game/till/products_on_belt.h"
@@ -768,6 +769,8 @@ private:
     /// Goes to the goods a shopper has put on the belt and taps them from beside the till, or
     /// looks for the till.
     bool ServeFromTheFloor() {
+        // The till holds the player: the next shopper comes to the counter in view.
+        if (!Carrying() && !HandsInView()) return Serve();
         const auto goods = BeltGoods();
         if (goods.empty() || HudFinger()) return GoAndTap<CashRegister>("the till", 1.8f);
         const Sight s = goods.front();
@@ -844,6 +847,27 @@ private:
         if (!goods.empty() && goods.front().depth < 2.0f) return true;
         const auto payment = Payment();
         return payment && payment->depth < 2.5f;
+    }
+    /// Whether the player's hands show at the bottom of the picture. The till puts them away while
+    /// it holds the player, and the view then stays on the counter.
+    [[nodiscard]] bool HandsInView() const {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return true;
+        for (const auto& scene : engine::Application::Get().Scenes().Loaded())
+            for (const auto& root : scene->Roots())
+                for (const auto& hands : root->GetAllInChildren<HandsController>()) {
+                    const engine::Transform* t = hands->Hands();
+                    const auto extent = t ? Extent(t->Owner()) : std::nullopt;
+                    if (!extent) continue;
+                    for (int i = 0; i < 8; ++i) {
+                        const engine::Vec3 corner((i & 1) ? extent->max.x : extent->min.x,
+                                                  (i & 2) ? extent->max.y : extent->min.y,
+                                                  (i & 4) ? extent->max.z : extent->min.z);
+                        const engine::Vec3 p = camera->WorldToScreenPoint(corner);
+                        if (p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= _screen.x && p.y <= _screen.y) return true;
+                    }
+                }
+        return false;
     }
     /// The note or card a shopper holds out, where the picture shows it.
     [[nodiscard]] std::optional<Sight> Payment() const {
