@@ -194,10 +194,12 @@ TEST_F(Reach, AStandIsStockedFromWhereverItFillsTheViewAndItsShelfShowsAboveTheB
     const engine::Transform& t = stand.GetTransform();
     Shelf& middle = *stand.Shelves().at(1);
     ASSERT_NO_FATAL_FAILURE(TakeABox());
-    // In the stand's frame, its front faces -z, 0.45 m from its middle; it is 1.35 m wide.
-    for (const Standing& s : {Standing{{0, 0, -3.2f}}, Standing{{0, 0, -2.5f}}, Standing{{0.5f, 0, -2.2f}},
-                              Standing{{-0.5f, 0, -2.2f}}, Standing{{0, 0, -1.5f}}, Standing{{0, 0, -1.5f}, true},
-                              Standing{{0.6f, 0, -1.1f}, true}, Standing{{-0.6f, 0, -1.1f}, true}}) {
+    // In the stand's frame, its front faces -z, 0.45 m from its middle; it is 1.35 m wide. From square
+    // on, from either end and from aside, where its front is seen at a slant.
+    for (const Standing& s :
+         {Standing{{0, 0, -3.2f}}, Standing{{0, 0, -2.5f}}, Standing{{0.5f, 0, -2.2f}}, Standing{{-0.5f, 0, -2.2f}},
+          Standing{{1.9f, 0, -1.6f}}, Standing{{-1.9f, 0, -1.6f}}, Standing{{0, 0, -1.5f}},
+          Standing{{0, 0, -1.5f}, true}, Standing{{0.6f, 0, -1.1f}, true}, Standing{{-0.6f, 0, -1.1f}, true}}) {
         SCOPED_TRACE(Describe(s));
         ASSERT_NO_FATAL_FAILURE(StandAt(t, s, TouchPoint(middle)));
         const auto at = Shown(TouchPoint(middle));

@@ -82,7 +82,9 @@ TEST_F(ShopPictures, StockingAStandWithTheBoxHeldLowUnderTheShelfThatTakesIt) {
     boxes.front()->TapInteract();
     StepSeconds(1.2f);
     ASSERT_TRUE(Player::Instance->HasContainer());
-    // Then into the aisle, facing the first fruit stand, which stands at x 1.4 and faces -x.
+    // Then into the aisle, turned from the pallet to the first fruit stand, which stands at x 1.4
+    // and faces -x.
+    Stand({-0.65f, 0, -2.2f}, -90, 9);
     Stand({-0.65f, 0, -2.2f}, 90, 9);
     Keep("shop_stocking.png");
 
