@@ -26,12 +26,12 @@
 #include "support/bot.h"
 #include "support/memory_files.h"
 #include "support/shop_pictures.h"
+#include "support/till_touches.h"
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <map>
 #include <string>
 
 using namespace engine;
@@ -189,28 +189,13 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             const ScreenBox kit = on_screen::Drawn(cashRegister.Owner());
             Expect("cash", "the register", kit);
             EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
-            std::map<int, Vec3, std::greater<>> cash;
-            Vec3 confirm{0};
-            for (const auto& button : cashRegister.Owner().GetAllInChildren<CashButton>()) {
-                const Vec3 at = button->GetTransform().Position();
-                if (static_cast<int>(button->Nomianal()) == 100) confirm = at;
-                if (button->Nomianal() > 0 && button->Nomianal() < 100)
-                    cash[static_cast<int>(std::lround(button->Nomianal() * 100))] = at;
-            }
-            int due = static_cast<int>(std::lround(cashRegister.Change() * 100));
-            for (const auto& [cents, at] : cash)
-                for (; due >= cents; due -= cents)
-                    ASSERT_TRUE(bot.TapAt(at));
+            ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
             StepSeconds(0.6f);
-            ASSERT_TRUE(bot.TapAt(confirm));
+            ASSERT_TRUE(bot.TapAt(testing_support::RegisterKeys(cashRegister).confirm));
         } else {
             Terminal& terminal = *games.GetTerminal();
             ASSERT_TRUE(terminal.AcceptsInput());
-            std::map<int, Vec3> keys;
-            for (const auto& key : terminal.Owner().GetAllInChildren<TerminalButton>())
-                keys[key->Value()] = key->GetTransform().Position();
-            for (char c : terminal._neededValue->GetText())
-                ASSERT_TRUE(bot.TapAt(keys.at(c == ',' ? Terminal::COMMA : c - '0')));
+            ASSERT_TRUE(testing_support::TypeTheAmount(bot, terminal));
             StepSeconds(0.3f);
             Shoot("card");
             ExpectFace("card", shopper);
@@ -220,7 +205,7 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
             EXPECT_LT(kit.max.y, screen.y / 2);
             EXPECT_GT(Face(shopper).min.y, kit.max.y);
-            ASSERT_TRUE(bot.TapAt(keys.at(Terminal::CONFIRM)));
+            ASSERT_TRUE(bot.TapAt(testing_support::TerminalKeys(terminal).at(Terminal::CONFIRM)));
         }
         ASSERT_TRUE(RunUntil([&] { return Front() != &shopper; }, 6)) << pay << " settled";
         StepSeconds(1);
