@@ -20,14 +20,14 @@ protected:
     static constexpr int Width = 540;
     static constexpr int Height = 1170;
 
-    /// Starts the game on `files` and runs it until the shop's systems are up. Call with
-    /// ASSERT_NO_FATAL_FAILURE; the screens draw their pictures as the game starts, so GL is
-    /// started first.
-    void StartTheShop(std::shared_ptr<engine::FileStore> files) {
+    /// Starts the game on `files` on a screen of `size` pixels and runs it until the shop's systems
+    /// are up. Call with ASSERT_NO_FATAL_FAILURE; the screens draw their pictures as the game
+    /// starts, so GL is started first.
+    void StartTheShop(std::shared_ptr<engine::FileStore> files, engine::Vec2 size = {Width, Height}) {
         app.SetDevice<engine::FileStore>(files);
         app.SetDevice<engine::Preferences>(std::make_shared<engine::Preferences>(files));
         ASSERT_NO_FATAL_FAILURE(StartGl());
-        SetScreen({Width, Height});
+        SetScreen(size);
         content::StartGame(app);
         ASSERT_TRUE(RunUntil(
             [] {

@@ -41,19 +41,21 @@ Pose Rest() {
     return p;
 }
 
-/// The right hand raised to the till, a payment held up in it beside the face, where the cashier
-/// sees it over the counter; a short body (a child) lifts its arm higher to get it there.
+/// The right hand held out across the counter to the cashier, the payment standing up in it in
+/// front of the chest, where the cashier sees it over the belt; a short body (a child) lifts its
+/// arm higher to get it there.
 Pose HandRaised(const Proportions& body) {
     constexpr float TallShoulder = 1.0f; ///< Metres: a shoulder this high lifts the arm no further.
-    constexpr float LiftPerMetre = 150;  ///< Degrees more for each metre the shoulder is lower.
+    constexpr float LiftPerMetre = 200;  ///< Degrees more for each metre the shoulder is lower.
+    constexpr float Elbow = 30;          ///< Degrees the forearm bends up from the arm.
     const float shoulder = body.hipHeight + body.torso;
-    const float arm = 130 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 25.0f);
+    const float arm = 80 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
     Pose p = Rest();
-    p[Bone::ArmR] = {arm, 0, -26};
-    p[Bone::ForearmR] = {20, 0, 0};
-    p[Bone::HandR] = {PayingHandTurn - arm - 20, 0, 0};
-    p[Bone::Torso] = {0, -6, 0};
-    p[Bone::Head] = {-3, -4, 4};
+    p[Bone::ArmR] = {arm, 0, -12};
+    p[Bone::ForearmR] = {Elbow, 0, 0};
+    p[Bone::HandR] = {PayingHandTurn - arm - Elbow, 0, 0};
+    p[Bone::Torso] = {-4, -8, 0};
+    p[Bone::Head] = {-3, 4, 3};
     return p;
 }
 

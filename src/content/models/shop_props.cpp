@@ -203,9 +203,16 @@ Model TillCounter() {
         m.At({0, Top + .001f, z}, {90, 0, 0},
              [&] { m.Polygon(MeshBuilder::Rectangle(W - .05f, .004f), colors::Wood); });
     }
-    // The conveyor belt on the shoppers' half, with chevrons running towards the register.
-    constexpr float BeltW = 1.5f;
-    const Vec3 belt(-.35f, Top, .2f);
+    // The paying shopper stands across the counter from the middle of the cashier's side, far
+    // enough back that the cashier sees its face and shoulders over the register. Its goods lie
+    // on the belt in front of it, the scanned ones on the counter beside them; the register
+    // stands to the cashier's left of that line and the terminal to the right, each turned to
+    // the eye that looks across it at the shopper, so that neither stands in front of the belt.
+    const Vec3 customer(0, 0, D / 2 + .8f);
+    // The conveyor belt on the shoppers' half, with chevrons running towards its end before the
+    // shopper.
+    constexpr float BeltW = 1.2f;
+    const Vec3 belt(-.25f, Top, .2f);
     m.At(belt, {0, 0, 0}, [&] {
         m.RoundedBox({BeltW, .03f, .36f}, .012f, Hex("#4A4466"));
         for (float x = -BeltW / 2 + .06f; x < BeltW / 2; x += .11f) {
@@ -227,25 +234,40 @@ Model TillCounter() {
         const float t = static_cast<float>(i) / 7;
         spots.push_back({Vec3(belt.x - BeltW / 2 + .1f + t * (BeltW - .2f), beltTop, belt.z), Vec3(0)});
     }
-    // A short post for the card terminal, leaning it towards the cashier, along the counter past the
-    // belt's front products so that it never stands between them and the cashier.
-    const Vec3 post(-.7f, Top, -.26f);
-    m.At(post + Vec3(0, .07f, 0), {0, 0, 0}, [&] { m.RoundedBox({.1f, .14f, .1f}, .03f, colors::Ink); });
-    m.At(post + Vec3(0, .2f, .02f), {46, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
-    places["register"] = {{Vec3(.7f, Top, -.12f), Vec3(0)}};
-    places["bag"] = {{Vec3(-.85f, Top, -.22f), Vec3(0, 10, 0)}};
-    // The cashier stands by the register, turned a little towards the belt so that its first
-    // products are in view.
-    places["cashier"] = {{Vec3(.3f, 0, -D / 2 - .45f), Vec3(0, -15, 0)}};
-    // Where the cashier's eye goes for each job: over the belt towards the shopper, over the
-    // register's keys and drawer, and over the terminal's keypad.
-    // The belt's view is centred between its first product, by the register, and the shopper, so
-    // that a phone held upright sees both.
-    places["viewpoint.belt"] = {{Vec3(belt.x, 1.75f, -.9f), Vec3(30, 0, 0)}};
-    places["viewpoint.register"] = {{places["register"].front().position + Vec3(0, .66f, -.7f), Vec3(40, 0, 0)}};
-    const Vec3 terminal = places["terminal"].front().position;
-    places["viewpoint.terminal"] = {{Vec3(terminal.x, terminal.y + .34f, terminal.z - .36f), Vec3(42, 0, 0)}};
-    const Vec3 customer(-.35f, 0, D / 2 + .5f);
+    // Scanned goods drop into the bag, each within a square a quarter of a metre across from the
+    // checked-out place, below its mouth.
+    const Vec3 bag(.6f, Top, .28f);
+    places["bag"] = {{bag, Vec3(0, -8, 0)}};
+    places["checkedOut"] = {{bag + Vec3(-.125f, 0, -.125f), Vec3(0)}};
+
+    // Each device is turned to face an eye `away` metres behind it on the line from the shopper's
+    // face through it, `aside` degrees round from that line towards the cashier's right.
+    const Vec3 face = customer + Vec3(0, 1.15f, 0);
+    const auto across = [&](Vec3 at, float away, float aside, float height, float pitch) {
+        const Vec3 to = at - face;
+        const float yaw = glm::degrees(std::atan2(-to.x, -to.z)) + aside;
+        const Vec3 back(-std::sin(glm::radians(yaw)), 0, -std::cos(glm::radians(yaw)));
+        const Vec3 eye = Vec3(at.x, 0, at.z) + back * away;
+        return std::pair{yaw, Place{Vec3(eye.x, height, eye.z), Vec3(pitch, yaw, 0)}};
+    };
+    const Vec3 registerAt(-.9f, Top, -.12f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.7f, 0, 1.86f, 21);
+    places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
+    places["viewpoint.register"] = {registerView};
+    // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
+    const Vec3 post(.55f, Top, -.3f);
+    const auto [terminalYaw, terminalView] = across(post, 1.25f, 8.5f, 1.74f, 18);
+    m.At(post, {0, terminalYaw, 0}, [&] {
+        m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
+        m.At({0, .15f, .02f}, {46, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
+    });
+    places["viewpoint.terminal"] = {terminalView};
+    // The cashier stands square to the counter, facing the shopper across the belt, and the
+    // belt's view looks the same way from a little higher and further back, over the goods to the
+    // shopper and the queue behind.
+    places["cashier"] = {{Vec3(0, 0, -D / 2 - .7f), Vec3(0)}};
+    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
+    places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];
     for (int i = 0; i < 8; ++i)
@@ -259,9 +281,9 @@ Model CashRegister() {
     Places places;
     m.Blob(.46f, .24f, .07f, .4f, {0, .003f, 0});
     m.At({0, .05f, .01f}, {0, 0, 0}, [&] { m.RoundedBox({.5f, .1f, .3f}, .03f, Shade(c, .2f), 3); });
-    m.At({0, .14f, .13f}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .14f, .05f}, .015f, Dark(c, .3f)); });
+    m.At({0, .12f, .13f}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .1f, .05f}, .015f, Dark(c, .3f)); });
     // The screen, leaning back towards the cashier.
-    m.At({0, .3f, .1f}, {22, 0, 0}, [&] {
+    m.At({0, .26f, .1f}, {26, 0, 0}, [&] {
         m.RoundedBox({.49f, .31f, .05f}, .025f, Shade(c, .08f), 3);
         m.Lit(1, [&] {
             m.At({0, 0, -.0255f}, {0, 0, 0},

@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/models/people.h"
 #include "content/models/person_animation.h"
+#include "content/models/shop_props.h"
 #include "content/screens/ui_kit.h"
 #include "content/templates/scenery.h"
 #include "engine/animation/animator.h"
@@ -48,6 +49,8 @@ constexpr float BUBBLE_UNITS = 1000;    ///< Canvas units per metre on the bubbl
 constexpr float BUBBLE_SIZE = 0.34f;    ///< Metres.
 constexpr float BUBBLE_LIFT = 0.45f;    ///< Metres above the head.
 constexpr float WALK_SPEED = WalkSpeed; ///< Metres per second: the pace the people's walk is drawn for.
+constexpr float HELD_NOTE = .8f;        ///< The note in a shopper's hand, smaller than the drawer's.
+constexpr float HELD_CARD = .75f;       ///< The card in a shopper's hand.
 
 std::shared_ptr<const engine::AnimatorController> PlainController() {
     static const auto controller = [] {
@@ -71,24 +74,11 @@ Model BagModel() {
     return Finish(m);
 }
 
-Model CashModel() {
-    engine::MeshBuilder m;
-    m.RoundedBox({.14f, .07f, .008f}, .003f, colors::LeafGreen);
-    m.At({0, 0, -.005f}, Vec3(0), [&] { m.RoundedBox({.04f, .04f, .003f}, .015f, colors::Cream); });
-    return Finish(m);
-}
-
-Model CardModel() {
-    engine::MeshBuilder m;
-    m.RoundedBox({.09f, .055f, .006f}, .006f, colors::Tomato);
-    m.At({-.02f, .01f, -.004f}, Vec3(0), [&] { m.RoundedBox({.018f, .014f, .002f}, .003f, colors::Sunflower); });
-    return Finish(m);
-}
-
 struct PropModels {
     Model bag = BagModel();
-    Model cash = CashModel();
-    Model card = CardModel();
+    // The payment held out at the till: a five-dollar note, or the bank card.
+    Model cash = Banknote(5);
+    Model card = BankCard();
     static PropModels& Get() {
         static PropModels models;
         return models;
@@ -166,11 +156,11 @@ void Payment(SceneObject& root) {
     SceneObject& payment = SceneObject::Create("Payment", &root.GetTransform());
     payment.SetLayer(engine::Layers::Interactive);
     auto& box = payment.Add<engine::BoxCollider>();
-    box.SetSize({.22f, .16f, .12f});
+    box.SetSize({.24f, .2f, .12f});
     auto& hand = payment.Add<CustomerPaymentInHand>();
     hand._positionRotation = {PaymentInHand().position, PaymentInHand().eulerDegrees};
-    hand._cash = &scenery::Put("Cash", payment.GetTransform(), PropModels::Get().cash);
-    hand._card = &scenery::Put("Card", payment.GetTransform(), PropModels::Get().card);
+    hand._cash = &scenery::Put("Cash", payment.GetTransform(), PropModels::Get().cash, {Vec3(0), Vec3(0), HELD_NOTE});
+    hand._card = &scenery::Put("Card", payment.GetTransform(), PropModels::Get().card, {Vec3(0), Vec3(0), HELD_CARD});
     payment.SetActive(false);
 }
 

@@ -57,13 +57,14 @@ constexpr float TAG_UNITS = scenery::WORLD_UNITS;
 constexpr float TAG_NAME_SIZE = 44;     ///< Canvas units of the bare tag (millimetres), long names fit smaller.
 constexpr float TAG_PRICE_SIZE = 48;    ///< As the name's; the price is what a shopper looks for.
 constexpr float TAG_THICKENING = .07f;  ///< Of the em: heavier than the screens' text, so it holds at a distance.
-constexpr float ZONE_DEPTH = 1.9f;      ///< Metres in front of a unit where the player stocks it.
+constexpr float ZONE_REACH = 3.0f;      ///< Metres in front of a unit, a bin or the pallet where the player handles it.
 constexpr float ZONE_HEIGHT = 2.2f;     ///< Metres.
-constexpr float ZONE_SIDE = .7f;        ///< Metres the zone reaches past each side of a unit.
+constexpr float ZONE_SIDE = 3.0f;       ///< Metres past each side of a unit, where its front is seen at a slant.
 constexpr float FACING_REACH = 1.0f;    ///< Metres from a unit's middle within which facing either end counts.
 constexpr float SHELF_RING_LEAN = 20;   ///< Degrees the target shelf's ring leans back, towards the goods.
 constexpr float SHELF_HEIGHT = 0.34f;   ///< Height of a shelf's hold target above its floor, metres.
 constexpr float ARROW_CLEARANCE = .35f; ///< Metres above a unit's top where its arrow bobs.
+constexpr float PLACE_TAP_HEIGHT = .1f; ///< Metres: how high a free pallet place takes a tap.
 const engine::Color TagInk = engine::Color::Hex("#3B3054");
 const engine::Color PriceInk = engine::Color::Hex("#3B3054"); ///< Ink on the sunflower pill, read from afar.
 const engine::Color SignInk = engine::Color::Hex("#FFFFFF");
@@ -384,9 +385,10 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
     const engine::Bounds bounds = model.opaque->GetBounds();
     const Vec3 size = bounds.Size();
     // The zone lies in front of the unit (its front faces -z), wider than the unit by a stride on
-    // each side: a player who walks up to it from aside stands in it too.
-    AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - ZONE_DEPTH / 2 + .2f},
-           {std::max(size.x + ZONE_SIDE * 2, 1.6f), ZONE_HEIGHT, ZONE_DEPTH}, true);
+    // each side: a player who walks up to it from aside stands in it too. It reaches as far out as
+    // the unit fills a tall phone's narrow view, where it looks within reach.
+    AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - ZONE_REACH / 2 + .1f},
+           {std::max(size.x + ZONE_SIDE * 2, 1.6f), ZONE_HEIGHT, ZONE_REACH + .2f}, true);
 
     std::vector<engine::Ref<Shelf>> shelves;
     shelves.reserve(ShelfCount);
@@ -430,17 +432,24 @@ ItemStorage& BuildShelfUnit(std::string name, Transform& parent, UnitKind kind, 
         SceneObject& o = SceneObject::Create("Place " + std::to_string(i++), &root.GetTransform());
         o.SetLayer(engine::Layers::Interactive);
         Local(o.GetTransform(), spawn);
-        AddBox(o, {0, BoxSize.y / 2, 0}, BoxSize + Vec3(.04f));
+        // A free place takes its tap on a low mat, so that a touch aimed at a box standing behind
+        // it, further along the pallet, passes over it and reaches that box.
+        AddBox(o, {0, PLACE_TAP_HEIGHT / 2, 0}, {BoxSize.x + .04f, PLACE_TAP_HEIGHT, BoxSize.z + .04f});
         // The free place lights up as a soft mat where the box will stand.
         SceneObject& mat = scenery::Put("Highlight", o.GetTransform(), PlaceMat());
         auto& outline = mat.Add<engine::Outline>();
         mat.SetActive(false);
         o.Add<ContainerSpawnPlace>().SetOutline(&outline, {}, false);
     }
+    // The zone reaches out on every side of the pallet, so that it holds the player wherever the
+    // pallet is turned to the shop; its boxes and free places light up from where they look near.
     const engine::Bounds bounds = model.opaque->GetBounds();
-    AddBox(root, {0, ZONE_HEIGHT / 2, bounds.min.z - .4f},
-           {bounds.Size().x + 1.2f, ZONE_HEIGHT, bounds.Size().z + 2.2f}, true);
-    return root.Add<::BoxStorage>();
+    AddBox(root, {bounds.Center().x, ZONE_HEIGHT / 2, bounds.Center().z},
+           {bounds.Size().x + 2 * ZONE_SIDE, ZONE_HEIGHT, bounds.Size().z + 2 * ZONE_REACH}, true);
+    auto& storage = root.Add<::BoxStorage>();
+    // The pallet is wide: a player who faces either end of it squarely faces it.
+    storage.SetFacingTargetFactor(1 - std::cos(std::atan2(bounds.Size().x / 2, FACING_REACH)));
+    return storage;
 }
 
 TrashCan& BuildBin(Transform& parent, const Place& place) {
@@ -458,7 +467,7 @@ TrashCan& BuildBin(Transform& parent, const Place& place) {
     body.SetLayer(engine::Layers::Default);
     AddBox(body, bounds.Center(), bounds.Size());
     root.Add<engine::Rigidbody>().SetKinematic(true);
-    Zone("Zone", root.GetTransform(), {0, 1, -1.0f}, {2.2f, 2, 2.6f});
+    Zone("Zone", root.GetTransform(), {0, 1, -ZONE_REACH / 2 + .1f}, {2.2f, 2, ZONE_REACH + .4f});
     SceneObject& drop = SceneObject::Create("Drop", &root.GetTransform());
     Local(drop.GetTransform(), model.At("drop"));
     auto& bin = root.Add<TrashCan>();

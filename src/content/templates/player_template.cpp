@@ -25,6 +25,7 @@ constexpr float TURN_SPEED = 0.22f;      ///< Degrees per screen pixel of the ri
 constexpr float TURN_SMOOTHING = 14;     ///< Per second: how fast the view catches up with the stick.
 constexpr float START_PITCH = 12;        ///< Degrees down at the start, so floor and shelves share the view.
 constexpr float HIDDEN_HANDS_DROP = .6f; ///< Metres the hands slide down when put away.
+constexpr float LOW_HOLD_DROP = .26f;    ///< Metres lower the box is held while a shelf in front takes it.
 
 /// The confetti a closed tutorial task throws up in front of the eyes: one burst per colour, so
 /// the pieces keep the shop's clean colours instead of blends of them. They fly in the eye's space.
@@ -82,6 +83,9 @@ engine::SceneObject& BuildPlayer(engine::Scene& scene, const Place& start) {
     engine::SceneObject& boxPlace = engine::SceneObject::Create("Box place", &handsObject.GetTransform());
     boxPlace.GetTransform().SetLocalPosition(handsModel.At("box").position);
     boxPlace.GetTransform().SetLocalEulerAngles(handsModel.At("box").eulerDegrees);
+    // Facing a shelf that takes it, the box is held lower, so that the shelf shows above it.
+    engine::SceneObject& low = engine::SceneObject::Create("Box held low", &handsObject.GetTransform());
+    low.GetTransform().SetLocalPosition(handsModel.At("box").position - engine::Vec3(0, LOW_HOLD_DROP, 0));
     engine::SceneObject& hidden = engine::SceneObject::Create("Hands hidden", &eye.GetTransform());
     hidden.GetTransform().SetLocalPosition({0, -HIDDEN_HANDS_DROP, 0});
 
@@ -89,6 +93,7 @@ engine::SceneObject& BuildPlayer(engine::Scene& scene, const Place& start) {
     player.Conghfetti = &BuildConfetti(eye.GetTransform());
     player.Camera = &eye.GetTransform();
     player._hands = &boxPlace.GetTransform();
+    player._lowHands = &low.GetTransform();
     hands._hands = &handsObject.GetTransform();
     hands._hiddenPose = &hidden.GetTransform();
     sticks._cameraPlace = &pivot.GetTransform();

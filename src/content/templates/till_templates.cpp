@@ -48,10 +48,10 @@ using namespace scenery;
 namespace {
 
 constexpr float TEXT_UNITS = scenery::WORLD_UNITS;
-constexpr float BELT_LENGTH = 1.5f; ///< Metres, as the counter draws it.
+constexpr float BELT_LENGTH = 1.2f; ///< Metres, as the counter draws it.
 constexpr float BELT_WIDTH = 0.36f; ///< Metres.
-/// Metres from the belt's middle to its first product: in front of the shopper, in the belt's view.
-constexpr float ANCHOR_AHEAD = 0.2f;
+/// Metres from the belt's end back to its first product: in front of the shopper, in the belt's view.
+constexpr float ANCHOR_BACK = 0.2f;
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
 /// Metres along the till's depth (its cashier's side negative) that the till's zone spans: behind the
@@ -60,8 +60,6 @@ constexpr float TILL_ZONE_NEAR = -2.25f;
 constexpr float TILL_ZONE_FAR = 3.4f;
 /// Cosine tolerance of facing the till: about 40 degrees either side of its middle.
 constexpr float TILL_FACING_FACTOR = .25f;
-/// Degrees the cashier at the till point is turned from the counter's square towards the belt.
-constexpr float TILL_POINT_YAW = -25;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
@@ -441,7 +439,8 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     auto& onBelt = belt.Add<ProductsOnBelt>();
     onBelt._tapReceiver = &AddBox(belt, {0, .06f, 0}, {BELT_WIDTH, .14f, BELT_LENGTH});
     SceneObject& moving = Child("Moving", belt.GetTransform());
-    SceneObject& anchor = Child("Anchor", moving.GetTransform(), {{0, 0, ANCHOR_AHEAD}, Vec3(0)});
+    const float anchorAhead = glm::distance(beltStart, beltEnd) / 2 - ANCHOR_BACK;
+    SceneObject& anchor = Child("Anchor", moving.GetTransform(), {{0, 0, anchorAhead}, Vec3(0)});
     auto& positioner = Child("Positioner", belt.GetTransform()).Add<ProductsPositioner>();
     positioner._anchorPosition = &anchor.GetTransform();
     positioner.additionalOffset = PRODUCT_GAP;
@@ -449,15 +448,18 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     onBelt.dropProductOnBeltAnimation = {DropClip(true), DropClip(false)};
     checkout.UnloadPlace = &belt.GetTransform();
 
-    // The checked-out side between the belt's end and the bag, and the bag itself.
-    const float top = counter.At("register").position.y;
-    SceneObject& checkedOut = Child("Checked out", till, {{.02f, top, -.27f}, Vec3(0)});
+    // The checked-out side over the bag past the belt's end, where each scanned product lands in
+    // it, and the bag itself.
+    const Model bagModel = ShoppingBag();
+    const Place& landing = counter.At("checkedOut");
+    SceneObject& checkedOut =
+        Child("Checked out", till, {landing.position + Vec3(0, bagModel.At("mouth").position.y, 0), Vec3(0)});
     SceneObject& pack = Child("Pack", checkedOut.GetTransform());
     onBelt._packProductAnimation = &AddPlayer(pack, PackClip());
     onBelt._checkedOutProducts = &checkedOut.GetTransform();
     checkout.CheckedOutPlace = &checkedOut.GetTransform();
-    SceneObject& bag = Child("Checkout bag", till, {{.2f, top, -.36f}, {0, -8, 0}});
-    scenery::Put("Bag", bag.GetTransform(), ShoppingBag());
+    SceneObject& bag = Child("Checkout bag", till, counter.At("bag"));
+    scenery::Put("Bag", bag.GetTransform(), bagModel);
     onBelt.checkoutBag = &bag.Add<engine::Animator>(BagController());
 
     ::CashRegister& cashRegister = BuildRegister(till, counter.At("register"));
@@ -485,28 +487,19 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     // player who comes up to the till from there and taps the counter is walked to the till point.
     AddBox(Child("Zone", zone.GetTransform()), {.1f, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
            {3.4f, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
-    // The till point faces the belt between its middle, where the customers tutorial points, and
-    // its front product, so that a tall phone's narrow view holds both.
-    const Place& cashier = counter.At("cashier");
-    auto& point = Child("Till point", zone.GetTransform(), {cashier.position, {0, TILL_POINT_YAW, 0}}).Add<MovePoint>();
+    // The till point faces the shopper across the belt. Each view holds what is tapped from it
+    // within the narrowest window's width (a tall phone's) and the shortest's height (a wide
+    // screen's). The default view is the terminal's; its pitch is also the one the player takes
+    // at the till point.
+    auto& point = Child("Till point", zone.GetTransform(), counter.At("cashier")).Add<MovePoint>();
     trigger._movePoint = &point;
-    const Vec3 terminalAt = counter.At("terminal").position;
-    const Vec3 registerAt = counter.At("register").position;
-    // Each view holds what is tapped from it within the narrowest window's width (a tall phone's)
-    // and the shortest's height (a wide screen's). The default view's pitch is also the one the
-    // player takes at the till point, where the belt's front product lies low in the view.
-    mover._defaultCamera =
-        &Child("Default view", zone.GetTransform(), {{terminalAt.x + .05f, 1.58f, -1.1f}, {26, 0, 0}}).GetTransform();
-    mover._cashCamera =
-        &Child("Cash view", zone.GetTransform(), {{registerAt.x, 1.72f, -1.16f}, {38, 0, 0}}).GetTransform();
-    // The belt's view stands back from the belt, between the front product and the shopper's
-    // raised hand, so that both fit across a tall phone.
-    const Vec3 beltAt = (beltStart + beltEnd) / 2.0f;
-    mover._beltCamera =
-        &Child("Belt view", zone.GetTransform(), {{beltAt.x - .08f, 1.8f, -1.2f}, {32, 0, 0}}).GetTransform();
-    mover._customerCamera =
-        &Child("Customer view", zone.GetTransform(), {{customerPlace.position.x + .1f, 1.62f, -.55f}, {8, 0, 0}})
-             .GetTransform();
+    const auto view = [&](const char* name, const char* place) {
+        return &Child(name, zone.GetTransform(), counter.At(place)).GetTransform();
+    };
+    mover._defaultCamera = view("Default view", "viewpoint.terminal");
+    mover._cashCamera = view("Cash view", "viewpoint.register");
+    mover._beltCamera = view("Belt view", "viewpoint.belt");
+    mover._customerCamera = view("Customer view", "viewpoint.customer");
 
     system._checkoutController = &checkout;
     system._cameraMover = &mover;

@@ -47,6 +47,15 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
     if (!oneShot || !IsActiveAndEnabled()) return;
     // A scale worked out by dividing by a silent source's volume would poison the whole mix.
     if (!std::isfinite(volumeScale) || volumeScale < 0) volumeScale = 0;
+    // The same clip started again before any of it was mixed would start on the same sample: one
+    // sound at twice the loudness, not two. It plays once, at the louder scale, so that a long
+    // frame that gathers many starts of one sound does not drive the mix past full scale.
+    for (auto& v : _oneShots) {
+        if (v.active && v.position == 0 && v.clip == oneShot) {
+            v.volume = std::max(v.volume, volumeScale);
+            return;
+        }
+    }
     for (auto& v : _oneShots) {
         if (!v.active) {
             v = {std::move(oneShot), 0, volumeScale, true};

@@ -6,8 +6,9 @@
 #include <functional>
 
 namespace engine {
+class Component;
 class Transform;
-}
+} // namespace engine
 class BoxContainer;
 
 /// What the shop floor needs of the player character: the box in its hands and the moves that
@@ -33,4 +34,7 @@ public:
     /// Walks to `position` and turns to `lookDirection` over `duration` seconds; ignored while
     /// such a move runs.
     virtual void MoveAndRotateTo(engine::Vec3 position, engine::Vec3 lookDirection, float duration) = 0;
+    /// `unit` asks for the carried box to be held low while its shelves take it, so that they show
+    /// above the box; the box comes back up once no unit asks.
+    virtual void HoldBoxLow(engine::Component& /*unit*/, bool /*low*/) {}
 };

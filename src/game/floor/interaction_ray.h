@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-/// Metres a tap or a hold on the shop floor reaches from the eye: as far as a box the player is
-/// turned towards from across the aisle.
-constexpr float INTERACTION_REACH = 4.0f;
+/// Metres a tap or a hold on the shop floor reaches from the eye: as far as a box at the far side
+/// of the pallet looks near in a tall phone's narrow view, with the pallet's edge at the player's feet.
+constexpr float INTERACTION_REACH = 5.0f;
 
 /// The object a touch at a screen point lands on: a ray from the main camera, its first hit
 /// within `range` on `layerMask`; the hit's body's object when the collider has one.

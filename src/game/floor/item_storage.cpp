@@ -107,10 +107,15 @@ void ItemStorage::OnInteractionStart() {
     for (const auto& shelf : _shelves) {
         if (shelf) shelf->InteractionStart();
     }
+    // The box goes low while a shelf takes it, so that the shelf shows above it.
+    const bool takes =
+        std::any_of(_shelves.begin(), _shelves.end(), [](const auto& s) { return s && s->TakesHolds(); });
+    if (IPlayer* p = IPlayer::Instance; p && takes) p->HoldBoxLow(*this, true);
 }
 
 void ItemStorage::OnInteractionFinish() {
     SetTapReceiverActive(false);
+    if (IPlayer* player = IPlayer::Instance) player->HoldBoxLow(*this, false);
     SetTagsOutline(false);
     for (const auto& shelf : _shelves) {
         if (shelf) shelf->InteractionFinish();

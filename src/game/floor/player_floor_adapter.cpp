@@ -40,3 +40,7 @@ void PlayerFloorAdapter::DropContainer(engine::Transform& target) {
 void PlayerFloorAdapter::MoveAndRotateTo(engine::Vec3 position, engine::Vec3 lookDirection, float duration) {
     if (Player::Instance) Player::Instance->MoveAndRotateTo(position, lookDirection, duration, nullptr);
 }
+
+void PlayerFloorAdapter::HoldBoxLow(engine::Component& unit, bool low) {
+    if (Player::Instance) Player::Instance->HoldBoxLow(unit, low);
+}

@@ -15,4 +15,5 @@ public:
     void PlaceBackTo(engine::Transform& place, std::function<void()> done) override;
     void DropContainer(engine::Transform& target) override;
     void MoveAndRotateTo(engine::Vec3 position, engine::Vec3 lookDirection, float duration) override;
+    void HoldBoxLow(engine::Component& unit, bool low) override;
 };

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] bool HasAppropriatePlaces(const BoxContainer& box) const;
     [[nodiscard]] bool InvalidContainer(const BoxContainer& box) const;
     [[nodiscard]] bool IsEmptyShelf() const { return _items.empty(); }
+    /// Its interaction runs and a hold on it would stock the carried box.
+    [[nodiscard]] bool TakesHolds() const { return _interactionCollider && _interactionCollider->Enabled(); }
     void HoldInteract() override;
     bool TryTakeItem(engine::Ref<ContainerProduct>& item);
     void Clear();

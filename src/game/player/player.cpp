@@ -35,6 +35,35 @@ void Player::OnCreate() {
     GameEvents::OnThrowButtonClicked.Subscribe(this, &Player::OnThrow);
 }
 
+void Player::OnFirstFrame() {
+    if (_hands) _handsPosition = _hands->LocalPosition();
+}
+
+void Player::OnFrame() {
+    std::erase_if(_lowHoldAsks, [](const auto& unit) { return !unit || !unit->IsActiveAndEnabled(); });
+    const bool low = HasContainer() && !_lowHoldAsks.empty();
+    if (low != _heldLow) MoveHands(low);
+}
+
+void Player::HoldBoxLow(engine::Component& unit, bool low) {
+    const auto asked =
+        std::find_if(_lowHoldAsks.begin(), _lowHoldAsks.end(), [&](const auto& ref) { return ref.Get() == &unit; });
+    if (low && asked == _lowHoldAsks.end()) _lowHoldAsks.emplace_back(&unit);
+    if (!low && asked != _lowHoldAsks.end()) _lowHoldAsks.erase(asked);
+}
+
+void Player::MoveHands(bool low) {
+    _heldLow = low;
+    if (!_hands || !_lowHands) return;
+    if (_lowHoldTween) _lowHoldTween->Stop();
+    engine::Transform& hands = *_hands;
+    const Vec3 from = hands.LocalPosition();
+    const Vec3 to = low ? _lowHands->LocalPosition() : _handsPosition;
+    _lowHoldTween = Drovi::Tweens::TweenExtensions::TweenTo01(*this, LOW_HOLD_TIME, [&hands, from, to](float v) {
+        hands.SetLocalPosition(glm::mix(from, to, std::clamp(v, 0.0f, 1.0f)));
+    });
+}
+
 void Player::OnDestroy() {
     if (HasContainer()) ForgetUnload();
     GameEvents::OnThrowButtonClicked.Unsubscribe(this, &Player::OnThrow);

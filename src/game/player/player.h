@@ -6,9 +6,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "game/framework/tweens/tween.h"
+#include "game/framework/tweens/tween_extensions.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -36,6 +38,9 @@ public:
     engine::Ref<::Conghfetti> Conghfetti;
     /// Where a carried box hangs.
     engine::Transform* _hands = nullptr;
+    /// Its local position is where the box hangs while a shelf unit in front takes it: lower, so
+    /// that the shelves show above it. None: the box stays where it hangs.
+    engine::Transform* _lowHands = nullptr;
     /// The layers that block a throw.
     std::uint32_t obstacleLayerMask = engine::Layers::Bit(engine::Layers::Default);
     float obstacleRange = 1.0f;  ///< Metres ahead of the player that must be clear for a throw.
@@ -69,13 +74,20 @@ public:
     [[nodiscard]] bool IsMoving() const { return _moveAndRotateRoutine.Running(); }
     /// Turns in place towards `target`, pauses the sticks and levels the camera, over 0.5 s.
     void LookAt(engine::Transform& target);
+    /// `unit` asks for the box to be held low (or no longer); it goes low while any unit asks and a
+    /// box is carried, and comes back up over `LOW_HOLD_TIME` once none does.
+    void HoldBoxLow(engine::Component& unit, bool low);
+    [[nodiscard]] bool IsBoxHeldLow() const { return _heldLow; }
 
     static constexpr float BOX_FLIGHT_TIME = 0.35f; ///< Seconds.
     static constexpr float LOOK_AT_TIME = 0.5f;     ///< Seconds.
     static constexpr float LOOK_AT_PITCH = 10.0f;   ///< Degrees down.
+    static constexpr float LOW_HOLD_TIME = 0.25f;   ///< Seconds the box takes to go low or back up.
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
@@ -86,10 +98,15 @@ private:
     engine::Routine MoveAndRotate(engine::Vec3 position, engine::Vec3 direction, float time,
                                   std::function<void()> callback);
     engine::Routine PauseSticks();
+    void MoveHands(bool low);
 
     ICarriableBox* _container = nullptr;
     engine::Ref<engine::Component> _containerRef; ///< The box's component: null once it is destroyed.
     engine::RoutineHandle _moveAndRotateRoutine;
     float takethrowTime = 0; ///< Game seconds of the last throw.
     BoxFlight _flight = BoxFlight::None;
+    std::vector<engine::Ref<engine::Component>> _lowHoldAsks; ///< The units that ask for the box low.
+    engine::Vec3 _handsPosition{0};                           ///< `_hands`' own local position.
+    bool _heldLow = false;
+    Drovi::Tweens::TweenPtr _lowHoldTween;
 };

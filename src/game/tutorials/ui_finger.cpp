@@ -4,8 +4,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
-#include "game/floor/base_interaction_trigger.h"
-#include "game/floor/interaction_ray.h"
 #include "game/framework/utils/frustum_utility.h"
 #include "game/tutorials/instruction.h"
 
@@ -69,19 +67,6 @@ void UIFinger::SetBool(const char* name, bool value) {
     if (_fingerAnimator && _fingerAnimator->IsActiveAndEnabled()) _fingerAnimator->SetBool(name, value);
 }
 
-bool UIFinger::TakesATap(float distance) const {
-    const BaseInteractable* interactable = FindOn<BaseInteractable>(_targetObjectInWorld.Get());
-    if (!interactable) return true;
-    // A shop object answers only within a tap's reach, and one whose tap collider its interaction
-    // switches on only while the player stands in its zone facing it: until then the finger and
-    // its bubble stay away, so that neither asks for a tap that would do nothing.
-    if (distance > INTERACTION_REACH) return false;
-    if (const auto* trigger = dynamic_cast<const BaseInteractionTrigger*>(interactable)) {
-        return !trigger->TapReceiver() || trigger->TapReceiver()->Enabled();
-    }
-    return interactable->IsInInteraction();
-}
-
 void UIFinger::OnLateFrame() {
     const engine::Transform* target = Target();
     const engine::Camera* camera = engine::Camera::Main();
@@ -95,10 +80,8 @@ void UIFinger::OnLateFrame() {
     const engine::Vec3 offset = target->Position() - camera->GetTransform().Position();
     const float squared = glm::dot(offset, offset);
     const bool near = inView && squared <= NEAR_SQUARED;
-    const float distance = std::sqrt(squared);
-    const bool shown = near && distance <= _distance && TakesATap(distance);
-    if (_instruction) _instruction->SetAnimStatus(shown && _instruction->HaveMessage());
-    SetBool("Show", shown);
+    if (_instruction) _instruction->SetAnimStatus(near && _instruction->HaveMessage());
+    SetBool("Show", near && std::sqrt(squared) <= _distance);
     const engine::Vec2 size = camera->TargetSize();
     const float x = std::clamp(screen.x, EDGE, std::max(EDGE, size.x - EDGE));
     const float y = std::clamp(screen.y, EDGE, std::max(EDGE, size.y - EDGE));

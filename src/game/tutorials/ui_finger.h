@@ -13,8 +13,9 @@ class Transform;
 class Instruction;
 
 /// The HUD's pointing finger. It follows an object of the shop floor on the screen, keeping
-/// inside the screen's edges and showing only while the object is near, in view and (a shop object
-/// the player handles) in the player's reach, and it also plays the sticks' swipe and drag hints. Its animator has the
+/// inside the screen's edges and showing while the object is near, in view and within the distance
+/// it was given, so that a player still too far is shown where to go; its bubble shows while the
+/// object is near and in view. It also plays the sticks' swipe and drag hints. Its animator has the
 /// triggers "Idle", "Hide", "Drag" and "Swipe" and the bools "Show" and "holdIdle".
 class UIFinger final : public engine::Component {
 public:
@@ -42,8 +43,6 @@ protected:
     void OnLateFrame() override;
 
 private:
-    /// Whether a tap on the target, `distance` metres from the camera, would reach it.
-    [[nodiscard]] bool TakesATap(float distance) const;
     void SetTrigger(const char* name);
     void SetBool(const char* name, bool value);
 

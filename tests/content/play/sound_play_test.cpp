@@ -12,6 +12,8 @@
 #include "support/recording_audio_device.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace play_testing;
 using Drovi::Storages::Storages;
@@ -81,14 +83,23 @@ TEST_F(ButtonSounds, ButtonsAndTheSettingsVeilClickAsLongAsTheSoundIsOn) {
 
 namespace {
 
-// Every landing coin of the wallet sounds, and the most coins one sum sends land within a few frames.
+// Every landing coin of the wallet sounds, and the most coins one sum sends land within a few frames,
+// at the game's own frame time and in a window whose slow frames gather several landings.
 TEST_F(ButtonSounds, TheLargestShowerOfWalletCoinsStaysBelowFullScale) {
-    Start();
-    const float peak = Loudest(
-        [] { WalletService::Instance->AddAnimatedCoins(1000, nullptr, std::nullopt, true, CurrencySource::None); },
-        1.5f);
-    EXPECT_GT(peak, kHeard);
-    EXPECT_LT(peak, 1.0f);
+    const std::vector<std::vector<float>> frameLengths = {{}, {0.017f, 0.017f, 0.06f, 0.033f, 0.045f}};
+    for (const auto& lengths : frameLengths) {
+        SCOPED_TRACE(lengths.empty() ? "fixed frames" : "a window's frames");
+        std::size_t next = 0;
+        game.frameSeconds = lengths.empty() ? std::function<float()>()
+                                            : [&lengths, next]() mutable { return lengths[next++ % lengths.size()]; };
+        Start();
+        const float peak = Loudest(
+            [] { WalletService::Instance->AddAnimatedCoins(1000, nullptr, std::nullopt, true, CurrencySource::None); },
+            1.5f);
+        EXPECT_GT(peak, kHeard);
+        EXPECT_LT(peak, 1.0f);
+        Quit();
+    }
 }
 
 } // namespace

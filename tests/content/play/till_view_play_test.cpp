@@ -1,3 +1,4 @@
+#include "content/on_screen.h"
 #include "content/play/play_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
@@ -17,6 +18,9 @@
 #include <string>
 
 using namespace play_testing;
+using on_screen::Drawn;
+using on_screen::ScreenBox;
+using on_screen::Solid;
 
 namespace {
 
@@ -29,52 +33,6 @@ class TillView : public PlayRig, public testing::WithParamInterface<engine::Vec2
 protected:
     ~TillView() override {
         if (listening) GameEvents::OnTutorialStepCompleted.UnsubscribeFull(this, 1);
-    }
-
-    struct ScreenBox {
-        engine::Vec2 min{1e9f}, max{-1e9f};
-        bool behind = false;
-        [[nodiscard]] bool Inside(engine::Vec2 size) const {
-            return !behind && min.x >= 0 && min.y >= 0 && max.x <= size.x && max.y <= size.y;
-        }
-        [[nodiscard]] bool Overlaps(const ScreenBox& o) const {
-            return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-        }
-        [[nodiscard]] bool Holds(engine::Vec2 p) const {
-            return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-        }
-        [[nodiscard]] std::string Text() const {
-            return engine::Format("{0:F0},{1:F0} to {2:F0},{3:F0}", min.x, min.y, max.x, max.y) +
-                   (behind ? " (behind)" : "");
-        }
-    };
-
-    /// Where a world box shows on the screen.
-    static ScreenBox OnScreen(engine::Vec3 lo, engine::Vec3 hi) {
-        const engine::Camera& eye = *engine::Camera::Main();
-        ScreenBox box;
-        for (int i = 0; i < 8; ++i) {
-            const engine::Vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-            const engine::Vec3 s = eye.WorldToScreenPoint(corner);
-            box.behind = box.behind || s.z <= 0;
-            box.min = glm::min(box.min, engine::Vec2(s));
-            box.max = glm::max(box.max, engine::Vec2(s));
-        }
-        return box;
-    }
-    /// Where the drawn parts of an object show.
-    static ScreenBox Drawn(const engine::SceneObject& object) {
-        engine::Vec3 lo(1e9f), hi(-1e9f);
-        for (const auto& r : object.GetAllInChildren<engine::MeshRenderer>(false)) {
-            const engine::Bounds b = r->WorldBounds();
-            lo = glm::min(lo, b.min);
-            hi = glm::max(hi, b.max);
-        }
-        return OnScreen(lo, hi);
-    }
-    static ScreenBox Solid(const engine::Collider& collider) {
-        const engine::Aabb b = collider.WorldBounds();
-        return OnScreen(b.min, b.max);
     }
 
     /// Notes the first fault of each kind.

@@ -579,9 +579,10 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         ASSERT_TRUE(bot().TapAt(board.Position()));
         StepSeconds(0.5f);
         EXPECT_TRUE(sign.IsOpen());
-        // The finger shows within its three metres of the eye, and its bubble only with it.
+        // The finger shows within its three metres of the eye, and its bubble while the sign is
+        // near, so that from further off the bubble still says what to do there.
         EXPECT_EQ(shown, ahead < 3);
-        EXPECT_EQ(bubble, shown);
+        EXPECT_TRUE(bubble);
     }
 
     // The first box, from where the tutorial turns a player who has not walked, and from three

@@ -17,7 +17,6 @@
 #include "support/rig.h"
 #include "support/shop_pictures.h"
 
-#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 using namespace engine;
@@ -75,7 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(ShopPictures, StockingAStandWithTheBoxHeldLowAndItsFrontShowing) {
+TEST_F(ShopPictures, StockingAStandWithTheBoxHeldLowUnderTheShelfThatTakesIt) {
     ASSERT_NO_FATAL_FAILURE(Open(Morning));
     std::vector<Ref<BoxContainer>> boxes;
     level->FindComponents(boxes);
@@ -83,21 +82,23 @@ TEST_F(ShopPictures, StockingAStandWithTheBoxHeldLowAndItsFrontShowing) {
     boxes.front()->TapInteract();
     StepSeconds(1.2f);
     ASSERT_TRUE(Player::Instance->HasContainer());
-    // Then into the aisle, facing the first fruit stand, which stands at x 1.4 and faces -x.
+    // Then into the aisle, turned from the pallet to the first fruit stand, which stands at x 1.4
+    // and faces -x.
+    Stand({-0.65f, 0, -2.2f}, -90, 9);
     Stand({-0.65f, 0, -2.2f}, 90, 9);
     Keep("shop_stocking.png");
 
     const Camera* eye = Camera::Main();
     ASSERT_NE(eye, nullptr);
     const Transform& box = boxes.front()->GetTransform();
-    // The box's top stays in the lower third, so the shelves above it show; its base is in view.
+    // Facing a stand that takes it, the box is held low: its top stays in the lowest fifth, below
+    // the ring round the middle shelf, which takes the box.
     const Vec3 top = eye->WorldToScreenPoint(box.Position() + box.Up() * 0.2f);
-    const Vec3 base = eye->WorldToScreenPoint(box.Position());
-    EXPECT_LT(top.y, Height * 0.36f);
-    EXPECT_GT(base.y, 0);
-    // The printed front (the box's -z) is turned to the eye.
-    const Vec3 toEye = glm::normalize(eye->GetTransform().Position() - box.Position());
-    EXPECT_GT(glm::dot(-box.Forward(), toEye), 0.8f);
+    EXPECT_LT(top.y, Height * 0.2f);
+    const SceneObject* ring = level->Find("Shop/Units/unit.fruits.0/Shelf 1/Highlight");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->ActiveInHierarchy());
+    EXPECT_GT(eye->WorldToScreenPoint(ring->GetTransform().Position()).y, top.y);
     // Every tutorial is done, so the throw button shows while a box is carried.
     const GameUI& hud = UIController::Instance->Get<GameUI>();
     ASSERT_NE(hud.ThrowBoxButton, nullptr);

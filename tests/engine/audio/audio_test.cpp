@@ -112,6 +112,17 @@ TEST_F(AudioTest, OneShotsLayerAndEnd) {
     source.Stop();
     EXPECT_EQ(MixPeak(), 0.0f);
 
+    // One clip started three times before a mix is one sound at the loudest scale; started again
+    // once it sounds, it layers.
+    source.volume = 0.25f;
+    const AudioClipPtr tick = Tone(0.05f);
+    source.PlayOneShot(tick, 1);
+    source.PlayOneShot(tick, 2);
+    source.PlayOneShot(tick, 1);
+    EXPECT_NEAR(MixPeak(), 0.5f, 1e-4f);
+    source.PlayOneShot(tick, 2);
+    EXPECT_NEAR(MixPeak(), 1.0f, 1e-4f);
+
     // A scale found by dividing by a silent source's volume stays out of the mix.
     source.volume = 0;
     source.PlayOneShot(Tone(0.005f), 1.0f / source.volume);

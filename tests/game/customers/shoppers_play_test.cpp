@@ -254,7 +254,13 @@ TEST_F(ShoppersPlay, ShoppersVisitEveryUnitQueueInOrderAndNeverStick) {
     float now = 0;
     float nextLook = 0;
     const float minutes = 6;
-    for (int frame = 0; now < minutes * 60; ++frame, now += kFrame) {
+    // Lists are drawn at random: past the six minutes the day goes on, up to as long again, until
+    // some shopper has been to every unit.
+    const auto everyUnitVisited = [&] {
+        return visited.contains(&fruits) && visited.contains(&pantry) && greens && visited.contains(greens.Get()) &&
+               chiller && visited.contains(chiller.Get());
+    };
+    for (int frame = 0; now < minutes * 60 || (now < 2 * minutes * 60 && !everyUnitVisited()); ++frame, now += kFrame) {
         if (frame % 1800 == 0) { // every half minute
             Restock(fruits, fruitStock);
             Restock(pantry, pantryStock);

@@ -44,9 +44,8 @@
 #include "support/memory_files.h"
 #include "support/rig.h"
 #include "support/shop_pictures.h"
+#include "support/till_touches.h"
 
-#include <cmath>
-#include <map>
 #include <set>
 
 using namespace engine;
@@ -175,35 +174,18 @@ protected:
     /// Counts the change out of the drawer by its buttons, largest cash first, then confirms.
     void GiveChange() {
         CashRegister& cashRegister = *desk->MiniGamesSelector()->Register();
-        std::map<int, Vec3, std::greater<>> cash;
-        Vec3 confirm{0};
-        for (const auto& button : cashRegister.Owner().GetAllInChildren<CashButton>()) {
-            const Vec3 at = button->GetTransform().Position();
-            if (static_cast<int>(button->Nomianal()) == 100) confirm = at;
-            if (button->Nomianal() > 0 && button->Nomianal() < 100)
-                cash[static_cast<int>(std::lround(button->Nomianal() * 100))] = at;
-        }
-        int due = static_cast<int>(std::lround(cashRegister.Change() * 100));
-        for (const auto& [cents, at] : cash) {
-            for (; due >= cents; due -= cents)
-                ASSERT_TRUE(bot.TapAt(at));
-        }
+        ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
         StepSeconds(0.6f);
         Shoot("day_cash.png");
-        ASSERT_TRUE(bot.TapAt(confirm));
+        ASSERT_TRUE(bot.TapAt(testing_support::RegisterKeys(cashRegister).confirm));
     }
     /// Types the amount due on the terminal's keys, then confirms.
     void TypeAmount() {
         Terminal& terminal = *desk->MiniGamesSelector()->GetTerminal();
-        std::map<int, Vec3> keys;
-        for (const auto& key : terminal.Owner().GetAllInChildren<TerminalButton>())
-            keys[key->Value()] = key->GetTransform().Position();
-        const std::string due = terminal._neededValue->GetText();
-        for (char c : due)
-            ASSERT_TRUE(bot.TapAt(keys.at(c == ',' ? Terminal::COMMA : c - '0')));
+        ASSERT_TRUE(testing_support::TypeTheAmount(bot, terminal));
         StepSeconds(0.3f);
         Shoot("day_card.png");
-        ASSERT_TRUE(bot.TapAt(keys.at(Terminal::CONFIRM)));
+        ASSERT_TRUE(bot.TapAt(testing_support::TerminalKeys(terminal).at(Terminal::CONFIRM)));
     }
 
     std::shared_ptr<testing_support::MemoryFiles> files = std::make_shared<testing_support::MemoryFiles>();

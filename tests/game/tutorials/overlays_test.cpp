@@ -125,32 +125,24 @@ INSTANTIATE_TEST_SUITE_P(Tracking, FingerTracking,
                          testing::Values(TrackCase{{0, 0, 2}, 0, true, true},      // near, no limit
                                          TrackCase{{0, 0, 3.4f}, 0, true, true},   // 11.6 squared metres
                                          TrackCase{{0, 0, 3.5f}, 0, false, false}, // 12.25: not near
-                                         TrackCase{{0, 0, 3.2f}, 3, false, false}, // near, past the limit
+                                         TrackCase{{0, 0, 3.2f}, 3, false, true},  // near, past the limit
                                          TrackCase{{0, 0, 2.5f}, 3, true, true},
                                          TrackCase{{0, 0, -2}, 0, false, false})); // behind the camera
 
-/// A shop object that takes taps while its interaction runs.
+/// A shop object that takes taps only while its interaction runs.
 class Handled final : public BaseInteractable {
 protected:
     void OnInteractionStart() override {}
     void OnInteractionFinish() override {}
 };
 
-TEST_F(Overlays, AFingerOnAShopObjectShowsWithItsBubbleOnlyWhileTheObjectIsInThePlayersReach) {
-    engine::Transform& target = Target({0, 0, 2});
-    auto& handled = target.Owner().Add<Handled>();
-    Finger().TrackObject(&target, "Tap to take", 5, false);
+TEST_F(Overlays, AFingerOnAShopObjectNotYetInReachShowsThePlayerTheWay) {
+    engine::Transform& target = Target({0, 0, 2.5f});
+    target.Owner().Add<Handled>();
+    Finger().TrackObject(&target, "Hold to place", 3, true);
     Step(2);
-    EXPECT_FALSE(FingerShown()) << "near and in view, but a tap would not reach it";
-    EXPECT_FALSE(BubbleShown());
-    handled.InteractionStart();
-    Step();
-    EXPECT_TRUE(FingerShown());
+    EXPECT_TRUE(FingerShown()) << "near, in view and within its distance, though a touch would not reach it yet";
     EXPECT_TRUE(BubbleShown());
-    handled.InteractionFinish();
-    Step();
-    EXPECT_FALSE(FingerShown());
-    EXPECT_FALSE(BubbleShown());
 }
 
 TEST_F(Overlays, AFingerTrackingAnObjectOffTheScreenWaitsAtTheEdgeAndNoTargetHidesIt) {

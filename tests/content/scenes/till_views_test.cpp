@@ -1,0 +1,220 @@
+#include "content/on_screen.h"
+#include "engine/animation/animator.h"
+#include "engine/core/format.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "game/customers/ai/customer_ai_state_machine.h"
+#include "game/customers/ai/pay_for_products_state.h"
+#include "game/customers/customer.h"
+#include "game/customers/customer_animator.h"
+#include "game/customers/customer_payment_in_hand.h"
+#include "game/floor/container_product.h"
+#include "game/framework/configs/config.h"
+#include "game/framework/configs/customers_config.h"
+#include "game/player/player.h"
+#include "game/till/camera_mover.h"
+#include "game/till/cash_button.h"
+#include "game/till/cash_desk_interaction_trigger.h"
+#include "game/till/cash_desk_system.h"
+#include "game/till/cash_register.h"
+#include "game/till/checkout_controller.h"
+#include "game/till/mini_games_selector.h"
+#include "game/till/products_on_belt.h"
+#include "game/till/terminal.h"
+#include "game/till/terminal_button.h"
+#include "support/bot.h"
+#include "support/memory_files.h"
+#include "support/shop_pictures.h"
+#include "support/till_touches.h"
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+
+using namespace engine;
+using on_screen::ScreenBox;
+using SystemLocator::SystemsScope;
+using namespace Core::CustomersSystem::AI;
+
+namespace {
+
+/// The till of a shop some days in, on a screen of one shape, where two shoppers are served by
+/// touch, one in cash and one by card. Each view the till gives is drawn and kept, and must show
+/// what the player works with there: the shopper's face whole, the goods on the belt, the payment
+/// held out, the register or the terminal whole, nothing cut at an edge.
+class TillViews : public testing_support::ShopPictures, public testing::WithParamInterface<Vec2> {
+protected:
+    void SetUp() override {
+        screen = GetParam();
+        auto files = std::make_shared<testing_support::MemoryFiles>();
+        const nlohmann::json shelves = {{"ShelfType", 1},
+                                        {"ShelfStates",
+                                         {{{"ProductType", 1}, {"Amount", 8}},
+                                          {{"ProductType", 2}, {"Amount", 8}},
+                                          {{"ProductType", 8}, {"Amount", 8}}}}};
+        const nlohmann::json record = {{"IsInitialLaunch", false},
+                                       {"Level", 3},
+                                       {"LastStartedLevel", 3},
+                                       {"PlayerLevel", 2},
+                                       {"Coins", 40},
+                                       {"IsStoreOpen", true},
+                                       {"IsTimeStarted", true},
+                                       {"LevelClockTime", 15 * 3600},
+                                       {"CompletedTutorialsIndexes", {0, 1, 2, 3, 4}},
+                                       {"ProductPointsStates", {shelves, shelves, shelves}}};
+        files->files["preferences.json"] = R"({"Storages_data_version":3,"priceDataVersion":2})";
+        files->files["GameStorage.json"] = record.dump();
+        ASSERT_NO_FATAL_FAILURE(StartTheShop(files, screen));
+        StepSeconds(2);
+        graphics.SetDevice(nullptr);
+        auto* shoppers = Drovi::Configs::Configs::Get<CustomersConfig>();
+        shoppers->MinSpawnCooldown = 1;
+        shoppers->MaxSpawnCooldown = 2;
+        desk = SystemsScope::Get<CashDeskSystem>();
+        ASSERT_NE(desk, nullptr);
+    }
+
+    /// Draws two frames and keeps the last, named for the view and the screen.
+    void Shoot(const std::string& view) {
+        graphics.SetDevice(gl);
+        Step(2);
+        Keep(Format("till_{0}_{1:F0}x{2:F0}.png", view, screen.x, screen.y));
+        graphics.SetDevice(nullptr);
+    }
+
+    [[nodiscard]] Customer* Front() const { return desk->CheckoutController()->FirstQueCustomer(); }
+    [[nodiscard]] static bool Paying(const Customer& c) {
+        const auto* machine = dynamic_cast<const CustomerAIStateMachine*>(c.AIStateMachine());
+        return machine && machine->ActiveState() == machine->Get<PayForProductsState>();
+    }
+
+    /// The head of the shopper, hair and hat with it.
+    [[nodiscard]] static ScreenBox Face(Customer& shopper) {
+        Animator* animator = shopper.CustomerAnimator()->Animator();
+        const Transform* head = animator ? animator->Bone("Head") : nullptr;
+        return head ? on_screen::Drawn(head->Owner()) : ScreenBox{};
+    }
+
+    /// Notes what the view must show.
+    void Expect(const std::string& view, const std::string& what, const ScreenBox& box) {
+        EXPECT_TRUE(box.Inside(screen)) << view << ": " << what << " at " << box.Text();
+    }
+    void ExpectFace(const std::string& view, Customer& shopper) { Expect(view, "the shopper's face", Face(shopper)); }
+
+    /// From inside the till's zone, a tap on the counter walks the player to the till point.
+    void StandAtTheTill() {
+        const Vec3 point = desk->_interactionTrigger->MovePoint()->Position();
+        const Vec3 till = desk->CheckoutController()->GetTransform().Position();
+        Transform& body = Player::Instance->GetTransform();
+        const Vec3 from = point + (point - till) * 0.3f;
+        body.SetPosition(from);
+        body.SetEulerAngles({0, glm::degrees(std::atan2(till.x - from.x, till.z - from.z)), 0});
+        StepSeconds(0.3f);
+        const Vec3 counter = till + Vec3(0, 0.9f, 0);
+        ASSERT_TRUE(bot.TapAt(counter));
+        ASSERT_TRUE(RunUntil([&] { return desk->_interactionTrigger->IsPlayerPlaced(); }, 3));
+        StepSeconds(0.5f);
+    }
+
+    /// Checks the basket out by taps on the belt's front product, with pictures from the till
+    /// point and from the belt's view, and then of the payment held out.
+    void CheckOut(Customer& shopper, const std::string& pay) {
+        ProductsOnBelt& belt = *desk->Belt();
+        ASSERT_TRUE(RunUntil([&] { return !belt.IsEmpty() && belt.ProductsInFlight() == 0; }, 20));
+        StepSeconds(1.5f);
+        const auto goods = [&](const std::string& view) {
+            const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
+            ASSERT_FALSE(products.empty());
+            Expect(view, "the front product", on_screen::Drawn(products.front()->Owner()));
+        };
+        if (pay == "cash") {
+            Shoot("point");
+            ExpectFace("point", shopper);
+            goods("point");
+        }
+        for (int taps = 0; taps < 12 && !Paying(shopper); ++taps) {
+            const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
+            if (products.empty()) {
+                StepSeconds(0.3f);
+                continue;
+            }
+            // Freed at the end of a sale, the player looks up; a player looks down at the belt again.
+            const Vec3 front = products.front()->GetTransform().Position();
+            if (!bot.OnScreen(front)) {
+                ASSERT_TRUE(bot.LookAt(front));
+            }
+            ASSERT_TRUE(bot.TapAt(front));
+            StepSeconds(0.45f);
+            if (taps == 0 && pay == "cash") {
+                Shoot("belt");
+                ExpectFace("belt", shopper);
+                goods("belt");
+                // Past the shopper the queue and the shop: a head four places back along the queue.
+                const Vec3 behind = desk->CheckoutController()->CustomerPos() + Vec3(0, 1.2f, -2);
+                Expect("belt", "the queue's fourth head", on_screen::Of(behind, behind));
+            }
+        }
+        ASSERT_TRUE(RunUntil([&] { return Paying(shopper); }, 3));
+        StepSeconds(0.8f);
+        const std::string view = "belt_" + pay;
+        Shoot(view);
+        ExpectFace(view, shopper);
+        CustomerPaymentInHand& payment = *shopper.CustomerPaymentInHand();
+        Expect(view, "the " + pay, on_screen::Drawn(payment.Owner()));
+        ASSERT_TRUE(bot.TapAt(payment.GetTransform().Position()));
+        StepSeconds(0.5f);
+    }
+
+    Vec2 screen{0};
+    testing_support::Bot bot{input, [this] { Step(); }, GetParam()};
+    CashDeskSystem* desk = nullptr;
+};
+
+TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) {
+    ASSERT_NO_FATAL_FAILURE(StandAtTheTill());
+    MiniGamesSelector& games = *desk->MiniGamesSelector();
+    for (const std::string pay : {"cash", "card"}) {
+        ASSERT_TRUE(RunUntil([&] { return Front() && desk->Belt() && !desk->Belt()->IsEmpty(); }, 120)) << pay;
+        Customer& shopper = *Front();
+        shopper.SetPayType(pay == "cash" ? CustomerPayType::Cash : CustomerPayType::Card);
+        ASSERT_NO_FATAL_FAILURE(CheckOut(shopper, pay));
+        if (pay == "cash") {
+            CashRegister& cashRegister = *games.Register();
+            ASSERT_TRUE(cashRegister.AcceptsCash());
+            Shoot("cash");
+            ExpectFace("cash", shopper);
+            const ScreenBox kit = on_screen::Drawn(cashRegister.Owner());
+            Expect("cash", "the register", kit);
+            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
+            ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
+            StepSeconds(0.6f);
+            ASSERT_TRUE(bot.TapAt(testing_support::RegisterKeys(cashRegister).confirm));
+        } else {
+            Terminal& terminal = *games.GetTerminal();
+            ASSERT_TRUE(terminal.AcceptsInput());
+            ASSERT_TRUE(testing_support::TypeTheAmount(bot, terminal));
+            StepSeconds(0.3f);
+            Shoot("card");
+            ExpectFace("card", shopper);
+            const ScreenBox kit = on_screen::Drawn(terminal.Owner());
+            Expect("card", "the terminal", kit);
+            // Low and in the middle, under the shopper's face.
+            EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
+            EXPECT_LT(kit.max.y, screen.y / 2);
+            EXPECT_GT(Face(shopper).min.y, kit.max.y);
+            ASSERT_TRUE(bot.TapAt(testing_support::TerminalKeys(terminal).at(Terminal::CONFIRM)));
+        }
+        ASSERT_TRUE(RunUntil([&] { return Front() != &shopper; }, 6)) << pay << " settled";
+        StepSeconds(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TillViews, testing::Values(Vec2(540, 1170), Vec2(900, 1200), Vec2(1280, 720)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return Format("{0:F0}x{1:F0}", info.param.x, info.param.y);
+                         });
+
+} // namespace
