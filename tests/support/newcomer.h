@@ -731,7 +731,9 @@ private:
 
     bool FollowTheBanner() {
         const std::string task = Task();
-        if (AtTheTill()) return Serve();
+        const bool serving = task.empty() || task.rfind("Serve", 0) == 0 || task == "Ring up items." ||
+                             task == "Take payment" || task == "Give change" || task == "Stand at the checkout";
+        if (serving && AtTheTill()) return Serve();
         if (task == "Take a look around") {
             _did = "look around";
             _fingers.Drag({140, 0});
@@ -762,7 +764,8 @@ private:
         if (task == "Stand at the checkout") return GoAndTap<CashRegister>("the till", 1.8f);
         if (task.rfind("Serve", 0) == 0 || task == "Ring up items." || task == "Take payment" || task == "Give change")
             return ServeFromTheFloor();
-        if (task.empty() && (ShoppersWaiting() || !BeltGoods().empty())) return ServeFromTheFloor();
+        // No task: the shop's day goes on, and the till is where the shoppers come.
+        if (task.empty() && BannerText().empty()) return ServeFromTheFloor();
         return false;
     }
 
@@ -895,7 +898,8 @@ private:
 
     bool Serve() {
         if (const auto change = FindLabel("Change", true); change && FindLabel("Giving", true)) return GiveChange();
-        if (FindLabel("Due $", true)) return TypeAmount();
+        // The terminal keeps the last sum it asked for after it was paid: each card once.
+        if (!_typed && FindLabel("Due $", true)) return TypeAmount();
         if (const auto f = HudFinger()) {
             _did = "tap the finger at the till";
             TapAt(*f);
@@ -910,6 +914,7 @@ private:
         }
         if (const auto payment = Payment()) {
             _did = "take the payment";
+            _typed = false;
             Wait(0.4f);
             TapAt(payment->at);
             return true;
@@ -981,7 +986,11 @@ private:
         std::optional<Label> needed;
         for (const Label& l : Labels()) {
             if (!l.world || Cents(l.text) < 0 || std::abs(l.at.y - due->at.y) > 20 || l.at.x <= due->at.x) continue;
-            if (!needed || l.at.x < needed->at.x) needed = l;
+            // The sum due follows the caption's "$"; the sum typed so far carries its own.
+            const bool typedSoFar = l.text[0] == '$';
+            if (!needed || (needed->text[0] == '$' && !typedSoFar) ||
+                (typedSoFar == (needed->text[0] == '$') && l.at.x < needed->at.x))
+                needed = l;
         }
         if (!needed) return false;
         // The terminal's keys: the labels nearest its screen.
@@ -1004,6 +1013,7 @@ private:
                 press(",");
         }
         _byCash = false;
+        _typed = true;
         press("OK");
         Wait(0.3f);
         return true;
@@ -1024,6 +1034,7 @@ private:
     int _tapsHere = 0;
     float _pitchFix = 0;
     bool _byCash = true;
+    bool _typed = false; ///< The sum the terminal shows was typed, and no payment was taken since.
     float _lastDepth = 1e9f;
     int _blocked = 0;
     int _detours = 0;
