@@ -502,7 +502,14 @@ private:
         const float rise = arrow.y - _screen.y / 2;
         // At the top or the bottom edge: the thing is above or below the view.
         const float pitch = std::abs(rise) > _screen.y * 0.4f ? (rise > 0 ? 25.0f : -25.0f) : 0.0f;
-        const int way = std::abs(side) > _screen.x * 0.3f ? (side > 0 ? 1 : -1) : 0;
+        int way = std::abs(side) > _screen.x * 0.3f ? (side > 0 ? 1 : -1) : 0;
+        // Looking up or down has not brought it into view a few times over: it is round about,
+        // on the side the arrow leans to.
+        if (way == 0 && pitch != 0 && ++_upDownTries > 3) {
+            way = side >= 0 ? 1 : -1;
+            _arrowTurn = 45;
+        }
+        if (way != 0) _upDownTries = 0;
         if (way != 0 && way == -_arrowWay)
             _arrowTurn = std::max(8.0f, _arrowTurn * 0.5f);
         else if (way != 0 && way == _arrowWay)
@@ -1040,6 +1047,7 @@ private:
     int _detours = 0;
     int _arrowWay = 0;        ///< The side the edge arrow stood on at the last turn towards it.
     float _arrowTurn = 45.0f; ///< Degrees of the next turn towards the edge arrow.
+    int _upDownTries = 0;     ///< Looks up or down towards the edge arrow since the last turn aside.
 };
 
 } // namespace testing_support
