@@ -802,16 +802,33 @@ private:
 
     /// Puts the carried goods on the shelf the ring (or the finger) shows.
     bool Stock() {
-        if (const auto ring = Ring()) {
-            _did = "hold on the ring";
-            HoldAt(ring->at, 3);
+        // A hold that placed nothing: the shelf is further than it looked, or at the picture's
+        // edge; it turns to it and steps a little nearer before it holds again.
+        const auto holdThere = [&](engine::Vec2 at, const char* what) {
+            ++_holdsHere;
+            // Still nothing after a few tries from nearer: it faces the unit's back or side; it
+            // goes round, aside and on, first one way and then the other.
+            if (_holdsHere % 8 == 0) {
+                _did = std::string("go round to the ") + what;
+                const float side = (_holdsHere / 8) % 2 == 1 ? 1.0f : -1.0f;
+                StepForward(0.5f, 0, -0.8f);
+                StepForward(1.6f, side, 0.1f);
+                StepForward(0.8f);
+                Turn(-side * 90);
+                return true;
+            }
+            if (_holdsHere % 2 == 0) {
+                _did = std::string("step to the ") + what;
+                Centre(at, false);
+                StepForward(0.25f);
+                return true;
+            }
+            _did = std::string("hold on the ") + what;
+            HoldAt(at, 3);
             return true;
-        }
-        if (const auto f = HudFinger()) {
-            _did = "hold on the finger";
-            HoldAt(*f, 3);
-            return true;
-        }
+        };
+        if (const auto ring = Ring()) return holdThere(ring->at, "ring");
+        if (const auto f = HudFinger()) return holdThere(*f, "finger");
         if (const auto m = Marker()) {
             _did = "turn to the arrow";
             TurnToArrow(*m);
@@ -1039,6 +1056,7 @@ private:
     float _bannerSince = 0;
     int _lookedRound = 0;
     int _tapsHere = 0;
+    int _holdsHere = 0;
     float _pitchFix = 0;
     bool _byCash = true;
     bool _typed = false; ///< The sum the terminal shows was typed, and no payment was taken since.
