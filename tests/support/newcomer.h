@@ -36,6 +36,7 @@
 #include "support/bot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -103,6 +104,8 @@ public:
             if (const auto next = FindKey("Next day")) {
                 Wait(0.5f);
                 _fingers.Tap(next->box.Center());
+                _newDay = true; // the store opens again from its sign
+                _dayClock.clear();
                 Wait(2.0f);
                 continue;
             }
@@ -663,6 +666,26 @@ private:
         return false;
     }
 
+    /// The time of day the HUD shows ("8:00"), or empty.
+    [[nodiscard]] std::string ClockText() const {
+        for (const Label& l : Labels()) {
+            const auto colon = l.text.find(':');
+            if (!l.world && colon != std::string::npos && colon > 0 && colon + 3 == l.text.size() &&
+                std::isdigit(static_cast<unsigned char>(l.text[0])))
+                return l.text;
+        }
+        return {};
+    }
+    /// Whether the HUD's clock has shown the same time for the last few seconds.
+    [[nodiscard]] bool ClockStill() {
+        const std::string now = ClockText();
+        if (now != _clockSeen) {
+            _clockSeen = now;
+            _clockSince = Now();
+        }
+        return !now.empty() && Now() - _clockSince > 3;
+    }
+
     /// The shop window's title shows (not the HUD's button of that name).
     [[nodiscard]] bool ShopWindowOpen() const {
         const auto keys = Keys();
@@ -771,6 +794,31 @@ private:
         if (task == "Stand at the checkout") return GoAndTap<CashRegister>("the till", 1.8f);
         if (task.rfind("Serve", 0) == 0 || task == "Ring up items." || task == "Take payment" || task == "Give change")
             return ServeFromTheFloor();
+        // No task and the clock stands still: the store is closed; the edge arrow shows the sign.
+        if (_newDay) {
+            const std::string clock = ClockText();
+            if (_dayClock.empty())
+                _dayClock = clock;
+            else if (!clock.empty() && clock != _dayClock)
+                _newDay = false; // the day's clock runs: the store is open
+        }
+        if (_newDay && task.empty() && BannerText().empty() && ClockStill()) {
+            if (!HandsInView() && !Carrying()) {
+                // Held at the till: a step back off it.
+                _did = "step off the till";
+                StepForward(0.5f, 0, -0.8f);
+                return true;
+            }
+            if (Seen<SignBoard>().empty())
+                if (const auto m = Marker()) {
+                    _did = "turn to the arrow for the sign";
+                    TurnToArrow(*m);
+                    return true;
+                }
+            const bool moved = GoAndTap<SignBoard>("the sign", 1.8f);
+            if (_did == "tap the sign") Wait(3.0f); // the clock starts when it opens
+            return moved;
+        }
         // No task: the shop's day goes on, and the till is where the shoppers come.
         if (task.empty() && BannerText().empty()) return ServeFromTheFloor();
         return false;
@@ -1057,6 +1105,10 @@ private:
     int _lookedRound = 0;
     int _tapsHere = 0;
     int _holdsHere = 0;
+    bool _newDay = false;  ///< A new day began and its clock has not moved yet.
+    std::string _dayClock; ///< The time the clock showed when the day began.
+    std::string _clockSeen;
+    float _clockSince = 0;
     float _pitchFix = 0;
     bool _byCash = true;
     bool _typed = false; ///< The sum the terminal shows was typed, and no payment was taken since.
