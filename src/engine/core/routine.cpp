@@ -236,7 +236,7 @@ void Scheduler::Run(RoutineTask& task) {
         try {
             task.action();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception: ") + e.what());
+            Log::Exception(e.what(), Log::Stack());
         }
         task.running = false;
         _current = previous;
@@ -260,9 +260,9 @@ void Scheduler::Run(RoutineTask& task) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception: ") + e.what());
+            Log::Exception(e.what(), Log::Stack());
         } catch (...) {
-            Log::Error("Exception: unknown error in a routine");
+            Log::Exception("unknown error in a routine", Log::Stack());
         }
         Finish(task);
         return;
@@ -327,7 +327,7 @@ void Scheduler::Resume() {
         try {
             due = Due(task);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception: ") + e.what());
+            Log::Exception(e.what(), Log::Stack());
             Finish(task);
             continue;
         }

@@ -2,9 +2,11 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height)
+RenderTexture::RenderTexture(int width, int height, int depthBits, Format format)
     : _texture(std::make_shared<Texture>(width, height)) {
     _texture->renderTarget = true;
+    _texture->renderFormat = format;
+    _texture->depthBits = depthBits;
     _texture->name = "RenderTexture";
 }
 

@@ -11,7 +11,12 @@ namespace engine {
 /// texture (in a `DrawList2D`, or on a mesh); the device keeps the pixels, so the CPU copy stays empty.
 class RenderTexture final : public Object {
 public:
-    RenderTexture(int width, int height);
+    using Format = Texture::RenderFormat;
+    /// `depthBits`: the fewest bits the depth buffer holds.
+    RenderTexture(int width, int height, int depthBits = 24, Format format = Format::Rgba8);
+
+    [[nodiscard]] Format GetFormat() const { return _texture->renderFormat; }
+    [[nodiscard]] int DepthBits() const { return _texture->depthBits; }
 
     [[nodiscard]] int Width() const { return _texture->Width(); }
     [[nodiscard]] int Height() const { return _texture->Height(); }

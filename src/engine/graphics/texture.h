@@ -35,6 +35,14 @@ public:
     bool premultiplied = false;
     /// A render texture's colour: the device draws into it and its CPU pixels are not used.
     bool renderTarget = false;
+    /// The colour format a render texture is drawn in.
+    enum class RenderFormat : std::uint8_t {
+        Rgba8,  ///< Eight bits for each of red, green, blue and alpha.
+        Rgb565, ///< Sixteen bits a pixel, with no alpha: five for red and blue, six for green.
+    };
+    RenderFormat renderFormat = RenderFormat::Rgba8;
+    /// The fewest depth bits a render texture's depth buffer holds; the device may give more.
+    int depthBits = 24;
     std::string name;
 
 private:

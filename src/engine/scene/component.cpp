@@ -62,7 +62,7 @@ bool Component::IsInvoking(std::string_view name) const {
 
 const Time& Component::GetTime() { return Application::Get().GetTime(); }
 
-void Hooks::LogException(const std::exception& e) { Log::Error(std::string("Exception: ") + e.what()); }
+void Hooks::LogException(const std::exception& e) { Log::Exception(e.what(), Log::Stack()); }
 
 void Hooks::Guard(const std::function<void()>& f) {
     try {

@@ -125,7 +125,7 @@ void SceneManager::LoadNow(int buildIndex, bool additive) {
     try {
         entry.builder(scene);
     } catch (const std::exception& e) {
-        Log::Error("Exception: building scene " + entry.name + ": " + e.what());
+        Log::Exception("building scene " + entry.name + ": " + e.what(), Log::Stack());
     }
     --BuildDepth();
     _active = (additive && previousActive) ? previousActive : &scene;

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 void RenderBox::OnCreate() {
-    _texture = std::make_shared<engine::RenderTexture>(_textureSize, _textureSize);
+    _texture = std::make_shared<engine::RenderTexture>(_textureSize, _textureSize, DEPTH_BITS, _textureFormat);
     if (_camera) _camera->targetTexture = _texture;
 }
 

@@ -50,8 +50,7 @@ void BuyShopUI::CheckAvailability() {
     const IAdsService* ads = IAdsService::Instance;
     const bool ready = ads && ads->GetAdsReachability(std::string(Drovi::Managers::AdManager::SHOP_AD_REWARD_PLACE));
     for (const auto& row : _listElements) {
-        // A row whose advertisement is showing stays locked until it reports back.
-        if (row) row->SetCanBuy(ready && row->Interactable());
+        if (row) row->SetCanBuy(ready);
     }
 }
 
@@ -62,21 +61,15 @@ void BuyShopUI::OnRowClicked(ShopListElement& row) {
     const float amount =
         static_cast<float>(ShopListElement::OfferAmount(*config, *row.IAPProduct, game ? game->Level() : 0));
     row.SetInteractable(false);
+    // The coins fly from where the row stood when it was tapped: the page may have closed, and its
+    // rows gone, by the time the advertisement reports back, and the reward is paid all the same.
+    const engine::Button* button = row.GetBuyButton();
+    const auto rect = button ? button->Owner().Get<engine::RectTransform>() : row.Owner().Get<engine::RectTransform>();
+    const engine::Vec2 centre = rect ? rect->ScreenRect().Center() : engine::Vec2(0);
+    const engine::Rect from{centre.x, centre.y, 0, 0};
     const engine::Ref<ShopListElement> waiting(&row);
-    Drovi::Managers::AdManager::ShowAddShopCoinsRewardedVideo([waiting, amount](bool rewarded) {
-        // The page may have closed while the advertisement ran: the reward is granted all the same,
-        // flying from the row's button when it is still on the screen.
-        std::optional<engine::Rect> from;
-        if (waiting && waiting->Owner().ActiveInHierarchy()) {
-            waiting->SetInteractable(true);
-            const engine::Button* button = waiting->GetBuyButton();
-            const auto rect =
-                button ? button->Owner().Get<engine::RectTransform>() : waiting->Owner().Get<engine::RectTransform>();
-            if (rect) {
-                const engine::Vec2 centre = rect->ScreenRect().Center();
-                from = engine::Rect{centre.x, centre.y, 0, 0};
-            }
-        }
+    Drovi::Managers::AdManager::ShowAddShopCoinsRewardedVideo([waiting, amount, from](bool rewarded) {
+        if (waiting) waiting->SetInteractable(true);
         if (!rewarded) return;
         if (IWalletService* wallet = WalletService::Instance) wallet->AddCoinsByReward(amount, nullptr, from);
     });

@@ -110,8 +110,8 @@ void ItemPriceChangeUI::SetCurrentProduct(const Drovi::Configs::Product& product
     if (_hintSlider) _hintSlider->SetValue(market);
     if (_marketPrice) _marketPrice->SetText(Money(market));
     if (_cost) _cost->SetText(Money(model.Cost()));
-    // The texts show the price that applying would set, not the stored one it was snapped from.
-    UpdateTexts(ChosenPrice());
+    // The texts open on the stored price; the slider below them already sits on its step.
+    UpdateTexts(model.Price());
     if (const auto& view = product.ViewConfig) {
         if (_productLabel) _productLabel->SetText(view->Label);
         if (_icon) ScreenIcons::Apply(*_icon, view->Icon);

@@ -102,6 +102,7 @@ void MeshVertexLayout() {
 struct Target {
     GLuint msaaFbo = 0, color = 0, depth = 0, resolveFbo = 0, texture = 0;
     int width = 0, height = 0;
+    Texture::RenderFormat format = Texture::RenderFormat::Rgba8;
 
     void Release() {
         if (msaaFbo) glDeleteFramebuffers(1, &msaaFbo);
@@ -112,14 +113,18 @@ struct Target {
         *this = {};
     }
 
-    void Ensure(int w, int h) {
-        if (w == width && h == height && msaaFbo) return;
+    /// The depth buffer always has 24 bits and a stencil (the outlines need it), which holds any
+    /// depth a render texture asks for up to that.
+    void Ensure(int w, int h, Texture::RenderFormat f) {
+        if (w == width && h == height && f == format && msaaFbo) return;
         Release();
         width = w;
         height = h;
+        format = f;
+        const bool packed = f == Texture::RenderFormat::Rgb565;
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, packed ? GL_RGB565 : GL_RGBA8, w, h);
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_DEPTH24_STENCIL8, w, h);
@@ -129,7 +134,11 @@ struct Target {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (packed) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, w, h, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -432,7 +441,7 @@ Target& GlRenderDevice::State::TargetFor(const Texture& texture) {
     RenderTargetGpu& rt = targets[&texture];
     if (rt.lifetime && rt.lifetime->target != &texture) rt.target.Release();
     rt.lifetime = texture.GetLifetime();
-    rt.target.Ensure(texture.Width(), texture.Height());
+    rt.target.Ensure(texture.Width(), texture.Height(), texture.renderFormat);
     return rt.target;
 }
 
@@ -861,7 +870,7 @@ void GlRenderDevice::BeginFrame(int width, int height, const FrameSettings& sett
     s.settings = settings;
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
-    s.screen.Ensure(s.width, s.height);
+    s.screen.Ensure(s.width, s.height, Texture::RenderFormat::Rgba8);
     s.stats = {};
     if (++s.frame % 120 == 0) s.CollectGarbage();
     glFrontFace(GL_CW);

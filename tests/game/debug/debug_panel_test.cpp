@@ -145,7 +145,9 @@ TEST_F(Panel, TheConsoleShowsColouredLinesAndOpensOne) {
     SceneObject::Create("Thrower").Add<Thrower>();
     Step();
     EXPECT_EQ(TakeErrors(), (std::vector<std::string>{error, "Exception: shelf on fire"}));
-    EXPECT_EQ(Lines().back()->DebugText(), "Exception: shelf on fire");
+    // Its line opens with the message; the frames of the hook that caught it follow.
+    const std::string full = Lines().back()->DebugText();
+    EXPECT_TRUE(full.starts_with("Exception: shelf on fire\n  at ")) << full;
 
     for (int i = 0; i < DebugUI::MAX_DEBUG_LABELS_COUNT + 1; ++i)
         Debug::Log("line " + std::to_string(i));

@@ -278,6 +278,14 @@ TEST_F(Effects, FollowersMasksPopupsAndRenderBoxes) {
     box.SetActive(true);
     EXPECT_EQ(render._camera->targetTexture, render.Texture());
     EXPECT_EQ(render.Texture()->Width(), 256);
+    EXPECT_EQ(render.Texture()->GetFormat(), RenderTexture::Format::Rgba8) << "the first format by default";
+    EXPECT_GE(render.Texture()->DepthBits(), 16);
+    SceneObject& packedBox = SceneObject::Create("PackedBox");
+    packedBox.SetActive(false);
+    auto& packed = packedBox.Add<RenderBox>();
+    packed._textureFormat = RenderTexture::Format::Rgb565;
+    packedBox.SetActive(true);
+    EXPECT_EQ(packed.Texture()->GetFormat(), RenderTexture::Format::Rgb565) << "an authored format is kept";
     for (int i = 0; i < 3; ++i) {
         SceneObject& item = SceneObject::Create("Item");
         item.GetTransform().SetLocalPosition({0, 0.5f, 0});

@@ -13,11 +13,15 @@
 #include "game/publisher/remote_config.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/component.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace Drovi::Configs;
 
@@ -151,6 +155,27 @@ TEST(Logging, InformationOnlyInDebugModeErrorsAlways) {
     Debug::LogFormat("{0} and {1}", 1, "two");
     ColorLog::Log("warm", engine::Color::Rgb(1, 0.5f, 0));
     EXPECT_EQ(seen, (std::vector<std::string>{"Error: shown", "Log: 1 and two", "Log: <color=#FF7F00>warm</color>"}));
+    engine::Log::SetSink(previous);
+    engine::Log::SetQuiet(false);
+    Debug::Reset();
+}
+
+TEST(Logging, TheLogHandlerPassesAnExceptionsMessageAndStackAndForwardsItsLine) {
+    std::vector<std::string> lines, passed;
+    engine::Log::SetQuiet(true);
+    const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    Debug::LogHandler::Install([&](const std::string& t) { passed.push_back(t); });
+    engine::Hooks::Guard([] { throw std::runtime_error("till jammed"); });
+    ASSERT_EQ(passed.size(), 1u);
+    const std::string& text = passed.front();
+    EXPECT_TRUE(text.starts_with("Exception: till jammed\n  at ")) << text;
+    // One frame a line, down to the code that caught it and further.
+    std::size_t frames = 0;
+    for (std::size_t at = text.find("\n  at "); at != std::string::npos; at = text.find("\n  at ", at + 1))
+        ++frames;
+    EXPECT_GE(frames, 2u) << text;
+    EXPECT_FALSE(text.ends_with('\n'));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Exception: till jammed"})) << "the engine's log keeps its one line";
     engine::Log::SetSink(previous);
     engine::Log::SetQuiet(false);
     Debug::Reset();

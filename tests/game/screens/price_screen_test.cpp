@@ -40,7 +40,9 @@ TEST_F(PriceScreen, OpeningAndApplyingSnapsTheStoredPriceDownToAStep) {
     } cases[] = {{1.23f, 1.20f}, {1.15f, 1.15f}, {0.35f, 0.35f}, {0.03f, 0.01f}, {1.2f, 1.2f}, {0.7f, 0.7f}};
     for (const auto& c : cases) {
         ItemPriceChangeUI& ui = Open(c.stored);
-        EXPECT_EQ(ui._price->GetText(), ItemPriceChangeUI::Money(c.applied)) << "the screen shows what it will apply";
+        EXPECT_EQ(ui._price->GetText(), ItemPriceChangeUI::Money(c.stored)) << "the screen opens on the stored price";
+        EXPECT_EQ(ui._sliderPrice->GetText(), ItemPriceChangeUI::Money(c.stored));
+        EXPECT_EQ(ui._profit->GetText(), ItemPriceChangeUI::Money(c.stored - 0.5f));
         TapButton(ui._applyButton);
         EXPECT_FLOAT_EQ(Apple().Price(), c.applied) << c.stored;
         EXPECT_FLOAT_EQ(FilePrice(), c.applied) << "applying saves the price table";

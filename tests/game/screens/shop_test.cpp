@@ -160,9 +160,14 @@ TEST_F(Shop, TheStoreRowGrantsCoinsForAWatchedAdvertisementEvenAfterThePageHasCl
     ads.ready = true;
     EXPECT_TRUE(RunUntil([&] { return CanBuy(pocket); }, 1.05f));
 
+    std::vector<float> added;
+    GameEvents::OnWalletCoinsAdded.SubscribeFull(&added, 1,
+                                                 [&](float count, CurrencySource) { added.push_back(count); });
     TapBuy(pocket);
     EXPECT_EQ(ads.shown, std::vector<std::string>{"ad_rewarded_money"});
     EXPECT_FALSE(pocket.GetBuyButton()->IsInteractable());
+    // An advertisement that never answers locks its row only until the next availability check.
+    EXPECT_TRUE(RunUntil([&] { return CanBuy(pocket); }, 1.05f));
     ads.Finish(false);
     EXPECT_TRUE(pocket.Interactable());
     EXPECT_FLOAT_EQ(Saved().Coins, 10);
@@ -178,6 +183,9 @@ TEST_F(Shop, TheStoreRowGrantsCoinsForAWatchedAdvertisementEvenAfterThePageHasCl
     Step();
     ads.Finish(true);
     EXPECT_FLOAT_EQ(Saved().Coins, 10 + 2 * static_cast<float>(amount));
+    // Both rewards fly from their row and are announced, the late one too.
+    EXPECT_EQ(added, (std::vector<float>{static_cast<float>(amount), static_cast<float>(amount)}));
+    GameEvents::OnWalletCoinsAdded.UnsubscribeFull(&added, 1);
     EXPECT_TRUE(heard.products.empty());
 }
 

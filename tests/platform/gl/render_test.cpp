@@ -171,6 +171,16 @@ TEST_F(RenderTest, OutlinesRenderTexturesAndScreenshots) {
     for (int i = 0; i < 4; ++i)
         quad[i] = {corners[i], uvs[i], {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     hud.AddQuad(quad, mirror.targetTexture->GetTexture().get(), Shader2D::Image);
+    // A third, drawn in sixteen-bit colour, shows beside it.
+    auto& packedObject = SceneObject::Create("Packed");
+    auto& packed = packedObject.Add<Camera>();
+    packed.clearMode = ClearMode::SolidColor;
+    packed.backgroundColor = Color::Rgb(0, 0, 1);
+    packed.cullingMask = 0;
+    packed.targetTexture = std::make_shared<RenderTexture>(16, 16, 16, RenderTexture::Format::Rgb565);
+    for (int i = 0; i < 4; ++i)
+        quad[i].position += Vec2(30, 0);
+    hud.AddQuad(quad, packed.targetTexture->GetTexture().get(), Shader2D::Image);
     app.Device<OverlayQueue>()->Submit(hud);
     Draw();
 
@@ -181,6 +191,7 @@ TEST_F(RenderTest, OutlinesRenderTexturesAndScreenshots) {
     ExpectColor(At(Vec2(edge) - Vec2(6, 0)), glm::min(Lighting::Day().At({0, 0, -1}), Vec3(1)), 4.0f / 255);
     // The render texture shows in the corner.
     ExpectColor(At(Vec2(10, 10)), {1, 0, 0}, 1.0f / 255);
+    ExpectColor(At(Vec2(40, 10)), {0, 0, 1}, 1.0f / 255);
 
     // The screenshot holds the same pixels.
     const std::string path = ::testing::TempDir() + "render_test.png";

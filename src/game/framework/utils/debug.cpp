@@ -8,14 +8,7 @@
 
 namespace {
 std::optional<bool> enabledOverride;
-/// While the facade writes its own line, the log handler does not take it for the engine's.
-bool writing = false;
-
-void Write(engine::LogLevel level, const std::string& text) {
-    writing = true;
-    engine::Log::Write(level, text);
-    writing = false;
-}
+void Write(engine::LogLevel level, const std::string& text) { engine::Log::Write(level, text); }
 
 void Tell(const Debug::Listener& listener, const std::string& text) {
     if (listener) listener(text);
@@ -89,17 +82,36 @@ Debug::LogHandler::LogHandler(Listener onException) { OnException = std::move(on
 void Debug::LogHandler::Install(Listener onException) {
     auto handler = std::make_shared<LogHandler>(std::move(onException));
     auto previous = std::make_shared<engine::Log::Sink>();
+    auto previousException = std::make_shared<engine::Log::ExceptionSink>();
     handler->_defaultLog = [previous](engine::LogLevel level, std::string_view text) {
         if (*previous) (*previous)(level, text);
     };
+    handler->_defaultException = [previousException](std::string_view message, std::string_view stack) {
+        if (*previousException) {
+            (*previousException)(message, stack);
+        } else {
+            engine::Log::WriteException(message);
+        }
+    };
     *previous = engine::Log::SetSink(
         [handler](engine::LogLevel level, std::string_view text) { handler->LogFormat(level, text); });
+    *previousException = engine::Log::SetExceptionSink(
+        [handler](std::string_view message, std::string_view stack) { handler->LogException(message, stack); });
+}
+
+std::string Debug::LogHandler::FullText(std::string_view message, std::string_view stack) {
+    std::string text = "Exception: " + std::string(message);
+    if (!stack.empty()) text += "\n" + std::string(stack);
+    while (text.ends_with('\n'))
+        text.pop_back();
+    return text;
 }
 
 void Debug::LogHandler::LogFormat(engine::LogLevel level, std::string_view text) const {
-    constexpr std::string_view prefix = "Exception: ";
-    if (!writing && level == engine::LogLevel::Error && text.starts_with(prefix) && OnException) {
-        OnException(std::string(text));
-    }
     if (_defaultLog) _defaultLog(level, text);
+}
+
+void Debug::LogHandler::LogException(std::string_view message, std::string_view stack) const {
+    if (OnException) OnException(FullText(message, stack));
+    if (_defaultException) _defaultException(message, stack);
 }

@@ -38,19 +38,24 @@ public:
     static void Reset();
 
     /// Passes every exception that reaches the engine's log (an exception that ended a hook or a
-    /// routine) to a callback, as "Exception: " and its message, and hands every line on to the
+    /// routine) to a callback, as its full text: "Exception: " and its message on the first line,
+    /// then the frames of the code that caught it. Every line and exception is then handed on to the
     /// log handler that was current when it was made. Installed with `Install`.
     class LogHandler {
     public:
         explicit LogHandler(Listener onException);
-        /// Makes this handler the engine's log sink; it stays for the rest of the run.
+        /// Makes this handler the engine's log and exception sink; it stays for the rest of the run.
         static void Install(Listener onException);
         static inline Listener OnException;
 
         void LogFormat(engine::LogLevel level, std::string_view text) const;
+        void LogException(std::string_view message, std::string_view stack) const;
+        /// "Exception: " and the message, then the stack's lines.
+        [[nodiscard]] static std::string FullText(std::string_view message, std::string_view stack);
 
     private:
         engine::Log::Sink _defaultLog;
+        engine::Log::ExceptionSink _defaultException;
     };
 };
 
