@@ -763,7 +763,17 @@ private:
         const std::string task = Task();
         const bool serving = task.empty() || task.rfind("Serve", 0) == 0 || task == "Ring up items." ||
                              task == "Take payment" || task == "Give change" || task == "Stand at the checkout";
-        if (serving && AtTheTill()) return Serve();
+        // A shopper at the counter with goods or money is served whatever the task.
+        const auto payment = Payment();
+        const auto goods = BeltGoods();
+        const bool waiting = (payment && payment->depth < 2.5f) || (!goods.empty() && goods.front().depth < 2.0f);
+        if ((serving || waiting) && AtTheTill()) return Serve();
+        // Held at the till (its hands put away) with a task elsewhere: a step back off it.
+        if (!serving && !Carrying() && !HandsInView()) {
+            _did = "step off the till";
+            StepForward(0.5f, 0, -0.8f);
+            return true;
+        }
         if (task == "Take a look around") {
             _did = "look around";
             _fingers.Drag({140, 0});
