@@ -604,7 +604,9 @@ private:
         }
         const Sight s = seen.front().second;
         _lookedRound = 0;
-        if (std::abs(s.at.x - _screen.x / 2) > _screen.x * 0.08f) {
+        // Within reach it is tapped where it is drawn; further off it is turned to first.
+        const float offCentre = std::abs(s.at.x - _screen.x / 2);
+        if (offCentre > _screen.x * (s.depth <= reach ? 0.3f : 0.08f)) {
             _did = std::string("turn to ") + what;
             Centre(s.at, false);
             return true;
