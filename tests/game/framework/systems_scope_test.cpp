@@ -67,7 +67,7 @@ TEST_F(Registry, RegistersTheFirstOfEachSystemAndNullForTheMissingOnes) {
 
 TEST_F(Registry, ANewLevelReplacesTheSystemsOfTheOldOne) {
     engine::SceneObject& old = Scope();
-    auto* oldEconomy = SystemsScope::Get<EconomicsSystem>();
+    ASSERT_NE(SystemsScope::Get<EconomicsSystem>(), nullptr);
     engine::Destroy(old);
     Step();
     // Between the levels nothing of the old one is handed out.
@@ -78,8 +78,9 @@ TEST_F(Registry, ANewLevelReplacesTheSystemsOfTheOldOne) {
     EXPECT_EQ(SystemsScope::Get<Core::Systems::SaveSystem::SaveSystem>(), nullptr);
     Scope();
     EXPECT_EQ(SystemsScope::Get<ProductPoints>(), first);
+    // The new level's own economy (the old one's memory may be handed out again, so its address
+    // tells nothing).
     EXPECT_NE(SystemsScope::Get<EconomicsSystem>(), nullptr);
-    EXPECT_NE(SystemsScope::Get<EconomicsSystem>(), oldEconomy);
 
     // Should a new scope be built before the old one goes, the new systems stay.
     engine::SceneObject& current = *first->Owner().Parent();
