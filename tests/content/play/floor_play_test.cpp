@@ -95,6 +95,17 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Carrying() && !Player::Instance->IsContainerInFlight(); }, 2));
     }
 
+    /// Walks up to the bin and taps the carried box into it.
+    void BinCarriedBox() {
+        auto& bin = Find<TrashCan>("Shop/Bin");
+        ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
+        ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
+        StepSeconds(0.3f);
+        ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
+        ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
+        StepSeconds(0.5f);
+    }
+
     /// Stands at the unit and holds a finger on one of its shelves until the box is empty or the
     /// shelf full.
     void StockShelf(ItemStorage& unit, int shelf) {
@@ -167,13 +178,7 @@ TEST_F(FloorPlay, ABoxIsBoughtStockedPricedBinnedPutBackAndThrownAndAllIsThereAf
     EXPECT_NEAR(set, before + 0.02f, 0.001f);
 
     // The empty box goes into the bin.
-    auto& bin = Find<TrashCan>("Shop/Bin");
-    ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
-    ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
-    StepSeconds(0.3f);
-    ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
-    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
-    StepSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(BinCarriedBox());
     EXPECT_TRUE(Storage().GetContainers().empty());
 
     // A second box is taken, put back on a free place, taken again and thrown onto the floor.
@@ -220,13 +225,7 @@ TEST_F(FloorPlay, ABoxBinnedFullStaysGoneAfterASaveAndAKill) {
     EarnCoins();
     BuyBox(ProductType::Apple);
     TakeBox(*Storage().GetContainers().back());
-    auto& bin = Find<TrashCan>("Shop/Bin");
-    ASSERT_TRUE(bot().WalkTo(bin.GetTransform().Position(), 1.2f));
-    ASSERT_TRUE(bot().Face(bin.GetTransform().Position(), 3));
-    StepSeconds(0.3f);
-    ASSERT_TRUE(bot().TapAt(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0)));
-    ASSERT_TRUE(RunUntil([] { return !Carrying(); }, 2));
-    StepSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(BinCarriedBox());
     // Then some other change writes the whole record (a price, a switch), and the game dies.
     ASSERT_TRUE(Drovi::Storages::Storages::Save<GameStorage>());
     game.Kill();
