@@ -391,13 +391,6 @@ public:
             char number[32];
             std::snprintf(number, sizeof number, "%02d-", ++_taken);
             graphics.SaveScreenshot((_folder / (number + name + ".png")).string());
-            if (std::getenv("PLAYTEST_CANVASES")) {
-                for (const engine::Canvas* c : _game.Modules().ui.Canvases())
-                    std::fprintf(stderr, "  %s: %s %zu commands %zu indices, world %d active %d order %d\n",
-                                 name.c_str(), c->Owner().Name().c_str(), c->List().commands.size(),
-                                 c->List().indices.size(), c->IsWorld(), c->IsActiveAndEnabled(),
-                                 c->List().sortingOrder);
-            }
         }
         graphics.SetDevice(nullptr);
     }
