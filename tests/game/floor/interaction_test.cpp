@@ -400,8 +400,15 @@ TEST_F(FloorRig, TheSignOpensAndClosesTheStoreAndLocksWhenTheClockStops) {
     EXPECT_FALSE(sign.IsInteractable());
     Tap(at);
     EXPECT_EQ(clicks.count, 2);
-    // Unlocked again (as a tutorial does) while the player still faces it: the next tap opens it.
+    // Unlocked again (as a tutorial does) while the player still faces it: the sign waits for the
+    // player to turn away and back before it takes a tap.
     sign.SetInteractable(true);
+    Step(2);
+    Tap(at);
+    EXPECT_FALSE(sign.IsOpen());
+    Face(90);
+    Step(2);
+    Face(0);
     Step(2);
     Tap(at);
     EXPECT_TRUE(sign.IsOpen());
