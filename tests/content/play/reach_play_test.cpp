@@ -205,7 +205,7 @@ TEST_F(Reach, AStandIsStockedFromWhereverItFillsTheViewAndItsShelfShowsAboveTheB
         const auto at = Shown(TouchPoint(middle));
         ASSERT_TRUE(at) << "the picture shows the middle shelf";
         const int before = middle.ItemsCount();
-        ASSERT_TRUE(bot().HoldAt(TouchPoint(middle), 3));
+        ASSERT_TRUE(bot().HoldAt(TouchPoint(middle), 8));
         EXPECT_GT(middle.ItemsCount(), before) << "the hold stocks the shelf";
         StepSeconds(0.6f); // the stocked item walks the player to the stand point
     }
