@@ -250,3 +250,21 @@ TEST_F(Sticks, APushOnTheWalkingStickHoldsNothingDrawnUnderIt) {
         Step();
     }
 }
+
+// The sticks hidden mid-turn cannot hear the finger lift, so hiding them ends the turn: one kept
+// on would hold the body to its old heading after the sticks come back, against the game's own
+// turns (the till's walk, a stocked unit's stand point) until the right stick is touched again.
+TEST_F(Sticks, ATurnCutShortByHidingTheSticksDoesNotPullTheBodyBackAfterwards) {
+    Start();
+    BlockingTestScreen& shop = engine::SceneObject::Create("shop").Add<BlockingTestScreen>();
+    Drag(kRightStick, kRightStick + Vec2(40, 0), 4, 1, false); // turning 20 degrees, finger still down
+    ASSERT_NEAR(Yaw(), 20, 0.1f);
+    GameEvents::OnUIOpened.Invoke(shop);
+    input.FingerUp(1, kRightStick + Vec2(40, 0)); // lifted while the sticks are hidden
+    Step(2);
+    GameEvents::OnUIClosed.Invoke(shop);
+    Step(2);
+    player->MoveAndRotateTo(Position(), {1, 0, 0}, 0.5f, nullptr); // the game turns the player to +x
+    StepSeconds(1.5f);
+    EXPECT_NEAR(Yaw(), 90, 0.5f);
+}
