@@ -51,12 +51,7 @@ void HoldInteractor::Unsubscribe() {
 
 void HoldInteractor::OnPressed(engine::Vec2 point) {
     if (!_canHold) return;
-    // A hold passes over what takes only taps: the price tag on a shelf's lip lies over the shelf
-    // below it as seen from above. Anything else in the way stops it.
-    IHoldable* holdable = nullptr;
-    for (engine::SceneObject* target : InteractionRayTargets(point, _range, _layerMask)) {
-        if ((holdable = FindOn<IHoldable>(target)) || !FindOn<ITapable>(target)) break;
-    }
+    IHoldable* holdable = HoldableAt(point, _range, _layerMask);
     if (!holdable) return;
     if (OnTheWalkingStick(point)) {
         _waitingHoldable = holdable;

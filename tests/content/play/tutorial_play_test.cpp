@@ -7,6 +7,8 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/interaction_ray.h"
+#include "game/floor/item_storage.h"
+#include "game/floor/shelf.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
 #include "game/framework/services/systems_scope.h"
@@ -585,9 +587,10 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         EXPECT_TRUE(bubble);
     }
 
-    // The first box, from where the tutorial turns a player who has not walked, and from three
-    // metres, two and one: a tap takes it from each, and the finger shows once it is near.
-    for (const float away : {0.0f, 3.1f, 2.2f, 1.0f}) {
+    // The first box, from where the tutorial turns a player who has not walked, from three
+    // metres, two and one, and from points beside the fruit stand's end (below 0): a tap takes it
+    // from each, and the finger shows once it is near.
+    for (const float away : {0.0f, 3.1f, 2.2f, 1.0f, -1.0f, -2.0f, -3.0f, -4.0f}) {
         SCOPED_TRACE(engine::Format("{0:F1} m from the box", away));
         Quit();
         files = std::make_shared<testing_support::MemoryFiles>();
@@ -600,15 +603,41 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         const engine::Vec3 towards = glm::normalize(engine::Vec3(from.x - box.x, 0, from.z - box.z));
         if (away > 0) {
             ASSERT_TRUE(bot().WalkPath(box + towards * away, 0.2f));
+        } else if (away < 0) {
+            // In the stand's frame its front faces -z and its end is 0.7 m from its middle.
+            static constexpr engine::Vec3 BESIDE[] = {
+                {2.55f, 0, 0.2f}, {2.0f, 0, -0.1f}, {3.0f, 0, -0.5f}, {2.2f, 0, -0.9f}};
+            const engine::Transform& stand = TutorialSteps::FirstUnit(ShelfType::Fruits)->GetTransform();
+            ASSERT_TRUE(bot().WalkPath(stand.TransformPoint(BESIDE[static_cast<int>(-away) - 1]), 0.1f));
         }
         ASSERT_TRUE(bot().LookAt(box));
         StepSeconds(0.5f);
         const engine::Vec3 eye = Player::Instance->CameraPlace->Position();
         const bool near = glm::dot(eye - box, eye - box) <= UIFinger::NEAR_SQUARED;
-        EXPECT_EQ(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show"), near);
+        if (away >= 0) {
+            EXPECT_EQ(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show"), near);
+        }
         ASSERT_TRUE(bot().TapAt(box + engine::Vec3(0, 0.15f, 0)));
         StepSeconds(1);
-        EXPECT_TRUE(Player::Instance->HasContainer());
+        ASSERT_TRUE(Player::Instance->HasContainer());
+
+        // The game turns the player to the fruit stand. Where the finger then shows, it is on the
+        // shelf and not on the box in the hands, and a press held there stocks the shelf.
+        ASSERT_TRUE(
+            RunUntil([] { return testing_support::TutorialGuide::Task() == "Put the groceries on the shelf"; }, 5));
+        StepSeconds(1.5f);
+        const engine::Vec2 finger(TutorialSteps::Finger()->GetTransform().Position());
+        if (!TutorialSteps::Finger()->_fingerAnimator->GetBool("Show")) continue;
+        const engine::Collider& held =
+            *Player::Instance->CurrentContainer()->BoxComponent().Owner().Get<engine::Collider>();
+        EXPECT_FALSE(OnTheScreenWithin(held, finger)) << "finger at " << finger.x << ", " << finger.y;
+        const ItemStorage& stand = *TutorialSteps::FirstUnit(ShelfType::Fruits);
+        const int before = stand.Shelves().at(1)->ItemsCount();
+        bot().Press(finger);
+        StepSeconds(2);
+        bot().Lift(finger);
+        Step(2);
+        EXPECT_GT(stand.Shelves().at(1)->ItemsCount(), before) << "a hold where the finger shows stocks the shelf";
     }
 }
 
