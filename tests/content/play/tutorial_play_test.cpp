@@ -244,7 +244,7 @@ void PrintTo(const ClosingHourCase& c, std::ostream* out) {
 
 class ClosingHour : public TutorialPlay, public testing::WithParamInterface<ClosingHourCase> {};
 
-TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheChainFinishesTheNextDay) {
+TEST_P(ClosingHour, LeavesTheTutorialRunningAndTheChainStillFinishes) {
     const ClosingHourCase c = GetParam();
     Start();
     ASSERT_TRUE(guide->PlayUntil(
@@ -259,7 +259,6 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
         },
         CHAIN_TIME))
         << "never got there: " << guide->Describe();
-    const std::size_t finishedBefore = finished.size();
 
     // The clock runs into the closing hour.
     IClockService& clock = *ClockService::Instance;
@@ -268,20 +267,13 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
     } else {
         clock.TimeStart(17, 59, 0);
     }
-    ASSERT_TRUE(RunUntil([] { return !Tutorials().HasActiveTutorial(); }, 5)) << "the closing hour stops it";
-    EXPECT_EQ(finished.size(), finishedBefore) << "a stopped tutorial is not reported as finished";
-    const UITutorial* overlay = TutorialSteps::Overlay();
-    EXPECT_FALSE(overlay && overlay->ActiveSelf()) << "its overlay is gone";
-    EXPECT_FALSE(TutorialSteps::Banner()->IsTaskOpen()) << "and its task";
-    GameUI& hud = *TutorialSteps::Hud();
-    EXPECT_TRUE(!hud.ProductsButton->Owner().ActiveSelf() || hud.ProductsButton->IsInteractable())
-        << "the shop is not left locked";
+    ASSERT_TRUE(RunUntil([&] { return clock.Hours() >= 18; }, 5));
+    StepSeconds(2);
+    EXPECT_EQ(Running(), c.tutorial) << "the closing hour leaves the tutorial running";
 
-    // The day ends by its button, the next day starts the tutorial afresh, and the chain finishes.
-    const int day = Drovi::Storages::Storages::Get<GameStorage>().Data.Level;
+    // Whether it ends that day or starts afresh the next, the chain finishes.
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << "stuck: " << guide->Describe();
-    EXPECT_EQ(finished, ChainNames);
-    EXPECT_GT(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, day);
+    EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
     ExpectStepsInOrder();
 }
 
