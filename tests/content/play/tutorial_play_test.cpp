@@ -7,8 +7,12 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/interaction_ray.h"
+#include "game/floor/item_storage.h"
+#include "game/floor/shelf.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/i_game_service.h"
+#include "game/framework/services/services.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/buy_products_ui.h"
@@ -220,9 +224,14 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
         const std::string at = reported.back();
         const int goods = Goods();
         Restart();
-        // The tutorial that starts over neither destroys the goods placed nor gives its own again;
-        // only the first product's box comes new, when its tutorial is about to begin.
         StepSeconds(5);
+        if (Running() == 2) {
+            // The customers tutorial stocks its shelf with its twenty apples again.
+            EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20) << "after " << at;
+            continue;
+        }
+        // Any other tutorial that starts over neither destroys the goods placed nor gives its own
+        // again; only the first product's box comes new, when its tutorial is about to begin.
         EXPECT_EQ(Goods(), goods + (at == "MovementTutorial 020_MoveAroundStep" ? 20 : 0)) << "after " << at;
     }
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
@@ -390,18 +399,20 @@ TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtB
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
 }
 
-TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
+TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunStocksItsApplesAgainAndPassesWhatItGotThrough) {
     Seed(AfterTheFirstTwo);
     Start();
-    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // Nothing to buy: the tutorial's three shoppers leave empty-handed.
-    ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
-    unit.Shelves()[1]->Clear();
-    auto& customers = *SystemLocator::SystemsScope::Get<CustomerSystem>();
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() == 0 && customers.IDCustomerCounter() >= 3; }, 120));
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
-    unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
-    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+    ASSERT_TRUE(PlayTo("FirstCustomer 030_FirstCustomerReachedCashDesk"));
+    const Shelf& apples = *TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1);
+    ASSERT_LT(apples.ItemsCount(), 20) << "the first shopper has taken some";
+    Services::Game()->Restart();
+    reported.clear();
+    StepSeconds(1);
+    EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20);
+    ASSERT_TRUE(RunUntil([&] { return reported.size() >= 3; }, 10)) << "the till's steps pass once the store is open";
+    EXPECT_EQ(reported, (std::vector<std::string>{"FirstCustomer 010_MarketOpened", "FirstCustomer 020_StandOnCashDesk",
+                                                  "FirstCustomer 030_FirstCustomerReachedCashDesk"}));
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
 TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
