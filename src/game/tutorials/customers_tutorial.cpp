@@ -1,6 +1,5 @@
 #include "game/tutorials/customers_tutorial.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/customers/customer.h"
@@ -22,7 +21,6 @@
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
 #include "game/till/checkout_controller.h"
-#include "game/till/products_on_belt.h"
 #include "game/tutorials/task_widget.h"
 #include "game/tutorials/tutorial_steps.h"
 #include "game/tutorials/ui_finger.h"
@@ -155,22 +153,6 @@ engine::Routine CustomersTutorial::StartTutorial() {
     if (unload) TutorialSteps::TurnPlayerTo(*unload);
     auto facing = engine::Seconds(0.5f);
     co_await facing;
-    // The belt answers once the player stands at the till: a shopper who got there first does not
-    // put the player there.
-    ProductsOnBelt* belt = till.Belt();
-    const auto beltOff = [belt] { return belt && belt->_tapReceiver && !belt->_tapReceiver->Enabled(); };
-    if (beltOff() && till.UIFingerPlace) {
-        banner.OpenNewTask("Stand at the checkout", false, 0, 1);
-        TutorialSteps::PointGoalAt(till.UIFingerPlace);
-        finger.TrackObject(till.UIFingerPlace, "Tap to stand", 0, false);
-        auto placed = engine::Until([beltOff] { return !beltOff(); });
-        co_await std::move(placed);
-        finger.UntrackObject();
-        banner.CloseCurrentTask();
-        TutorialSteps::PointGoalAt(unload);
-        auto stood = engine::Seconds(0.5f);
-        co_await stood;
-    }
     banner.OpenNewTask("Ring up items.", false, 0, 1);
     finger.TrackObject(unload, "", 0, false);
     auto rungUp = engine::Until([this] { return _allProductsCheckedOut; });

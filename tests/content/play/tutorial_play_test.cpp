@@ -415,14 +415,14 @@ TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunStocksItsApplesAgain
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
-TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
+TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerIsRungUpOnceTheFingersTapHasWalkedThePlayerThere) {
     Seed(AfterTheFirstTwo);
     Start();
     ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // The player stays where they are while the first shopper walks up to the till.
+    // The player stays where they are while the first shopper walks up to the till; the finger
+    // then shows the belt, whose tap walks the player to the till point first.
     ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5))
-        << "the belt takes taps only from the till point";
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
@@ -536,12 +536,12 @@ TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfte
         ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
         // The first shopper reaches the till while the player is away from it.
         ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5));
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
         CashDeskSystem& till = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
         const engine::Transform& frame = till.GetTransform();
         ASSERT_TRUE(bot().WalkPath(frame.TransformPoint(c.standing), 0.3f));
-        const engine::Vec3 at =
-            c.tapped == 0 ? till.UIFingerPlace->Position() : frame.TransformPoint({0.1f, .95f, .42f});
+        const engine::Vec3 at = c.tapped == 0 ? till.CheckoutController()->UnloadPlace->Position()
+                                              : frame.TransformPoint({0.1f, .95f, .42f});
         ASSERT_TRUE(bot().LookAt(at));
         StepSeconds(0.5f);
         if (c.tapped == 0) {
