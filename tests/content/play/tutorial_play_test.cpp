@@ -11,6 +11,8 @@
 #include "game/floor/shelf.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/i_game_service.h"
+#include "game/framework/services/services.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/buy_products_ui.h"
@@ -222,9 +224,14 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
         const std::string at = reported.back();
         const int goods = Goods();
         Restart();
-        // The tutorial that starts over neither destroys the goods placed nor gives its own again;
-        // only the first product's box comes new, when its tutorial is about to begin.
         StepSeconds(5);
+        if (Running() == 2) {
+            // The customers tutorial stocks its shelf with its twenty apples again.
+            EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20) << "after " << at;
+            continue;
+        }
+        // Any other tutorial that starts over neither destroys the goods placed nor gives its own
+        // again; only the first product's box comes new, when its tutorial is about to begin.
         EXPECT_EQ(Goods(), goods + (at == "MovementTutorial 020_MoveAroundStep" ? 20 : 0)) << "after " << at;
     }
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
@@ -246,7 +253,7 @@ void PrintTo(const ClosingHourCase& c, std::ostream* out) {
 
 class ClosingHour : public TutorialPlay, public testing::WithParamInterface<ClosingHourCase> {};
 
-TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheChainFinishesTheNextDay) {
+TEST_P(ClosingHour, LeavesTheTutorialRunningAndTheChainStillFinishes) {
     const ClosingHourCase c = GetParam();
     Start();
     ASSERT_TRUE(guide->PlayUntil(
@@ -261,7 +268,6 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
         },
         CHAIN_TIME))
         << "never got there: " << guide->Describe();
-    const std::size_t finishedBefore = finished.size();
 
     // The clock runs into the closing hour.
     IClockService& clock = *ClockService::Instance;
@@ -270,20 +276,13 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
     } else {
         clock.TimeStart(17, 59, 0);
     }
-    ASSERT_TRUE(RunUntil([] { return !Tutorials().HasActiveTutorial(); }, 5)) << "the closing hour stops it";
-    EXPECT_EQ(finished.size(), finishedBefore) << "a stopped tutorial is not reported as finished";
-    const UITutorial* overlay = TutorialSteps::Overlay();
-    EXPECT_FALSE(overlay && overlay->ActiveSelf()) << "its overlay is gone";
-    EXPECT_FALSE(TutorialSteps::Banner()->IsTaskOpen()) << "and its task";
-    GameUI& hud = *TutorialSteps::Hud();
-    EXPECT_TRUE(!hud.ProductsButton->Owner().ActiveSelf() || hud.ProductsButton->IsInteractable())
-        << "the shop is not left locked";
+    ASSERT_TRUE(RunUntil([&] { return clock.Hours() >= 18; }, 5));
+    StepSeconds(2);
+    EXPECT_EQ(Running(), c.tutorial) << "the closing hour leaves the tutorial running";
 
-    // The day ends by its button, the next day starts the tutorial afresh, and the chain finishes.
-    const int day = Drovi::Storages::Storages::Get<GameStorage>().Data.Level;
+    // Whether it ends that day or starts afresh the next, the chain finishes.
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << "stuck: " << guide->Describe();
-    EXPECT_EQ(finished, ChainNames);
-    EXPECT_GT(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, day);
+    EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
     ExpectStepsInOrder();
 }
 
@@ -400,28 +399,30 @@ TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtB
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
 }
 
-TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
+TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunStocksItsApplesAgainAndPassesWhatItGotThrough) {
     Seed(AfterTheFirstTwo);
     Start();
-    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // Nothing to buy: the tutorial's three shoppers leave empty-handed.
-    ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
-    unit.Shelves()[1]->Clear();
-    auto& customers = *SystemLocator::SystemsScope::Get<CustomerSystem>();
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() == 0 && customers.IDCustomerCounter() >= 3; }, 120));
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
-    unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
-    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+    ASSERT_TRUE(PlayTo("FirstCustomer 030_FirstCustomerReachedCashDesk"));
+    const Shelf& apples = *TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1);
+    ASSERT_LT(apples.ItemsCount(), 20) << "the first shopper has taken some";
+    Services::Game()->Restart();
+    reported.clear();
+    StepSeconds(1);
+    EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20);
+    ASSERT_TRUE(RunUntil([&] { return reported.size() >= 3; }, 10)) << "the till's steps pass once the store is open";
+    EXPECT_EQ(reported, (std::vector<std::string>{"FirstCustomer 010_MarketOpened", "FirstCustomer 020_StandOnCashDesk",
+                                                  "FirstCustomer 030_FirstCustomerReachedCashDesk"}));
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
-TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
+TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerIsRungUpOnceTheFingersTapHasWalkedThePlayerThere) {
     Seed(AfterTheFirstTwo);
     Start();
     ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // The player stays where they are while the first shopper walks up to the till.
+    // The player stays where they are while the first shopper walks up to the till; the finger
+    // then shows the belt, whose tap walks the player to the till point first.
     ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5))
-        << "the belt takes taps only from the till point";
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
@@ -535,12 +536,12 @@ TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfte
         ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
         // The first shopper reaches the till while the player is away from it.
         ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5));
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
         CashDeskSystem& till = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
         const engine::Transform& frame = till.GetTransform();
         ASSERT_TRUE(bot().WalkPath(frame.TransformPoint(c.standing), 0.3f));
-        const engine::Vec3 at =
-            c.tapped == 0 ? till.UIFingerPlace->Position() : frame.TransformPoint({0.1f, .95f, .42f});
+        const engine::Vec3 at = c.tapped == 0 ? till.CheckoutController()->UnloadPlace->Position()
+                                              : frame.TransformPoint({0.1f, .95f, .42f});
         ASSERT_TRUE(bot().LookAt(at));
         StepSeconds(0.5f);
         if (c.tapped == 0) {
