@@ -607,6 +607,13 @@ private:
         // Within reach it is tapped where it is drawn; further off it is turned to first.
         const float offCentre = std::abs(s.at.x - _screen.x / 2);
         if (offCentre > _screen.x * (s.depth <= reach ? 0.3f : 0.08f)) {
+            // Turned to it again and again and it will not come to the middle: it stands at the
+            // player's feet, where a turn swings it round; a step back brings it before the eyes.
+            if (++_turnsHere % 6 == 0) {
+                _did = std::string("step back from ") + what;
+                StepForward(0.5f, 0, -0.8f);
+                return true;
+            }
             _did = std::string("turn to ") + what;
             Centre(s.at, false);
             return true;
@@ -1123,6 +1130,7 @@ private:
     int _tapsHere = 0;
     int _holdsHere = 0;
     int _roundsHere = 0;   ///< Times it went round a unit, to alternate the side.
+    int _turnsHere = 0;    ///< Turns to a thing it means to tap.
     int _unguidedHere = 0; ///< Moves made to stock with neither ring nor finger in view.
     bool _newDay = false;  ///< A new day began and its clock has not moved yet.
     std::string _dayClock; ///< The time the clock showed when the day began.
