@@ -130,11 +130,12 @@ protected:
             ASSERT_FALSE(products.empty());
             Expect(view, "the front product", on_screen::Drawn(products.front()->Owner()));
         };
-        if (pay == "cash") {
-            Shoot("point");
-            ExpectFace("point", shopper);
-            goods("point");
-        }
+        // The first shopper is met at the till point at the pitch of the walk there; the next at
+        // the pitch the player is freed with after a sale.
+        const std::string point = pay == "cash" ? "point" : "freed";
+        Shoot(point);
+        ExpectFace(point, shopper);
+        goods(point);
         for (int taps = 0; taps < 12 && !Paying(shopper); ++taps) {
             const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
             if (products.empty()) {
@@ -199,6 +200,15 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             StepSeconds(0.3f);
             Shoot("card");
             ExpectFace("card", shopper);
+            // The scanned goods wait on the belt until the card is paid.
+            const auto scanned =
+                desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false);
+            ASSERT_FALSE(scanned.empty());
+            for (const auto& product : scanned) {
+                const ScreenBox drawn = on_screen::Drawn(product->Owner());
+                Expect("card", "a scanned product", drawn);
+                EXPECT_GT(drawn.max.y - drawn.min.y, screen.y * 0.03f) << "a scanned product shows at its size";
+            }
             const ScreenBox kit = on_screen::Drawn(terminal.Owner());
             Expect("card", "the terminal", kit);
             // Low and in the middle, under the shopper's face.
