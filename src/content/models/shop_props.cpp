@@ -266,7 +266,7 @@ Model TillCounter() {
     });
     places["viewpoint.terminal"] = {terminalView};
     // A little plant by the terminal, at the cashier's edge.
-    m.At({-.64f, Top, -.34f}, {0, 20, 0}, [&] { BuildPlant(m, .36f); });
+    places["plant"] = {{Vec3(-.64f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.

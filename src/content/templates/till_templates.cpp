@@ -460,6 +460,14 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     scenery::Put("Bag", bag.GetTransform(), bagModel);
     onBelt.checkoutBag = &bag.Add<engine::Animator>(BagController());
 
+    // A little potted plant on the counter, clear of the counter's solid bounds.
+    static const Model plant = [] {
+        engine::MeshBuilder m;
+        BuildPlant(m, .36f);
+        return Finish(m);
+    }();
+    scenery::Put("Plant", till, plant, counter.At("plant"));
+
     ::CashRegister& cashRegister = BuildRegister(till, counter.At("register"));
     Terminal& terminal = BuildTerminal(till, counter.At("terminal"), cashRegister);
     auto& selector = Child("Mini games", till).Add<MiniGamesSelector>();

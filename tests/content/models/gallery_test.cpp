@@ -260,7 +260,7 @@ TEST_F(Gallery, ShopPropsMatchTheirStatedSizesAndPlaces) {
     cases.push_back({"open_sign", OpenSign(), {.46f, .3f, 0}, {"text.open", "text.closed"}});
     cases.push_back({"till_counter",
                      TillCounter(),
-                     {2.4f, 1.2f, .9f},
+                     {2.4f, .94f, .9f},
                      {"register", "terminal", "bag", "belt.start", "belt.end", "belt", "cashier", "customer",
                       "viewpoint.belt", "viewpoint.register", "viewpoint.terminal", "queue"}});
     cases.push_back({"cash_register",
