@@ -59,6 +59,10 @@ constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shop
 /// till point, and past the fourth place of the queue on the shoppers' side.
 constexpr float TILL_ZONE_NEAR = -2.25f;
 constexpr float TILL_ZONE_FAR = 3.4f;
+/// Cosine tolerance of facing the till: about 40 degrees either side of its middle. The common
+/// factor of 0.08 (23 degrees) leaves a player who stands in front of one half of the counter,
+/// the counter filling the view, unable to light it or walk to the till with a tap.
+constexpr float TILL_FACING_FACTOR = .25f;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
@@ -484,6 +488,8 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     // The whole counter takes the tap, a little proud of its top and front, so that a tap from the
     // shoppers' side lands on it as well as one from the cashier's.
     trigger.SetTapReceiver(&AddBox(zone, {0, .48f, 0}, {2.44f, .96f, .94f}));
+    // A counter is long: anywhere along it counts as facing it.
+    trigger.SetFacingTargetFactor(TILL_FACING_FACTOR);
     auto& outline = body.Add<engine::Outline>();
     outline.SetEnabled(false);
     trigger.SetOutline(&outline);

@@ -222,6 +222,31 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
     }
 }
 
+TEST_P(TillViews, FacingEitherHalfOfTheCounterFromInFrontATapOnItWalksThePlayerToTheTill) {
+    // Squarely in front of one half of the counter, from the shoppers' side or the cashier's, the
+    // counter fills the view; its middle lies some 27 to 33 degrees aside.
+    const Transform& till = desk->GetTransform();
+    const CashDeskInteractionTrigger& zone = *desk->_interactionTrigger;
+    Transform& body = Player::Instance->GetTransform();
+    struct Spot {
+        float x, z;
+    };
+    for (const Spot s : {Spot{.75f, 1.5f}, Spot{-.75f, 1.5f}, Spot{-.85f, -1.3f}}) {
+        const std::string where = Format("from {0:F2}, {1:F2}", s.x, s.z);
+        const Vec3 from = till.TransformPoint({s.x, 0, s.z});
+        const Vec3 ahead = till.TransformPoint({s.x, 0.9f, s.z > 0 ? 0.35f : -0.35f});
+        body.SetPosition(from);
+        body.SetEulerAngles({0, glm::degrees(std::atan2(ahead.x - from.x, ahead.z - from.z)), 0});
+        StepSeconds(0.3f);
+        ASSERT_TRUE(bot.TapAt(ahead)) << where;
+        EXPECT_TRUE(RunUntil([&] { return zone.IsPlayerPlaced(); }, 3)) << where;
+        // Off the till point again, a step back from the counter.
+        body.SetPosition(till.TransformPoint({s.x, 0, s.z * 1.5f}));
+        StepSeconds(0.5f);
+        ASSERT_FALSE(zone.IsPlayerPlaced()) << where;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TillViews, testing::Values(Vec2(540, 1170), Vec2(900, 1200), Vec2(1280, 720)),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return Format("{0:F0}x{1:F0}", info.param.x, info.param.y);
