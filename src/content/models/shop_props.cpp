@@ -270,8 +270,8 @@ Model TillCounter() {
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.
-    places["cashier"] = {{Vec3(0, 0, -D / 2 - .7f), Vec3(0)}};
-    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
+    places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
+    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(22, 0, 0)}};
     places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];
