@@ -203,21 +203,23 @@ Model TillCounter() {
         m.At({0, Top + .001f, z}, {90, 0, 0},
              [&] { m.Polygon(MeshBuilder::Rectangle(W - .05f, .004f), colors::Wood); });
     }
-    // The paying shopper stands across the counter from the middle of the cashier's side, far
-    // enough back that the cashier sees its face and shoulders over the register. Its goods lie
-    // on the belt in front of it, the scanned ones on the counter beside them; the register
-    // stands to the cashier's left of that line and the terminal to the right, each turned to
-    // the eye that looks across it at the shopper, so that neither stands in front of the belt.
-    const Vec3 customer(0, 0, D / 2 + .8f);
-    // The conveyor belt on the shoppers' half, with chevrons running towards its end before the
-    // shopper.
-    constexpr float BeltW = 1.2f;
-    const Vec3 belt(-.25f, Top, .2f);
+    // The paying shopper stands across the counter from the middle of the cashier's side, close
+    // enough to hold the payment out over the belt, its face and shoulders over the register from
+    // the cashier's eye. Its goods lie on the belt in front of it and the scanned ones stay at the
+    // belt's far end, by the register, until they are paid; the register stands to the cashier's
+    // right of that line and the terminal to the left, each turned to the eye that looks across it
+    // at the shopper, so that neither stands in front of the belt. The queue runs straight back
+    // from the shopper, so from either device's eye it stands staggered beside the shopper.
+    const Vec3 customer(0, 0, D / 2 + .55f);
+    // The conveyor belt on the shoppers' half, with chevrons running along -x, past the shopper
+    // towards the terminal's end.
+    constexpr float BeltW = 1.5f;
+    const Vec3 belt(0, Top, .22f);
     m.At(belt, {0, 0, 0}, [&] {
         m.RoundedBox({BeltW, .03f, .36f}, .012f, Hex("#4A4466"));
-        for (float x = -BeltW / 2 + .06f; x < BeltW / 2; x += .11f) {
+        for (float x = BeltW / 2 - .06f; x > -BeltW / 2; x -= .11f) {
             m.At({x, .016f, 0}, {90, 0, 0}, [&] {
-                m.Polygon({{0, -.12f}, {.012f, -.12f}, {.052f, 0}, {.012f, .12f}, {0, .12f}, {.04f, 0}},
+                m.Polygon({{0, -.12f}, {-.04f, 0}, {0, .12f}, {-.012f, .12f}, {-.052f, 0}, {-.012f, -.12f}},
                           Hex("#5E5780"));
             });
         }
@@ -227,22 +229,21 @@ Model TillCounter() {
             });
     });
     const float beltTop = Top + .016f;
-    places["belt.start"] = {{Vec3(belt.x - BeltW / 2 + .1f, beltTop, belt.z), Vec3(0)}};
-    places["belt.end"] = {{Vec3(belt.x + BeltW / 2 - .1f, beltTop, belt.z), Vec3(0)}};
+    places["belt.start"] = {{Vec3(belt.x + BeltW / 2 - .1f, beltTop, belt.z), Vec3(0)}};
+    places["belt.end"] = {{Vec3(belt.x - BeltW / 2 + .1f, beltTop, belt.z), Vec3(0)}};
     auto& spots = places["belt"];
     for (int i = 0; i < 8; ++i) {
         const float t = static_cast<float>(i) / 7;
-        spots.push_back({Vec3(belt.x - BeltW / 2 + .1f + t * (BeltW - .2f), beltTop, belt.z), Vec3(0)});
+        spots.push_back({Vec3(belt.x + BeltW / 2 - .1f - t * (BeltW - .2f), beltTop, belt.z), Vec3(0)});
     }
-    // Scanned goods drop into the bag, each within a square a quarter of a metre across from the
-    // checked-out place, below its mouth.
-    const Vec3 bag(.6f, Top, .28f);
-    places["bag"] = {{bag, Vec3(0, -8, 0)}};
-    places["checkedOut"] = {{bag + Vec3(-.125f, 0, -.125f), Vec3(0)}};
+    // Scanned goods land on the belt's far end, past where the waiting goods stop, each within a
+    // square a quarter of a metre across from the checked-out place; the bag stands beyond.
+    places["checkedOut"] = {{Vec3(-.42f, beltTop, .16f), Vec3(0)}};
+    places["bag"] = {{Vec3(-.98f, Top, .26f), Vec3(0, 8, 0)}};
 
     // Each device is turned to face an eye `away` metres behind it on the line from the shopper's
     // face through it, `aside` degrees round from that line towards the cashier's right.
-    const Vec3 face = customer + Vec3(0, 1.15f, 0);
+    const Vec3 face = customer + Vec3(0, 1.28f, 0);
     const auto across = [&](Vec3 at, float away, float aside, float height, float pitch) {
         const Vec3 to = at - face;
         const float yaw = glm::degrees(std::atan2(-to.x, -to.z)) + aside;
@@ -250,23 +251,27 @@ Model TillCounter() {
         const Vec3 eye = Vec3(at.x, 0, at.z) + back * away;
         return std::pair{yaw, Place{Vec3(eye.x, height, eye.z), Vec3(pitch, yaw, 0)}};
     };
-    const Vec3 registerAt(-.9f, Top, -.12f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.7f, 0, 1.86f, 21);
+    // The register's eye looks over its screen at the shopper's face, with the shop behind, and
+    // is close enough that the register fills the width of a tall screen.
+    const Vec3 registerAt(.5f, Top, -.15f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.38f, 0, 1.9f, 31);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
-    const Vec3 post(.55f, Top, -.3f);
-    const auto [terminalYaw, terminalView] = across(post, 1.25f, 8.5f, 1.74f, 18);
+    const Vec3 post(-.35f, Top, -.4f);
+    const auto [terminalYaw, terminalView] = across(post, 1.45f, -8, 2.05f, 22);
     m.At(post, {0, terminalYaw, 0}, [&] {
         m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
-        m.At({0, .15f, .02f}, {46, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
+        m.At({0, .13f, .02f}, {52, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
     });
     places["viewpoint.terminal"] = {terminalView};
+    // A little plant by the terminal, at the cashier's edge.
+    places["plant"] = {{Vec3(-.64f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.
-    places["cashier"] = {{Vec3(0, 0, -D / 2 - .7f), Vec3(0)}};
-    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
+    places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
+    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(22, 0, 0)}};
     places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];

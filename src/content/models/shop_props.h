@@ -12,12 +12,11 @@ namespace content {
 /// so turning it 180 degrees about y flips it. Places: "text.open" on its -z face, "text.closed" on the back.
 [[nodiscard]] Model OpenSign();
 /// The till: a counter 2.4 m long and 0.9 m deep, its top 0.86 m high (the terminal stands on a short post), with a
-/// conveyor belt on the shoppers' side (+z), the cashier's side at -z. Places: "register", "terminal" and "bag" (where
-/// those models stand), "belt.start", "belt.end" and "belt" (eight item spots from start to end), "checkedOut" (where
-/// scanned goods land), "cashier" and "customer" (stand points whose +z faces the counter), "viewpoint.belt",
-/// "viewpoint.register", "viewpoint.terminal" and "viewpoint.customer" (the cashier's eye for each job, looking at
-/// it), and "queue" (eight stand points from the
-/// customer's place on along +z, each facing -z).
+/// conveyor belt on the shoppers' side (+z), the cashier's side at -z. Places: "register", "terminal", "bag" and
+/// "plant" (where those models stand), "belt.start", "belt.end" and "belt" (eight item spots from start to end),
+/// "checkedOut" (where scanned goods land), "cashier" and "customer" (stand points whose +z faces the counter),
+/// "viewpoint.belt", "viewpoint.register", "viewpoint.terminal" and "viewpoint.customer" (the cashier's eye for each
+/// job, looking at it), and "queue" (eight stand points from the customer's place on along +z, each facing -z).
 [[nodiscard]] Model TillCounter();
 /// The cash register, 0.5 m wide: a screen on a neck, three keys, and the open drawer at the front.
 /// Places: "screen" and "screen.row0" .. "screen.row3" (left ends of its four text rows; values go

@@ -48,17 +48,20 @@ using namespace scenery;
 namespace {
 
 constexpr float TEXT_UNITS = scenery::WORLD_UNITS;
-constexpr float BELT_LENGTH = 1.2f; ///< Metres, as the counter draws it.
+constexpr float BELT_LENGTH = 1.5f; ///< Metres, as the counter draws it.
 constexpr float BELT_WIDTH = 0.36f; ///< Metres.
-/// Metres from the belt's end back to its first product: in front of the shopper, in the belt's view.
-constexpr float ANCHOR_BACK = 0.2f;
+/// Metres from the belt's end back to its first product: in front of the shopper, in the belt's view,
+/// with the belt's far end past it free for the scanned goods.
+constexpr float ANCHOR_BACK = 0.6f;
 constexpr float PRODUCT_GAP = 0.03f;        ///< Metres between products on the belt.
 constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shopper in line stays out.
 /// Metres along the till's depth (its cashier's side negative) that the till's zone spans: behind the
 /// till point, and past the fourth place of the queue on the shoppers' side.
 constexpr float TILL_ZONE_NEAR = -2.25f;
 constexpr float TILL_ZONE_FAR = 3.4f;
-/// Cosine tolerance of facing the till: about 40 degrees either side of its middle.
+/// Cosine tolerance of facing the till: about 40 degrees either side of its middle. The common
+/// factor of 0.08 (23 degrees) leaves a player who stands in front of one half of the counter,
+/// the counter filling the view, unable to light it or walk to the till with a tap.
 constexpr float TILL_FACING_FACTOR = .25f;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
@@ -182,10 +185,10 @@ std::shared_ptr<const engine::AnimatorController> TerminalController() {
     return controller;
 }
 
-/// Packing: the product hops a little and shrinks away into the bag.
+/// Packing: the product bobs where it landed and stays there, scanned, until the basket is paid.
 engine::ClipPtr PackClip() {
     auto clip = std::make_shared<engine::AnimationClip>("Pack");
-    const Curve s({Keyframe{0, 1}, Keyframe{.12f, 1.08f}, Keyframe{.4f, 0}});
+    const Curve s({Keyframe{0, 1}, Keyframe{.1f, 1.1f}, Keyframe{.3f, 1}});
     clip->SetVectorCurves("", engine::ClipProperty::ScaleX, s, s, s);
     return clip;
 }
@@ -431,10 +434,11 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
         Child("Customer place", checkoutObject.GetTransform(), {customerPlace.position, {0, -90, 0}});
     checkout.CustomerPlace = &customer.GetTransform();
 
-    // The belt runs along +x towards the register; its products are children of the moving part.
+    // The belt runs along -x past the shopper towards the terminal; its products are children of
+    // the moving part.
     const Vec3 beltStart = counter.At("belt.start").position;
     const Vec3 beltEnd = counter.At("belt.end").position;
-    SceneObject& belt = Child("Belt", till, {(beltStart + beltEnd) / 2.0f, {0, 90, 0}});
+    SceneObject& belt = Child("Belt", till, {(beltStart + beltEnd) / 2.0f, {0, -90, 0}});
     belt.SetLayer(engine::Layers::Interactive);
     auto& onBelt = belt.Add<ProductsOnBelt>();
     onBelt._tapReceiver = &AddBox(belt, {0, .06f, 0}, {BELT_WIDTH, .14f, BELT_LENGTH});
@@ -448,12 +452,10 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     onBelt.dropProductOnBeltAnimation = {DropClip(true), DropClip(false)};
     checkout.UnloadPlace = &belt.GetTransform();
 
-    // The checked-out side over the bag past the belt's end, where each scanned product lands in
-    // it, and the bag itself.
+    // The checked-out side on the belt's far end, where each scanned product lands and waits to
+    // be paid, and the bag beyond it.
     const Model bagModel = ShoppingBag();
-    const Place& landing = counter.At("checkedOut");
-    SceneObject& checkedOut =
-        Child("Checked out", till, {landing.position + Vec3(0, bagModel.At("mouth").position.y, 0), Vec3(0)});
+    SceneObject& checkedOut = Child("Checked out", till, {counter.At("checkedOut").position, Vec3(0)});
     SceneObject& pack = Child("Pack", checkedOut.GetTransform());
     onBelt._packProductAnimation = &AddPlayer(pack, PackClip());
     onBelt._checkedOutProducts = &checkedOut.GetTransform();
@@ -461,6 +463,14 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     SceneObject& bag = Child("Checkout bag", till, counter.At("bag"));
     scenery::Put("Bag", bag.GetTransform(), bagModel);
     onBelt.checkoutBag = &bag.Add<engine::Animator>(BagController());
+
+    // A little potted plant on the counter, clear of the counter's solid bounds.
+    static const Model plant = [] {
+        engine::MeshBuilder m;
+        BuildPlant(m, .36f);
+        return Finish(m);
+    }();
+    scenery::Put("Plant", till, plant, counter.At("plant"));
 
     ::CashRegister& cashRegister = BuildRegister(till, counter.At("register"));
     Terminal& terminal = BuildTerminal(till, counter.At("terminal"), cashRegister);

@@ -130,11 +130,12 @@ protected:
             ASSERT_FALSE(products.empty());
             Expect(view, "the front product", on_screen::Drawn(products.front()->Owner()));
         };
-        if (pay == "cash") {
-            Shoot("point");
-            ExpectFace("point", shopper);
-            goods("point");
-        }
+        // The first shopper is met at the till point at the pitch of the walk there; the next at
+        // the pitch the player is freed with after a sale.
+        const std::string point = pay == "cash" ? "point" : "freed";
+        Shoot(point);
+        ExpectFace(point, shopper);
+        goods(point);
         for (int taps = 0; taps < 12 && !Paying(shopper); ++taps) {
             const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
             if (products.empty()) {
@@ -199,6 +200,15 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             StepSeconds(0.3f);
             Shoot("card");
             ExpectFace("card", shopper);
+            // The scanned goods wait on the belt until the card is paid.
+            const auto scanned =
+                desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false);
+            ASSERT_FALSE(scanned.empty());
+            for (const auto& product : scanned) {
+                const ScreenBox drawn = on_screen::Drawn(product->Owner());
+                Expect("card", "a scanned product", drawn);
+                EXPECT_GT(drawn.max.y - drawn.min.y, screen.y * 0.03f) << "a scanned product shows at its size";
+            }
             const ScreenBox kit = on_screen::Drawn(terminal.Owner());
             Expect("card", "the terminal", kit);
             // Low and in the middle, under the shopper's face.
@@ -209,6 +219,31 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
         }
         ASSERT_TRUE(RunUntil([&] { return Front() != &shopper; }, 6)) << pay << " settled";
         StepSeconds(1);
+    }
+}
+
+TEST_P(TillViews, FacingEitherHalfOfTheCounterFromInFrontATapOnItWalksThePlayerToTheTill) {
+    // Squarely in front of one half of the counter, from the shoppers' side or the cashier's, the
+    // counter fills the view; its middle lies some 27 to 33 degrees aside.
+    const Transform& till = desk->GetTransform();
+    const CashDeskInteractionTrigger& zone = *desk->_interactionTrigger;
+    Transform& body = Player::Instance->GetTransform();
+    struct Spot {
+        float x, z;
+    };
+    for (const Spot s : {Spot{.75f, 1.5f}, Spot{-.75f, 1.5f}, Spot{-.85f, -1.3f}}) {
+        const std::string where = Format("from {0:F2}, {1:F2}", s.x, s.z);
+        const Vec3 from = till.TransformPoint({s.x, 0, s.z});
+        const Vec3 ahead = till.TransformPoint({s.x, 0.9f, s.z > 0 ? 0.35f : -0.35f});
+        body.SetPosition(from);
+        body.SetEulerAngles({0, glm::degrees(std::atan2(ahead.x - from.x, ahead.z - from.z)), 0});
+        StepSeconds(0.3f);
+        ASSERT_TRUE(bot.TapAt(ahead)) << where;
+        EXPECT_TRUE(RunUntil([&] { return zone.IsPlayerPlaced(); }, 3)) << where;
+        // Off the till point again, a step back from the counter.
+        body.SetPosition(till.TransformPoint({s.x, 0, s.z * 1.5f}));
+        StepSeconds(0.5f);
+        ASSERT_FALSE(zone.IsPlayerPlaced()) << where;
     }
 }
 
