@@ -93,7 +93,21 @@ public:
     /// One look at the picture and one move; what it did, or empty when it only waited.
     std::string Act() {
         _did.clear();
-        if (AnswerScreens() || FollowTheBanner()) return _did;
+        if (AnswerScreens() || FollowTheBanner()) {
+            // Many moves for one task and it is still asked for: the person is lost where they
+            // stand (on the pallet, in a corner, at a unit's back); they back off and look the
+            // other way.
+            const std::string task = BannerText();
+            if (task != _lastTask) {
+                _sameMoves = 0;
+            } else if (++_sameMoves % 60 == 0) {
+                StepForward(0.6f, 0, -0.8f);
+                Turn(75);
+                _did = "back off and look elsewhere";
+            }
+            _lastTask = task;
+            return _did;
+        }
         Wait(0.1f);
         return {};
     }
@@ -602,7 +616,14 @@ private:
             }
             return LookRound(what);
         }
-        const Sight s = seen.front().second;
+        // Of those in reach, the one it is looking at is tapped, before a nearer one at the edge.
+        Sight s = seen.front().second;
+        for (const auto& [thing, sight] : seen) {
+            if (sight.depth <= reach && std::abs(sight.at.x - _screen.x / 2) <= _screen.x * 0.3f) {
+                s = sight;
+                break;
+            }
+        }
         _lookedRound = 0;
         // Within reach it is tapped where it is drawn; further off it is turned to first.
         const float offCentre = std::abs(s.at.x - _screen.x / 2);
@@ -1124,6 +1145,8 @@ private:
     std::function<void()> _step;
     engine::Vec2 _screen;
     std::string _did;
+    std::string _lastTask; ///< The task the last move was made for.
+    int _sameMoves = 0;    ///< Moves made in a row for that task.
     std::string _bannerSeen;
     float _bannerSince = 0;
     int _lookedRound = 0;
