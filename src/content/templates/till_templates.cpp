@@ -59,6 +59,8 @@ constexpr float QUEUE_TRIGGER_DEPTH = 0.3f; ///< Metres: short, so the next shop
 /// till point, and past the fourth place of the queue on the shoppers' side.
 constexpr float TILL_ZONE_NEAR = -2.25f;
 constexpr float TILL_ZONE_FAR = 3.4f;
+constexpr float TILL_ZONE_SIDE = 1.6f;  ///< Metres the till's zone reaches past the till point towards the wall.
+constexpr float TILL_ZONE_AISLE = 3.3f; ///< Metres it reaches towards the middle aisle.
 /// Cosine tolerance of facing the till: about 40 degrees either side of its middle. The common
 /// factor of 0.08 (23 degrees) leaves a player who stands in front of one half of the counter,
 /// the counter filling the view, unable to light it or walk to the till with a tap.
@@ -495,8 +497,10 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     trigger.SetOutline(&outline);
     // The zone reaches round the counter and along the queue on the shoppers' side as well: a
     // player who comes up to the till from there and taps the counter is walked to the till point.
-    AddBox(Child("Zone", zone.GetTransform()), {.1f, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
-           {3.4f, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
+    // Towards the middle aisle it reaches as far as the tutorial's finger shows on the counter.
+    AddBox(Child("Zone", zone.GetTransform()),
+           {(TILL_ZONE_AISLE - TILL_ZONE_SIDE) / 2, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
+           {TILL_ZONE_SIDE + TILL_ZONE_AISLE, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
     // The till point faces the shopper across the belt. Each view holds what is tapped from it
     // within the narrowest window's width (a tall phone's) and the shortest's height (a wide
     // screen's). The default view is the terminal's; its pitch is also the one the player takes

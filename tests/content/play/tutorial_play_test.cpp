@@ -696,3 +696,36 @@ TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TutorialPlay, WhereverTheFingerShowsTapToStandATapOnItWalksThePlayerToTheTill) {
+    // Where a player comes up to the till, in its own frame (the shoppers' side towards +z, the
+    // shop's middle aisle towards +x): from the aisle, past the fruit row's end and from the queue.
+    for (const engine::Vec3 standing :
+         {engine::Vec3(3.2f, 0, 1.0f), engine::Vec3(2.6f, 0, 2.0f), engine::Vec3(2.0f, 0, 1.2f),
+          engine::Vec3(2.0f, 0, 0.4f), engine::Vec3(2.3f, 0, 0.8f), engine::Vec3(1.6f, 0, 1.2f),
+          engine::Vec3(0, 0, 1.6f)}) {
+        SCOPED_TRACE(engine::Format("standing at {0:F2}, {1:F2}", standing.x, standing.z));
+        if (game.Running()) Quit();
+        files = std::make_shared<testing_support::MemoryFiles>();
+        Seed(AfterTheFirstTwo);
+        Start();
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Open Store"; }, 10));
+        TutorialSteps::Sign()->TapInteract();
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 10));
+        auto& system = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
+        const engine::Transform& till = system.GetTransform();
+        const engine::Vec3 at = till.TransformPoint(standing);
+        ASSERT_TRUE(bot().WalkPath({at.x, 0, at.z}, 0.15f));
+        ASSERT_TRUE(bot().LookAt(system.UIFingerPlace->Position()));
+        StepSeconds(0.5f);
+        if (!TutorialSteps::Finger()->_fingerAnimator->GetBool("Show")) continue;
+        const engine::Vec2 finger(TutorialSteps::Finger()->GetTransform().Position());
+        bot().Tap(finger);
+        EXPECT_TRUE(RunUntil([&system] { return system._interactionTrigger->IsPlayerPlaced(); }, 3))
+            << "a tap where the finger shows walks the player to the till";
+    }
+}
+
+} // namespace
