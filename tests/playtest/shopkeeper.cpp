@@ -2,14 +2,19 @@
 
 #include "support/tutorial_guide.h"
 
+#include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/customers/customer_system.h"
 #include "game/day/working_day_system.h"
+#include "game/debug/button_panel_item_ui.h"
+#include "game/debug/buttons_controller.h"
+#include "game/debug/buttons_panel_ui.h"
 #include "game/economy/economics_system.h"
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
@@ -114,6 +119,7 @@ std::string Shopkeeper::Act() {
     // Once the day's summary covers the shop, the fingers keep off it: a turn or a tap meant for
     // the shop would land on the summary's button and start the next day unasked.
     _game.Bot().worldCovered = [] { return DaySummaryShown(); };
+    if (BackToOwnView()) return "looked through the player's own eyes again";
     if (ITutorials::AnyActive()) {
         // A new player does what the tutorial's banner and finger ask, and nothing else.
         if (!_guide || _guideBot != &_game.Bot()) {
@@ -187,6 +193,27 @@ bool Shopkeeper::CloseScreens() {
     }
     if (Shown(Ui().Get<ShopUI>())) {
         CloseShopWindow();
+        return true;
+    }
+    return false;
+}
+
+bool Shopkeeper::BackToOwnView() {
+    // A careless tap on the testers' camera panel leaves the view on the street or above the
+    // shop; the player, who sees it, taps "Player" to look through their own eyes again.
+    engine::Scene* level = _game.Level();
+    engine::SceneObject* cameras = level ? level->Find("Debug cameras") : nullptr;
+    const auto switcher = cameras ? cameras->Get<ButtonsController>() : engine::Ref<ButtonsController>();
+    if (!switcher || switcher->_cams.empty() || !switcher->_cams.front() ||
+        switcher->_cams.front()->priority == ButtonsController::LIVE_PRIORITY)
+        return false;
+    const engine::Ref<ButtonsPanelUI>& panel = Ui().Get<GameUI>().ButtonsPanel;
+    if (!panel) return false;
+    for (const auto& item : panel->Items()) {
+        if (!item || !item->_textMesh || item->_textMesh->GetText() != "Player" || !Usable(item->_button.Get()))
+            continue;
+        _game.Bot().TapUi(*item->_button);
+        _game.StepSeconds(0.5f); // the view blends back
         return true;
     }
     return false;
