@@ -380,8 +380,14 @@ bool Shopkeeper::ServeTill() {
             const engine::Aabb bounds = belt->_tapReceiver->WorldBounds();
             for (float t : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
                 spots.push_back(glm::mix(bounds.min, bounds.max, engine::Vec3(t, 0.9f, t)));
-            const auto seen = std::find_if(spots.begin(), spots.end(),
-                                           [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); });
+            const auto inView = [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); };
+            auto seen = std::find_if(spots.begin(), spots.end(), inView);
+            // Freed by the till on its point and turned away from the belt, the player turns back
+            // to it; while the till holds the view, the view is the till's.
+            if (seen == spots.end() && sticks && sticks->Enabled()) {
+                _game.Bot().LookAt(bounds.Center());
+                seen = std::find_if(spots.begin(), spots.end(), inView);
+            }
             if (seen == spots.end() || !_game.Bot().TapAt(*seen)) Failed("ServeTill belt off screen");
             _game.StepSeconds(0.2f);
             continue;
