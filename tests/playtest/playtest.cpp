@@ -52,6 +52,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -149,7 +150,7 @@ public:
         const int bought = _bought;
         std::vector<std::string> faults;
         const double expected = _coins + _added - _removed;
-        if (std::abs(expected - coins) > 0.011)
+        if (std::abs(expected - coins) > 0.011 + _roundoff)
             faults.push_back("coins: the wallet holds " + std::to_string(coins) + " but its movements give " +
                              std::to_string(expected));
         if (std::abs(_sales - _payed) > 0.011)
@@ -227,8 +228,18 @@ private:
     void Added(float amount, CurrencySource source) {
         _added += amount;
         if (source == CurrencySource::ProductSell) _sales += amount;
+        RoundOff();
     }
-    void Removed(float amount, CurrencySource) { _removed += amount; }
+    void Removed(float amount, CurrencySource) {
+        _removed += amount;
+        RoundOff();
+    }
+    /// The wallet is a float: each movement may round it by half a step of its new amount, which
+    /// over weeks of a thousand sales passes the cent.
+    void RoundOff() {
+        const float wallet = std::abs(static_cast<float>(_coins + _added - _removed));
+        _roundoff += (std::nextafter(wallet, std::numeric_limits<float>::infinity()) - wallet) / 2;
+    }
     void Payed(float amount) { _payed += amount; }
     void Sold(ProductType) { ++_sold; }
     /// A box bought on the shop's groceries page, whoever bought it: the bot or a tutorial's guide.
@@ -241,7 +252,7 @@ private:
         std::fprintf(stderr, "note: %s left with %zu goods unpaid\n", customer.Owner().Name().c_str(), carried.size());
     }
 
-    double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0;
+    double _coins = 0, _added = 0, _removed = 0, _sales = 0, _payed = 0, _roundoff = 0;
     int _goods = 0, _sold = 0, _unpaid = 0, _bought = 0, _boxesBought = 0, _binned = 0;
     int _waiting = 0; ///< Goods in the boxes waiting for a place, at the last look.
 

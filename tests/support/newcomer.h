@@ -864,19 +864,21 @@ private:
     bool Stock() {
         // A hold that placed nothing: the shelf is further than it looked, or at the picture's
         // edge; it turns to it and steps a little nearer before it holds again.
+        // Close to a unit and still no ring: it faces the unit's back or side; it goes round,
+        // aside and on, first one way and then the other.
+        const auto goRound = [&](const char* what) {
+            _did = std::string("go round to the ") + what;
+            const float side = (++_roundsHere) % 2 == 1 ? 1.0f : -1.0f;
+            StepForward(0.5f, 0, -0.8f);
+            StepForward(1.6f, side, 0.1f);
+            StepForward(0.8f);
+            Turn(-side * 90);
+            return true;
+        };
         const auto holdThere = [&](engine::Vec2 at, const char* what) {
             ++_holdsHere;
-            // Still nothing after a few tries from nearer: it faces the unit's back or side; it
-            // goes round, aside and on, first one way and then the other.
-            if (_holdsHere % 8 == 0) {
-                _did = std::string("go round to the ") + what;
-                const float side = (_holdsHere / 8) % 2 == 1 ? 1.0f : -1.0f;
-                StepForward(0.5f, 0, -0.8f);
-                StepForward(1.6f, side, 0.1f);
-                StepForward(0.8f);
-                Turn(-side * 90);
-                return true;
-            }
+            // Still nothing after a few tries from nearer.
+            if (_holdsHere % 8 == 0) return goRound(what);
             if (_holdsHere % 2 == 0) {
                 _did = std::string("step to the ") + what;
                 Centre(at, false);
@@ -889,6 +891,9 @@ private:
         };
         if (const auto ring = Ring()) return holdThere(ring->at, "ring");
         if (const auto f = HudFinger()) return holdThere(*f, "finger");
+        // Many looks and steps and still neither ring nor finger: it stands at a unit's back or
+        // side, where neither shows; it goes round.
+        if (++_unguidedHere % 16 == 0) return goRound("shelf");
         if (const auto m = Marker()) {
             _did = "turn to the arrow";
             TurnToArrow(*m);
@@ -1117,6 +1122,8 @@ private:
     int _lookedRound = 0;
     int _tapsHere = 0;
     int _holdsHere = 0;
+    int _roundsHere = 0;   ///< Times it went round a unit, to alternate the side.
+    int _unguidedHere = 0; ///< Moves made to stock with neither ring nor finger in view.
     bool _newDay = false;  ///< A new day began and its clock has not moved yet.
     std::string _dayClock; ///< The time the clock showed when the day began.
     std::string _clockSeen;

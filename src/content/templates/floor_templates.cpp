@@ -27,6 +27,7 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/container_spawn_place.h"
+#include "game/floor/interaction_ray.h"
 #include "game/floor/item_storage.h"
 #include "game/floor/move_point.h"
 #include "game/floor/outline_anim.h"
@@ -507,7 +508,11 @@ SignBoard& BuildSignBoard(Transform& parent, const Place& place) {
     const engine::Bounds bounds = model.opaque->GetBounds();
     auto& receiver = AddBox(root, bounds.Center(), glm::max(bounds.Size() + Vec3(.1f, .1f, 0), Vec3(.1f)));
     root.Add<engine::Rigidbody>().SetKinematic(true);
-    Zone("Zone", root.GetTransform(), {0, -1.0f, -1.8f}, {3.0f, 2.4f, 3.2f});
+    // The narrow view shows the sign readable and near from as far as a tap reaches: the zone
+    // reaches as far into the shop.
+    constexpr float NEAR = .2f;
+    Zone("Zone", root.GetTransform(), {0, -1.0f, -(NEAR + INTERACTION_REACH) / 2},
+         {3.0f, 2.4f, INTERACTION_REACH - NEAR});
     // Each face's word in an ink that stands out on it: dark on the red face, light on the dark one.
     struct Face {
         const char* place;

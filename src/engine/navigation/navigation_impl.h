@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -140,8 +141,30 @@ struct Navigation::Impl {
         Transform& t = a.GetTransform();
         if (a.updatePosition && t.Version() != a._writtenVersion) Place(a, t.Position());
         if (a._index < 0) return;
-        const dtCrowdAgentParams params = ParamsOf(a);
+        dtCrowdAgentParams params = ParamsOf(a);
+        // A walker that faces where it walks sets out only as fast as it faces its way: turned
+        // away, it turns on the spot before it steps, and never walks with its side or back ahead.
+        if (a.updateRotation) {
+            if (const auto way = WayAhead(a))
+                params.maxSpeed *= std::clamp(glm::dot(Flat(t.Forward()), *way), 0.0f, 1.0f);
+        }
         crowd->updateAgentParameters(a._index, &params);
+    }
+
+    static Vec3 Flat(Vec3 v) {
+        v.y = 0;
+        const float length = glm::length(v);
+        return length > 1e-5f ? v / length : Vec3(0);
+    }
+
+    /// The level direction to the next corner of an agent under way; none when it has arrived,
+    /// is stopped or stands on its corner.
+    [[nodiscard]] std::optional<Vec3> WayAhead(const NavMeshAgent& a) const {
+        const dtCrowdAgent* ag = AgentOf(a);
+        if (!ag || !a._hasDestination || a._stopped || a._arrived || ag->ncorners == 0) return std::nullopt;
+        const Vec3 way = Flat(navigation_detail::ToVec(ag->cornerVerts) - navigation_detail::ToVec(ag->npos));
+        if (glm::length(way) == 0) return std::nullopt;
+        return way;
     }
 
     void AfterUpdate(NavMeshAgent& a, float dt) {
@@ -160,9 +183,15 @@ struct Navigation::Impl {
         a._written = now;
         const Vec3 flat(ag->vel[0], 0, ag->vel[2]);
         const float speed = glm::length(flat);
-        if (a.updateRotation && speed > 0.05f && dt > 0) {
+        // It turns the way it walks, or, standing to turn, the way it is about to walk.
+        std::optional<Vec3> heading;
+        if (speed > 0.05f)
+            heading = flat / speed;
+        else
+            heading = WayAhead(a);
+        if (a.updateRotation && heading && dt > 0) {
             const Quat from = t.Rotation();
-            const Quat to = LookRotation(flat / speed, Up);
+            const Quat to = LookRotation(*heading, Up);
             const float angle = Angle(from * Forward, to * Forward);
             const float step = a.angularSpeed * dt;
             if (angle > 1e-3f) t.SetRotation(glm::slerp(from, to, std::min(1.0f, step / angle)));

@@ -31,6 +31,20 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
     }
 }
 
+std::vector<Ref<Collider>> PhysicsWorld::TriggerOverlaps(const SceneObject& listener) const {
+    // Heard as the step delivers them: on the collider's object and on its body's.
+    const auto hears = [&listener](const Collider* c) {
+        return &c->Owner() == &listener ||
+               (c->_state && c->_state->attached && &c->_state->attached->Owner() == &listener);
+    };
+    std::vector<Ref<Collider>> out;
+    for (const Impl::Pair& p : _impl->pairs) {
+        if (hears(p.a)) out.emplace_back(p.b);
+        if (hears(p.b)) out.emplace_back(p.a);
+    }
+    return out;
+}
+
 void PhysicsWorld::SyncTransforms() { _impl->Sync(); }
 
 void PhysicsWorld::Flush() { _impl->Flush(); }

@@ -82,6 +82,11 @@ public:
                                                             std::uint32_t layerMask = Layers::All,
                                                             QueryTriggers triggers = QueryTriggers::Collide);
 
+    /// The colliders overlapping a trigger whose enters and exits `listener` hears (through its own
+    /// colliders or those its body carries), as of the last step. A component switched on while
+    /// such an overlap already stands gets no enter for it; it reads them here.
+    [[nodiscard]] std::vector<Ref<Collider>> TriggerOverlaps(const SceneObject& listener) const;
+
     /// Takes in transforms moved since the last step; queries and steps do this themselves.
     void SyncTransforms();
 

@@ -1,5 +1,6 @@
 #include "game/floor/base_interaction_trigger.h"
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 
 #include <glm/geometric.hpp>
@@ -24,6 +25,15 @@ void BaseInteractionTrigger::OnEnable() {
     _isPlayerEnter = false;
     _playerGo = nullptr;
     SetTapReceiverActive(false);
+    // No enter comes for a player who was already inside when the zone was switched on (it came in
+    // while the zone was off, or stayed while it was off and on again): take it from the overlaps
+    // that stand, or the zone would not know the player in front of it until they left and came back.
+    const engine::Application* app = engine::Application::Current();
+    if (const engine::PhysicsWorld* world = app ? app->Module<engine::PhysicsWorld>() : nullptr) {
+        for (const auto& other : world->TriggerOverlaps(Owner())) {
+            if (other && other->Owner().CompareTag(PLAYER_TAG)) _playerGo = &other->Owner();
+        }
+    }
 }
 
 void BaseInteractionTrigger::OnFrame() { FacingStep(); }

@@ -1,9 +1,33 @@
 #include "game/floor/hold_interactor.h"
 
+#include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_module.h"
 #include "game/floor/i_tapable.h"
 #include "game/floor/interaction_ray.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/input_service.h"
+#include "game/player/joysticks.h"
+#include "game/player/player_hud.h"
 #include "game/screens/base_ui.h"
+
+#include <glm/geometric.hpp>
+#include <utility>
+
+namespace {
+/// Whether a press lands on the walking stick's touch area: that finger walks, and does not hold
+/// the shelf drawn behind the stick.
+bool OnTheWalkingStick(engine::Vec2 point) {
+    const Joysticks* sticks = IPlayerHud::Instance ? IPlayerHud::Instance->GetJoysticks() : nullptr;
+    const engine::Joystick* walk = sticks ? sticks->LeftJoystick() : nullptr;
+    const engine::UiModule* ui = engine::UiModule::Find();
+    if (!walk || !ui || !walk->IsActiveAndEnabled()) return false;
+    const engine::Graphic* hit = ui->Raycast(point);
+    if (!hit) return false;
+    const engine::Transform& at = hit->GetTransform();
+    return &at == &walk->GetTransform() || at.IsChildOf(walk->GetTransform());
+}
+} // namespace
 
 void HoldInteractor::Subscribe() {
     if (_subscribed) return;
@@ -27,19 +51,32 @@ void HoldInteractor::Unsubscribe() {
 
 void HoldInteractor::OnPressed(engine::Vec2 point) {
     if (!_canHold) return;
-    // A hold passes over what takes only taps: the price tag on a shelf's lip lies over the shelf
-    // below it as seen from above. Anything else in the way stops it.
-    IHoldable* holdable = nullptr;
-    for (engine::SceneObject* target : InteractionRayTargets(point, _range, _layerMask)) {
-        if ((holdable = FindOn<IHoldable>(target)) || !FindOn<ITapable>(target)) break;
-    }
+    IHoldable* holdable = HoldableAt(point, _range, _layerMask);
     if (!holdable) return;
-    _pressedHoldable = holdable;
-    _pressedHost = dynamic_cast<engine::Component*>(holdable);
+    if (OnTheWalkingStick(point)) {
+        _waitingHoldable = holdable;
+        _waitingHost = dynamic_cast<engine::Component*>(holdable);
+        _waitingPoint = point;
+        _waitingSince = GetTime().time;
+        return;
+    }
+    StartHold(*holdable);
+}
+
+void HoldInteractor::StartHold(IHoldable& holdable) {
+    _pressedHoldable = &holdable;
+    _pressedHost = dynamic_cast<engine::Component*>(&holdable);
     GameEvents::OnHoldInteractionStart.Invoke();
 }
 
-void HoldInteractor::OnHold(engine::Vec2 /*point*/) {
+void HoldInteractor::OnHold(engine::Vec2 point) {
+    if (_waitingHoldable) {
+        if (!_waitingHost || glm::distance(point, _waitingPoint) >= InputService::CLICK_RADIUS) {
+            _waitingHoldable = nullptr; // the finger walks
+        } else if (_canHold && GetTime().time - _waitingSince >= STILL_ON_THE_STICK) {
+            StartHold(*std::exchange(_waitingHoldable, nullptr));
+        }
+    }
     if (_pressedHoldable && _pressedHost) _pressedHoldable->HoldInteract();
 }
 
@@ -47,6 +84,8 @@ void HoldInteractor::OnReleased(engine::Vec2 /*point*/) {
     if (_pressedHoldable) GameEvents::OnHoldInteractionEnd.Invoke();
     _pressedHoldable = nullptr;
     _pressedHost = nullptr;
+    _waitingHoldable = nullptr;
+    _waitingHost = nullptr;
 }
 
 void HoldInteractor::OnUIOpened(BaseUI& screen) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/floor/i_tapable.h"
 
 namespace {
 /// The object a hit stands for: its collider's body's, when the collider has one.
@@ -35,4 +36,14 @@ std::vector<engine::SceneObject*> InteractionRayTargets(engine::Vec2 screenPoint
         if (engine::SceneObject* target = TargetOf(hit)) targets.push_back(target);
     }
     return targets;
+}
+
+IHoldable* HoldableAt(engine::Vec2 screenPoint, float range, std::uint32_t layerMask) {
+    // A hold passes over what takes only taps: the price tag on a shelf's lip lies over the shelf
+    // below it as seen from above. Anything else in the way stops it.
+    for (engine::SceneObject* target : InteractionRayTargets(screenPoint, range, layerMask)) {
+        if (IHoldable* holdable = FindOn<IHoldable>(target)) return holdable;
+        if (!FindOn<ITapable>(target)) return nullptr;
+    }
+    return nullptr;
 }

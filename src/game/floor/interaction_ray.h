@@ -17,6 +17,11 @@ engine::SceneObject* InteractionRayTarget(engine::Vec2 screenPoint, float range,
 /// Every object such a ray meets within `range` on `layerMask`, nearest first, in the same terms.
 std::vector<engine::SceneObject*> InteractionRayTargets(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);
 
+class IHoldable;
+
+/// What a hold pressed at a screen point takes, as the hold interactor picks it, or null.
+IHoldable* HoldableAt(engine::Vec2 screenPoint, float range, std::uint32_t layerMask);
+
 /// The first live component of `object` that is a `T` (not on parents or children), or null.
 template <class T> T* FindOn(const engine::SceneObject* object) {
     if (!object) return nullptr;

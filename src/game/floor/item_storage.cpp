@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "game/customers/customer_destination_area.h"
 #include "game/floor/i_player.h"
 #include "game/floor/i_price_screen.h"
 #include "game/floor/i_tutorials.h"
@@ -42,11 +43,8 @@ engine::Transform& ItemStorage::CustomerOrientation() const {
 
 engine::Vec3 ItemStorage::CustomerPoint() const {
     if (!_destinationArea) return GetTransform().Position();
-    const engine::Vec3 half = _destinationArea->Size() * 0.5f;
-    const engine::Vec3 local = _destinationArea->Center() + engine::Vec3(engine::Random::Range(-half.x, half.x),
-                                                                         engine::Random::Range(-half.y, half.y),
-                                                                         engine::Random::Range(-half.z, half.z));
-    return _destinationArea->GetTransform().TransformPoint(local);
+    if (const auto area = _destinationArea->Owner().Get<CustomerDestinationArea>()) return area->GeneratePoint();
+    return _destinationArea->GetTransform().TransformPoint(_destinationArea->Center());
 }
 
 bool ItemStorage::HasItem(ProductType type) const {

@@ -26,13 +26,6 @@ void SignBoard::OnDestroy() {
     BaseInteractionTrigger::OnDestroy();
 }
 
-void SignBoard::FacingStep() {
-    BaseInteractionTrigger::FacingStep();
-    // A player who already faced the sign while it was locked (a tutorial unlocks it) can tap it
-    // at once, without turning away and back.
-    if (_isPlayerEnter && _isInteractable && !_isInInteraction) InteractionStart();
-}
-
 void SignBoard::TapInteract() {
     if (_status) {
         if (ITutorials::AnyActive()) return;

@@ -14,7 +14,6 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void FacingStep() override;
 
 private:
     void OnTimeStop();

@@ -1,6 +1,5 @@
 #include "game/tutorials/customers_tutorial.h"
 
-#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/customers/customer.h"
@@ -22,7 +21,6 @@
 #include "game/till/cash_desk_interaction_trigger.h"
 #include "game/till/cash_desk_system.h"
 #include "game/till/checkout_controller.h"
-#include "game/till/products_on_belt.h"
 #include "game/tutorials/task_widget.h"
 #include "game/tutorials/tutorial_steps.h"
 #include "game/tutorials/ui_finger.h"
@@ -80,22 +78,9 @@ void CustomersTutorial::SpawnShopper(CustomerPayType payType) {
     if (CustomerPaymentInHand* payment = customer.CustomerPaymentInHand()) payment->PreparePayType(payType);
 }
 
-void CustomersTutorial::KeepShoppersComing() {
-    const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>();
-    const WorkingDaySystem* day = TutorialSteps::Day();
-    if (!customers || !day || customers->CustomersCount() > 0) return;
-    if (!day->IsStoreOpen() || day->IsWorkingDayEnded()) return;
-    SpawnShopper(CustomerPayType::Cash);
-}
-
 engine::Routine CustomersTutorial::StartTutorial() {
-    _firstCustomerServed = false;
-    _firstCustomerReachedCashDesk = false;
-    _allProductsCheckedOut = false;
-    _onCustomerPaymentTapped = false;
-    _customer = nullptr;
-    _tappedOnCashDesk = false;
-    _current = 0;
+    // The flags are never cleared: a run started over after a reload passes the waits the earlier
+    // run got through.
     Subscribe();
     ClearExtraComponents();
     co_await engine::NextFrame();
@@ -108,10 +93,7 @@ engine::Routine CustomersTutorial::StartTutorial() {
     sign.SetInteractable(true);
     ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
     unit.Owner().SetActive(true);
-    // The lesson's apples go only to a shop that has none: a tutorial started over after sales
-    // must not stock the shelf again for nothing.
-    if (!TutorialSteps::ShopHolds(ProductType::Apple))
-        unit.Shelves().at(1)->ApplyData({ProductType::Apple, APPLES_ON_THE_SHELF});
+    unit.Shelves().at(1)->ApplyData({ProductType::Apple, APPLES_ON_THE_SHELF});
     auto fade = TutorialSteps::WaitForDayFade();
     co_await std::move(fade);
 
@@ -154,18 +136,12 @@ engine::Routine CustomersTutorial::StartTutorial() {
         finger.TrackObject(till.UIFingerPlace, "Tap to stand", 0, false);
         TutorialSteps::TurnPlayerTo(*till.UIFingerPlace);
     }
-    auto standing = engine::Until([this] {
-        KeepShoppersComing();
-        return _firstCustomerReachedCashDesk || _tappedOnCashDesk;
-    });
+    auto standing = engine::Until([this] { return _firstCustomerReachedCashDesk || _tappedOnCashDesk; });
     co_await std::move(standing);
     finger.UntrackObject();
     TutorialSteps::PointGoalAt(nullptr);
     CompleteStep(2, 0, "StandOnCashDesk");
-    auto reached = engine::Until([this] {
-        KeepShoppersComing();
-        return _firstCustomerReachedCashDesk;
-    });
+    auto reached = engine::Until([this] { return _firstCustomerReachedCashDesk; });
     co_await std::move(reached);
 
     // Ring up the products.
@@ -177,22 +153,6 @@ engine::Routine CustomersTutorial::StartTutorial() {
     if (unload) TutorialSteps::TurnPlayerTo(*unload);
     auto facing = engine::Seconds(0.5f);
     co_await facing;
-    // The belt answers once the player stands at the till: a shopper who got there first does not
-    // put the player there.
-    ProductsOnBelt* belt = till.Belt();
-    const auto beltOff = [belt] { return belt && belt->_tapReceiver && !belt->_tapReceiver->Enabled(); };
-    if (beltOff() && till.UIFingerPlace) {
-        banner.OpenNewTask("Stand at the checkout", false, 0, 1);
-        TutorialSteps::PointGoalAt(till.UIFingerPlace);
-        finger.TrackObject(till.UIFingerPlace, "Tap to stand", 0, false);
-        auto placed = engine::Until([beltOff] { return !beltOff(); });
-        co_await std::move(placed);
-        finger.UntrackObject();
-        banner.CloseCurrentTask();
-        TutorialSteps::PointGoalAt(unload);
-        auto stood = engine::Seconds(0.5f);
-        co_await stood;
-    }
     banner.OpenNewTask("Ring up items.", false, 0, 1);
     finger.TrackObject(unload, "", 0, false);
     auto rungUp = engine::Until([this] { return _allProductsCheckedOut; });
@@ -233,8 +193,8 @@ engine::Routine CustomersTutorial::StartTutorial() {
     banner.OpenNewTask("Serve \u0441lients", true, _current, SERVE_GOAL);
     co_await engine::NextFrame();
     LevelUpUI* levelUp = TutorialSteps::Screen<LevelUpUI>();
-    auto levelled = engine::Until([this, &progression, levelUp] {
-        KeepShoppersComing();
+    // A player already past the second level (who can never come back to it) is done as well.
+    auto levelled = engine::Until([&progression, levelUp] {
         return progression.CurrentLevel() >= GOAL_LEVEL && (!levelUp || !levelUp->ActiveSelf());
     });
     co_await std::move(levelled);

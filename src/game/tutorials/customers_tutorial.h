@@ -31,8 +31,6 @@ private:
     void OnPlayerPlaced() { _tappedOnCashDesk = true; }
     void Subscribe();
     void Unsubscribe();
-    /// Sends in one more shopper when none is in the store while it is open and the day runs.
-    void KeepShoppersComing();
     static void SpawnShopper(CustomerPayType payType);
 
     bool _firstCustomerServed = false;

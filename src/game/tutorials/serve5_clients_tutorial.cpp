@@ -290,10 +290,7 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     co_await shown;
     banner.OpenNewTask("Put the groceries on the new shelf", false, 0, 1);
     ItemPriceChangeUI* price = TutorialSteps::Screen<ItemPriceChangeUI>();
-    engine::Transform& newShelf =
-        staple.Shelves().size() > 1 ? staple.Shelves()[1]->GetTransform() : staple.GetTransform();
-    auto stocked = engine::Until([this, price, &newShelf] {
-        KeepPlayerFree(newShelf);
+    auto stocked = engine::Until([price] {
         const bool carrying = Player::Instance && Player::Instance->HasContainer();
         return !carrying && (!price || !price->ActiveSelf());
     });

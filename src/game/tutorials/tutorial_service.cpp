@@ -1,6 +1,5 @@
 #include "game/tutorials/tutorial_service.h"
 
-#include "game/day/working_day_system.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/events/game_events.h"
@@ -36,13 +35,9 @@ void TutorialService::OnCreate() {
     ITutorialService::Instance = this;
     ITutorials::Instance = this;
     CollectTutorials();
-    GameEvents::OnDayEnded.Subscribe(this, &TutorialService::StopTutorial);
-    _subscribed = true;
 }
 
 void TutorialService::OnDestroy() {
-    if (_subscribed) GameEvents::OnDayEnded.Unsubscribe(this, &TutorialService::StopTutorial);
-    _subscribed = false;
     if (ITutorialService::Instance == this) ITutorialService::Instance = nullptr;
     if (ITutorials::Instance == this) ITutorials::Instance = nullptr;
     GameEventsListener::OnDestroy();
@@ -78,9 +73,13 @@ bool TutorialService::IsTutorialShowed(std::type_index type) const {
 }
 
 bool TutorialService::DayIsOver() {
-    const IClockService* clock = ClockService::Instance;
     const auto* config = Drovi::Configs::Configs::Get<ClockConfig>();
-    return clock && config && clock->Hours() >= config->DayEndHour;
+    if (!config) return false;
+    // The level's working day restores the saved time of day on its first frame: until then the
+    // saved time is the day's.
+    const IClockService* clock = ClockService::Instance;
+    const int saved = Storages::Get<GameStorage>().Data.LevelClockTime;
+    return (clock && clock->Hours() >= config->DayEndHour) || saved / 3600 >= config->DayEndHour;
 }
 
 void TutorialService::GameInitEvent() {
@@ -109,22 +108,14 @@ void TutorialService::CallTutorial(std::type_index type) {
 
 void TutorialService::StartTutorial(std::size_t index) {
     if (index >= _activeTutorials.size() || IsTutorialShowed(static_cast<int>(index))) return;
+    // A day past its closing hour can only be ended: the earlier tutorials, which ask for an open
+    // store and for shoppers, wait for the next day; the last one asks for the day's end.
+    if (index + 1 < _activeTutorials.size() && DayIsOver()) return;
     _routine = StartRoutine(RunTutorial(*_activeTutorials[index]));
 }
 
 engine::Routine TutorialService::RunTutorial(TutorialBase& tutorial) {
     _currentTutorial = &tutorial;
-    // The level's working day restores the day's clock on its first frame.
-    co_await engine::NextFrame();
-    // A day already past its closing hour is for ending: only the last tutorial, which asks for
-    // exactly that, runs in it; the others wait for the next day.
-    const bool over = DayIsOver();
-    if (over && &tutorial != _activeTutorials.back().get()) {
-        _currentTutorial = nullptr;
-        _routine = {};
-        co_return;
-    }
-    _stopAtClosingHour = !over;
     GameEvents::OnTutorialStarted.Invoke(tutorial);
     auto steps = tutorial.StartTutorial();
     co_await std::move(steps);
@@ -145,14 +136,9 @@ void TutorialService::StopTutorial() {
     _routine = {};
     TutorialBase* tutorial = _currentTutorial;
     if (!tutorial) return;
-    // Not complete: nothing is reported as finished, and the next level starts it afresh.
+    // Not complete: the next level starts it afresh. What its step had shown goes with it.
     tutorial->TutorialFinished();
     tutorial->ReleaseLocks();
+    GameEvents::OnTutorialFinished.Invoke(*tutorial);
     _currentTutorial = nullptr;
-}
-
-void TutorialService::OnFrame() {
-    if (!_currentTutorial || !_stopAtClosingHour) return;
-    const WorkingDaySystem* day = TutorialSteps::Day();
-    if (day && day->IsWorkingDayEnded()) StopTutorial();
 }

@@ -12,8 +12,8 @@
 /// Owns the fixed chain of the five first-play tutorials. At every level initialisation it starts
 /// the first tutorial whose predecessor is complete and that is not complete itself, runs it on
 /// its own component and starts the next one when it ends. A tutorial is stopped, unsaved, when
-/// the level is torn down, when the closing hour comes and when the day ends; it then starts
-/// again from its first step with the next level.
+/// the level is torn down; it then starts again from its first step with the next level. In a
+/// day past its closing hour only the last tutorial starts.
 class TutorialService final : public GameEventsListener, public ITutorialService {
 public:
     TutorialService();
@@ -29,7 +29,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnFrame() override;
     void GameInitEvent() override;
     void GameDeInitEvent() override;
     void CallTutorial(std::type_index type) override;
@@ -47,14 +46,11 @@ private:
     /// Ends the running tutorial where it stands, without saving it.
     void StopTutorial();
     [[nodiscard]] std::size_t IndexOf(std::type_index type) const;
-    /// The day's clock has reached the closing hour.
+    /// The day's clock has reached the closing hour, or the saved day had.
     [[nodiscard]] static bool DayIsOver();
 
     TutorialBase* _currentTutorial = nullptr;
     engine::RoutineHandle _routine;
     std::vector<std::unique_ptr<TutorialBase>> _activeTutorials;
     std::unordered_map<std::type_index, TutorialBase*> _tutorials;
-    /// The running tutorial began before the closing hour, which then ends it.
-    bool _stopAtClosingHour = true;
-    bool _subscribed = false;
 };

@@ -3,7 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "game/floor/base_interactable.h"
+#include "game/floor/i_tapable.h"
+#include "game/floor/interaction_ray.h"
 #include "game/framework/utils/frustum_utility.h"
 #include "game/tutorials/instruction.h"
 
@@ -79,11 +83,22 @@ void UIFinger::OnLateFrame() {
     const bool inView = FrustumUtility::IsInFrustum(aim, *camera, screen);
     const engine::Vec3 offset = target->Position() - camera->GetTransform().Position();
     const float squared = glm::dot(offset, offset);
-    const bool near = inView && squared <= NEAR_SQUARED;
-    if (_instruction) _instruction->SetAnimStatus(near && _instruction->HaveMessage());
-    SetBool("Show", near && std::sqrt(squared) <= _distance);
     const engine::Vec2 size = camera->TargetSize();
     const float x = std::clamp(screen.x, EDGE, std::max(EDGE, size.x - EDGE));
     const float y = std::clamp(screen.y, EDGE, std::max(EDGE, size.y - EDGE));
+    const bool near = inView && squared <= NEAR_SQUARED && HoldLandsAt(target->Owner(), {x, y});
+    if (_instruction) _instruction->SetAnimStatus(near && _instruction->HaveMessage());
+    SetBool("Show", near && std::sqrt(squared) <= _distance);
     GetTransform().SetPosition({x, y, 0});
+}
+
+bool UIFinger::HoldLandsAt(const engine::SceneObject& target, engine::Vec2 at) {
+    // A shelf takes a hold only while its unit is in interaction, and only from where the hold
+    // lands on it. Beside or behind a unit its end or another shelf comes first, and the finger
+    // would point at a shelf that no hold there reaches.
+    const auto* holdable = FindOn<IHoldable>(&target);
+    if (!holdable) return true;
+    const auto* interactable = dynamic_cast<const BaseInteractable*>(holdable);
+    if (interactable && !interactable->IsInInteraction()) return false;
+    return HoldableAt(at, INTERACTION_REACH, engine::Layers::Bit(engine::Layers::Interactive)) == holdable;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -43,6 +44,8 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Whether a hold at a screen point reaches `target`, when it is something held (a shelf).
+    [[nodiscard]] static bool HoldLandsAt(const engine::SceneObject& target, engine::Vec2 at);
     void SetTrigger(const char* name);
     void SetBool(const char* name, bool value);
 

@@ -129,8 +129,10 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
     auto& sign = Find<SignBoard>("Shop/Sign board");
     const engine::Transform& door = sign.GetTransform();
     // In the sign's frame, the shop lies towards -z and the floor 1.92 m below the nail.
+    // The narrow view shows it near and readable from as far as a tap reaches.
     for (const Standing& s : {Standing{{0, -1.92f, -1.0f}}, Standing{{0, -1.92f, -1.5f}}, Standing{{0, -1.92f, -2.2f}},
-                              Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true}}) {
+                              Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true},
+                              Standing{{0, -1.92f, -3.6f}}, Standing{{0.4f, -1.92f, -4.5f}}}) {
         SCOPED_TRACE(Describe(s));
         const Vec3 board = TouchPoint(sign);
         ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
@@ -205,7 +207,7 @@ TEST_F(Reach, AStandIsStockedFromWhereverItFillsTheViewAndItsShelfShowsAboveTheB
         const auto at = Shown(TouchPoint(middle));
         ASSERT_TRUE(at) << "the picture shows the middle shelf";
         const int before = middle.ItemsCount();
-        ASSERT_TRUE(bot().HoldAt(TouchPoint(middle), 3));
+        ASSERT_TRUE(bot().HoldAt(TouchPoint(middle), 8));
         EXPECT_GT(middle.ItemsCount(), before) << "the hold stocks the shelf";
         StepSeconds(0.6f); // the stocked item walks the player to the stand point
     }

@@ -7,8 +7,12 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_product.h"
 #include "game/floor/interaction_ray.h"
+#include "game/floor/item_storage.h"
+#include "game/floor/shelf.h"
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/clock_service.h"
+#include "game/framework/services/i_game_service.h"
+#include "game/framework/services/services.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
 #include "game/screens/buy_products_ui.h"
@@ -220,9 +224,14 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
         const std::string at = reported.back();
         const int goods = Goods();
         Restart();
-        // The tutorial that starts over neither destroys the goods placed nor gives its own again;
-        // only the first product's box comes new, when its tutorial is about to begin.
         StepSeconds(5);
+        if (Running() == 2) {
+            // The customers tutorial stocks its shelf with its twenty apples again.
+            EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20) << "after " << at;
+            continue;
+        }
+        // Any other tutorial that starts over neither destroys the goods placed nor gives its own
+        // again; only the first product's box comes new, when its tutorial is about to begin.
         EXPECT_EQ(Goods(), goods + (at == "MovementTutorial 020_MoveAroundStep" ? 20 : 0)) << "after " << at;
     }
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
@@ -244,7 +253,7 @@ void PrintTo(const ClosingHourCase& c, std::ostream* out) {
 
 class ClosingHour : public TutorialPlay, public testing::WithParamInterface<ClosingHourCase> {};
 
-TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheChainFinishesTheNextDay) {
+TEST_P(ClosingHour, LeavesTheTutorialRunningAndTheChainStillFinishes) {
     const ClosingHourCase c = GetParam();
     Start();
     ASSERT_TRUE(guide->PlayUntil(
@@ -259,7 +268,6 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
         },
         CHAIN_TIME))
         << "never got there: " << guide->Describe();
-    const std::size_t finishedBefore = finished.size();
 
     // The clock runs into the closing hour.
     IClockService& clock = *ClockService::Instance;
@@ -268,20 +276,13 @@ TEST_P(ClosingHour, StopsTheTutorialUnreportedAndReachableForTheDaysEndThenTheCh
     } else {
         clock.TimeStart(17, 59, 0);
     }
-    ASSERT_TRUE(RunUntil([] { return !Tutorials().HasActiveTutorial(); }, 5)) << "the closing hour stops it";
-    EXPECT_EQ(finished.size(), finishedBefore) << "a stopped tutorial is not reported as finished";
-    const UITutorial* overlay = TutorialSteps::Overlay();
-    EXPECT_FALSE(overlay && overlay->ActiveSelf()) << "its overlay is gone";
-    EXPECT_FALSE(TutorialSteps::Banner()->IsTaskOpen()) << "and its task";
-    GameUI& hud = *TutorialSteps::Hud();
-    EXPECT_TRUE(!hud.ProductsButton->Owner().ActiveSelf() || hud.ProductsButton->IsInteractable())
-        << "the shop is not left locked";
+    ASSERT_TRUE(RunUntil([&] { return clock.Hours() >= 18; }, 5));
+    StepSeconds(2);
+    EXPECT_EQ(Running(), c.tutorial) << "the closing hour leaves the tutorial running";
 
-    // The day ends by its button, the next day starts the tutorial afresh, and the chain finishes.
-    const int day = Drovi::Storages::Storages::Get<GameStorage>().Data.Level;
+    // Whether it ends that day or starts afresh the next, the chain finishes.
     ASSERT_TRUE(guide->PlayUntil(ChainDone, CHAIN_TIME)) << "stuck: " << guide->Describe();
-    EXPECT_EQ(finished, ChainNames);
-    EXPECT_GT(Drovi::Storages::Storages::Get<GameStorage>().Data.Level, day);
+    EXPECT_EQ(Completed(), (std::vector<int>{0, 1, 2, 3, 4}));
     ExpectStepsInOrder();
 }
 
@@ -398,28 +399,30 @@ TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtB
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
 }
 
-TEST_F(TutorialPlay, ShoppersKeepComingWhileTheStoreIsOpenUntilTheSecondLevel) {
+TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunStocksItsApplesAgainAndPassesWhatItGotThrough) {
     Seed(AfterTheFirstTwo);
     Start();
-    ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // Nothing to buy: the tutorial's three shoppers leave empty-handed.
-    ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
-    unit.Shelves()[1]->Clear();
-    auto& customers = *SystemLocator::SystemsScope::Get<CustomerSystem>();
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() == 0 && customers.IDCustomerCounter() >= 3; }, 120));
-    ASSERT_TRUE(RunUntil([&] { return customers.CustomersCount() > 0; }, 2)) << "another one is sent in";
-    unit.Shelves()[1]->ApplyData({ProductType::Apple, 20});
-    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME));
+    ASSERT_TRUE(PlayTo("FirstCustomer 030_FirstCustomerReachedCashDesk"));
+    const Shelf& apples = *TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1);
+    ASSERT_LT(apples.ItemsCount(), 20) << "the first shopper has taken some";
+    Services::Game()->Restart();
+    reported.clear();
+    StepSeconds(1);
+    EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20);
+    ASSERT_TRUE(RunUntil([&] { return reported.size() >= 3; }, 10)) << "the till's steps pass once the store is open";
+    EXPECT_EQ(reported, (std::vector<std::string>{"FirstCustomer 010_MarketOpened", "FirstCustomer 020_StandOnCashDesk",
+                                                  "FirstCustomer 030_FirstCustomerReachedCashDesk"}));
+    ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
-TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerLeadsThePlayerThereBeforeRingingUp) {
+TEST_F(TutorialPlay, AShopperAtTheTillBeforeThePlayerIsRungUpOnceTheFingersTapHasWalkedThePlayerThere) {
     Seed(AfterTheFirstTwo);
     Start();
     ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
-    // The player stays where they are while the first shopper walks up to the till.
+    // The player stays where they are while the first shopper walks up to the till; the finger
+    // then shows the belt, whose tap walks the player to the till point first.
     ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5))
-        << "the belt takes taps only from the till point";
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
@@ -533,12 +536,12 @@ TEST_F(TutorialPlay, APlayerBesideTheQueueWhoTapsTheCounterIsWalkedToTheTillAfte
         ASSERT_TRUE(PlayTo("FirstCustomer 010_MarketOpened"));
         // The first shopper reaches the till while the player is away from it.
         ASSERT_TRUE(RunUntil([&] { return reported.back() == "FirstCustomer 030_FirstCustomerReachedCashDesk"; }, 120));
-        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Stand at the checkout"; }, 5));
+        ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Ring up items."; }, 5));
         CashDeskSystem& till = *SystemLocator::SystemsScope::Get<CashDeskSystem>();
         const engine::Transform& frame = till.GetTransform();
         ASSERT_TRUE(bot().WalkPath(frame.TransformPoint(c.standing), 0.3f));
-        const engine::Vec3 at =
-            c.tapped == 0 ? till.UIFingerPlace->Position() : frame.TransformPoint({0.1f, .95f, .42f});
+        const engine::Vec3 at = c.tapped == 0 ? till.CheckoutController()->UnloadPlace->Position()
+                                              : frame.TransformPoint({0.1f, .95f, .42f});
         ASSERT_TRUE(bot().LookAt(at));
         StepSeconds(0.5f);
         if (c.tapped == 0) {
@@ -585,9 +588,10 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         EXPECT_TRUE(bubble);
     }
 
-    // The first box, from where the tutorial turns a player who has not walked, and from three
-    // metres, two and one: a tap takes it from each, and the finger shows once it is near.
-    for (const float away : {0.0f, 3.1f, 2.2f, 1.0f}) {
+    // The first box, from where the tutorial turns a player who has not walked, from three
+    // metres, two and one, and from points beside the fruit stand's end (below 0): a tap takes it
+    // from each, and the finger shows once it is near.
+    for (const float away : {0.0f, 3.1f, 2.2f, 1.0f, -1.0f, -2.0f, -3.0f, -4.0f}) {
         SCOPED_TRACE(engine::Format("{0:F1} m from the box", away));
         Quit();
         files = std::make_shared<testing_support::MemoryFiles>();
@@ -600,15 +604,41 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
         const engine::Vec3 towards = glm::normalize(engine::Vec3(from.x - box.x, 0, from.z - box.z));
         if (away > 0) {
             ASSERT_TRUE(bot().WalkPath(box + towards * away, 0.2f));
+        } else if (away < 0) {
+            // In the stand's frame its front faces -z and its end is 0.7 m from its middle.
+            static constexpr engine::Vec3 BESIDE[] = {
+                {2.55f, 0, 0.2f}, {2.0f, 0, -0.1f}, {3.0f, 0, -0.5f}, {2.2f, 0, -0.9f}};
+            const engine::Transform& stand = TutorialSteps::FirstUnit(ShelfType::Fruits)->GetTransform();
+            ASSERT_TRUE(bot().WalkPath(stand.TransformPoint(BESIDE[static_cast<int>(-away) - 1]), 0.1f));
         }
         ASSERT_TRUE(bot().LookAt(box));
         StepSeconds(0.5f);
         const engine::Vec3 eye = Player::Instance->CameraPlace->Position();
         const bool near = glm::dot(eye - box, eye - box) <= UIFinger::NEAR_SQUARED;
-        EXPECT_EQ(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show"), near);
+        if (away >= 0) {
+            EXPECT_EQ(TutorialSteps::Finger()->_fingerAnimator->GetBool("Show"), near);
+        }
         ASSERT_TRUE(bot().TapAt(box + engine::Vec3(0, 0.15f, 0)));
         StepSeconds(1);
-        EXPECT_TRUE(Player::Instance->HasContainer());
+        ASSERT_TRUE(Player::Instance->HasContainer());
+
+        // The game turns the player to the fruit stand. Where the finger then shows, it is on the
+        // shelf and not on the box in the hands, and a press held there stocks the shelf.
+        ASSERT_TRUE(
+            RunUntil([] { return testing_support::TutorialGuide::Task() == "Put the groceries on the shelf"; }, 5));
+        StepSeconds(1.5f);
+        const engine::Vec2 finger(TutorialSteps::Finger()->GetTransform().Position());
+        if (!TutorialSteps::Finger()->_fingerAnimator->GetBool("Show")) continue;
+        const engine::Collider& held =
+            *Player::Instance->CurrentContainer()->BoxComponent().Owner().Get<engine::Collider>();
+        EXPECT_FALSE(OnTheScreenWithin(held, finger)) << "finger at " << finger.x << ", " << finger.y;
+        const ItemStorage& stand = *TutorialSteps::FirstUnit(ShelfType::Fruits);
+        const int before = stand.Shelves().at(1)->ItemsCount();
+        bot().Press(finger);
+        StepSeconds(2);
+        bot().Lift(finger);
+        Step(2);
+        EXPECT_GT(stand.Shelves().at(1)->ItemsCount(), before) << "a hold where the finger shows stocks the shelf";
     }
 }
 

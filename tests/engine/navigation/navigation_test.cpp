@@ -169,6 +169,31 @@ TEST_F(Room, AWalkerReachesTheAreaItHeadsForAndStaysThere) {
     EXPECT_GT(glm::dot(agent.GetTransform().Forward(), Forward), 0.5f);
 }
 
+TEST_F(Room, AWalkerTurnedAwayTurnsToItsWayBeforeItWalks) {
+    ASSERT_TRUE(surface->Build());
+    const struct {
+        const char* what;
+        float yaw; ///< Degrees from the way it is sent.
+    } cases[] = {{"back to its way", 180}, {"side to its way", 90}, {"half turned", 45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshAgent& agent = Walker(c.what, {-3, 0, -3});
+        agent.GetTransform().SetRotation(AngleAxis(c.yaw, Up));
+        ASSERT_TRUE(agent.SetDestination({-3, 0, 2}));
+        int walkingLooks = 0;
+        for (int i = 0; i < 60 * 6; ++i) {
+            Step();
+            const Vec3 v = agent.Velocity();
+            if (glm::length(v) < 0.5f) continue;
+            ++walkingLooks;
+            ASSERT_GT(glm::dot(agent.GetTransform().Forward(), glm::normalize(v)), 0.0f) << "frame " << i;
+        }
+        EXPECT_GT(walkingLooks, 60);
+        EXPECT_LT(glm::distance(agent.GetTransform().Position(), Vec3(-3, 0, 2)), agent.stoppingDistance + 0.06f);
+        agent.Owner().SetActive(false);
+    }
+}
+
 TEST_F(Room, StoppingKeepsTheDestinationForResuming) {
     ASSERT_TRUE(surface->Build());
     NavMeshAgent& agent = Walker("shopper", {-3, 0, -3});

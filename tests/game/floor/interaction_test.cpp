@@ -19,7 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
+using engine::Vec3;
 using floor_testing::FloorRig;
 
 namespace {
@@ -98,6 +101,76 @@ TEST_F(Interaction, FacingTheObjectInsideItsZoneStartsTheInteractionAndTurningAw
     probe->SetInteractable(false);
     Step(2);
     EXPECT_TRUE(probe->IsInInteraction());
+}
+
+// However its component and its object were switched while the player stood in the zone or came
+// into it, the zone knows the player inside and starts the interaction of one facing it; and one
+// switched off while the player left does not think the player is still there.
+TEST_F(Interaction, AZoneKnowsThePlayerInsideItWhateverWasSwitchedOrMovedFirst) {
+    engine::SceneObject& object = probe->Owner();
+    const Vec3 home = object.GetTransform().Position();
+    struct Order {
+        const char* name;
+        std::function<void()> play;
+        bool inside;
+    };
+    const std::vector<Order> orders = {
+        {"entered while the component was off, then switched on",
+         [&] {
+             probe->SetEnabled(false);
+             MovePlayer({0, 0.9f, 0});
+             probe->SetEnabled(true);
+         },
+         true},
+        {"switched off and on again while the player stood inside",
+         [&] {
+             MovePlayer({0, 0.9f, 0});
+             probe->SetEnabled(false);
+             Step(2);
+             probe->SetEnabled(true);
+         },
+         true},
+        {"its object put away and back while the player stood inside",
+         [&] {
+             MovePlayer({0, 0.9f, 0});
+             object.SetActive(false);
+             Step(2);
+             object.SetActive(true);
+         },
+         true},
+        {"entered while its object was put away, then brought back",
+         [&] {
+             object.SetActive(false);
+             MovePlayer({0, 0.9f, 0});
+             object.SetActive(true);
+         },
+         true},
+        {"moved onto a player who stands still",
+         [&] {
+             MovePlayer({4, 0.9f, 0});
+             object.GetTransform().SetPosition(home + Vec3(4, 0, 0));
+         },
+         true},
+        {"switched off while the player left, then on again",
+         [&] {
+             MovePlayer({0, 0.9f, 0});
+             probe->SetEnabled(false);
+             MovePlayer({0, 0.9f, -5});
+             probe->SetEnabled(true);
+         },
+         false},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        MovePlayer({0, 0.9f, -5});
+        object.GetTransform().SetPosition(home);
+        Face(0);
+        Step(2);
+        order.play();
+        Step(2);
+        EXPECT_EQ(probe->IsPlayerEnter(), order.inside);
+        EXPECT_EQ(probe->IsInInteraction(), order.inside);
+    }
 }
 
 TEST_F(Interaction, ATapReachesItsObjectOnceOnItsPhaseAndNotWhileABlockingScreenIsUp) {
@@ -327,8 +400,15 @@ TEST_F(FloorRig, TheSignOpensAndClosesTheStoreAndLocksWhenTheClockStops) {
     EXPECT_FALSE(sign.IsInteractable());
     Tap(at);
     EXPECT_EQ(clicks.count, 2);
-    // Unlocked again (as a tutorial does) while the player still faces it: the next tap opens it.
+    // Unlocked again (as a tutorial does) while the player still faces it: the sign waits for the
+    // player to turn away and back before it takes a tap.
     sign.SetInteractable(true);
+    Step(2);
+    Tap(at);
+    EXPECT_FALSE(sign.IsOpen());
+    Face(90);
+    Step(2);
+    Face(0);
     Step(2);
     Tap(at);
     EXPECT_TRUE(sign.IsOpen());

@@ -1,4 +1,6 @@
 #include "game/floor/box_container.h"
+#include "game/floor/positions_preset.h"
+#include "game/floor/shelf.h"
 #include "game/framework/configs/audio_config.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/configs_loader.h"
@@ -14,6 +16,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,6 +90,45 @@ TEST_F(ShippedConfigs, LookupsFallBackToEmptyEntries) {
     unit.Prices = {100, 250};
     EXPECT_EQ(unit.GetPrice(7), 250);
     EXPECT_EQ(unit.GetPrice(-1), 100);
+}
+
+namespace {
+/// Counts the hooks that reach it.
+struct Woken : engine::Component {
+    static inline int created = 0;
+    void OnCreate() override { ++created; }
+};
+class UnitTemplates : public testing_support::EngineTest {
+protected:
+    ~UnitTemplates() override { Resources::Clear(); }
+};
+} // namespace
+
+TEST_F(UnitTemplates, AKindsProductTypesAreThePresetsOfItsUnitsFirstShelf) {
+    const auto shelf = [](engine::SceneObject& unit, const std::string& name, std::vector<ProductType> types) {
+        engine::SceneObject& o = engine::SceneObject::Create(name, &unit.GetTransform());
+        o.Add<Shelf>();
+        for (ProductType type : types)
+            engine::SceneObject::Create(std::string(ToString(type)), &o.GetTransform())
+                .Add<PositionsPreset>()
+                .Setup(type, {});
+    };
+    Resources::AddTemplate(
+        "Shelves",
+        engine::Template<Woken>("Stand",
+                                [&](engine::SceneObject& root) {
+                                    root.Add<Woken>();
+                                    shelf(root, "Top", {ProductType::Apple, ProductType::Banana, ProductType::Melon});
+                                    shelf(root, "Bottom", {ProductType::Milk});
+                                }),
+        "");
+    ShelvesConfig shelves;
+    shelves.Shelves = {{ShelfType::Staple, {10}, nullptr, "Gondola"}, {ShelfType::Fruits, {10}, nullptr, "Stand"}};
+    EXPECT_EQ(shelves.GetProductTypes(ShelfType::Fruits),
+              (std::vector<ProductType>{ProductType::Apple, ProductType::Banana, ProductType::Melon}));
+    EXPECT_EQ(Woken::created, 0) << "the template is read without waking it";
+    EXPECT_TRUE(shelves.GetProductTypes(ShelfType::Staple).empty()) << "a template that is not there";
+    EXPECT_TRUE(shelves.GetProductTypes(ShelfType::Freezer).empty()) << "a kind not in the catalogue";
 }
 
 TEST(ConfigErrors, NameTheFileTheFieldAndTheReason) {

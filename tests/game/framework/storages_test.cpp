@@ -120,6 +120,40 @@ TEST_F(SavedRecord, ALowDiskIsReportedAndSavingIsStillTried) {
     EXPECT_FALSE(Storages::StorageUtils::IsDiskFull());
 }
 
+TEST_F(SavedRecord, ARecordLoadedOrSavedByItselfLeavesTheCacheAlone) {
+    prefs->SetInt("Storages_data_version", 3);
+    files->files["GameStorage.json"] = R"({"Level":4})";
+    GameStorage& cached = Storages::Get<GameStorage>();
+    const std::unique_ptr<Drovi::Storages::Storage> loaded = Storages::LoadStorage(typeid(GameStorage));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded.get(), &cached);
+    EXPECT_EQ(loaded->Name(), "GameStorage");
+    auto& copy = dynamic_cast<GameStorage&>(*loaded);
+    EXPECT_EQ(copy.Data.Level, 4);
+
+    // Under another name it goes to a file of its own; the player's record is not touched.
+    copy.Data.Coins = 3;
+    copy.SetName("BackupStorage");
+    EXPECT_TRUE(Storages::SaveStorage(copy));
+    EXPECT_NE(files->files["BackupStorage.json"].find("\"Coins\":3"), std::string::npos);
+    EXPECT_EQ(files->files["GameStorage.json"], R"({"Level":4})");
+    EXPECT_EQ(cached.Data.Coins, 0);
+
+    // The cached record waits for an open batch like any save of it.
+    cached.Data.Coins = 8;
+    {
+        const Storages::SaveBatch batch;
+        EXPECT_TRUE(Storages::SaveStorage(cached));
+        EXPECT_EQ(files->files["GameStorage.json"], R"({"Level":4})");
+    }
+    EXPECT_NE(files->files["GameStorage.json"].find("\"Coins\":8"), std::string::npos);
+
+    // A record without a file is made fresh, and nothing is written for it.
+    files->files.erase("GameStorage.json");
+    EXPECT_EQ(dynamic_cast<GameStorage&>(*Storages::LoadStorage(typeid(GameStorage))).Data.Level, 1);
+    EXPECT_FALSE(files->Exists("GameStorage.json"));
+}
+
 TEST(SavedRecordOnDisk, AKillDuringSavingLeavesTheOldRecordOrTheNewOne) {
     const fs::path dir = fs::temp_directory_path() / ("cm-kill-" + std::to_string(getpid()));
     fs::remove_all(dir);

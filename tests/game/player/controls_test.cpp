@@ -1,5 +1,10 @@
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "game/floor/hold_interactor.h"
+#include "game/floor/i_tapable.h"
 #include "game/framework/events/game_events.h"
+#include "game/framework/services/input_service.h"
 #include "game/framework/storage/storages.h"
 #include "player_rig.h"
 
@@ -14,6 +19,11 @@ using player_test::PlayerRig;
 namespace {
 
 class Sticks : public PlayerRig {};
+
+struct HoldProbe final : engine::Component, IHoldable {
+    int holds = 0;
+    void HoldInteract() override { ++holds; }
+};
 
 } // namespace
 
@@ -189,4 +199,72 @@ TEST_F(Sticks, TurnedOffAtTheTillNothingMovesButTheSwitchesStillWork) {
     EXPECT_TRUE(controller->InputEnabled());
     input.FingerUp(0, kLeftStick);
     Step();
+}
+
+// A finger that goes down on the walking stick and pushes it walks, whatever the picture shows
+// under it: a shelf drawn behind the stick takes no hold and the sticks stay on. One kept still
+// there holds the shelf; on the turning half the shelf takes the hold at once. Each hold freezes
+// the sticks, as every hold on a shelf does.
+TEST_F(Sticks, APushOnTheWalkingStickHoldsNothingDrawnUnderIt) {
+    engine::SceneObject::Create("input").Add<InputService>();
+    engine::SceneObject& eye = player->Camera->Owner();
+    eye.SetTag("MainCamera");
+    eye.Add<engine::Camera>();
+    engine::SceneObject::Create("interactors")
+        .Add<HoldInteractor>()
+        .Configure(engine::Layers::Bit(engine::Layers::Interactive), 5);
+    // A shelf two metres ahead, wide and tall enough to fill the lower half of the picture.
+    auto& shelf = engine::SceneObject::Create("shelf");
+    shelf.SetLayer(engine::Layers::Interactive);
+    shelf.GetTransform().SetPosition({0, 1.2f, 2});
+    shelf.Add<engine::BoxCollider>().SetSize({6, 2.4f, 0.2f});
+    HoldProbe& probe = shelf.Add<HoldProbe>();
+    Start();
+
+    Drag(kLeftStick, kLeftStick + Vec2(0, 150), 1, 0, false);
+    StepSeconds(0.3f);
+    EXPECT_EQ(probe.holds, 0);
+    EXPECT_TRUE(controller->InputEnabled());
+    EXPECT_TRUE(left->IsHeld());
+    EXPECT_GT(Position().z, 0.3f) << "it walks";
+    input.FingerUp(0, kLeftStick + Vec2(0, 150));
+    Step(2);
+
+    struct Still {
+        Vec2 at;
+        float seconds;
+        bool holds;
+    };
+    for (const Still& still :
+         {Still{kLeftStick, HoldInteractor::STILL_ON_THE_STICK / 2, false},
+          Still{kLeftStick, HoldInteractor::STILL_ON_THE_STICK + 0.1f, true}, Still{kRightStick, kFrame, true}}) {
+        SCOPED_TRACE(::testing::Message() << "at " << still.at.x << " for " << still.seconds << " s");
+        probe.holds = 0;
+        input.FingerDown(0, still.at);
+        StepSeconds(still.seconds);
+        EXPECT_EQ(probe.holds > 0, still.holds);
+        EXPECT_EQ(controller->InputEnabled(), !still.holds);
+        input.FingerUp(0, still.at);
+        Step(2);
+        controller->SetActiveJoystickInput(true); // a hold ended before the product-buy tutorial leaves them off
+        Step();
+    }
+}
+
+// The sticks hidden mid-turn cannot hear the finger lift, so hiding them ends the turn: one kept
+// on would hold the body to its old heading after the sticks come back, against the game's own
+// turns (the till's walk, a stocked unit's stand point) until the right stick is touched again.
+TEST_F(Sticks, ATurnCutShortByHidingTheSticksDoesNotPullTheBodyBackAfterwards) {
+    Start();
+    BlockingTestScreen& shop = engine::SceneObject::Create("shop").Add<BlockingTestScreen>();
+    Drag(kRightStick, kRightStick + Vec2(40, 0), 4, 1, false); // turning 20 degrees, finger still down
+    ASSERT_NEAR(Yaw(), 20, 0.1f);
+    GameEvents::OnUIOpened.Invoke(shop);
+    input.FingerUp(1, kRightStick + Vec2(40, 0)); // lifted while the sticks are hidden
+    Step(2);
+    GameEvents::OnUIClosed.Invoke(shop);
+    Step(2);
+    player->MoveAndRotateTo(Position(), {1, 0, 0}, 0.5f, nullptr); // the game turns the player to +x
+    StepSeconds(1.5f);
+    EXPECT_NEAR(Yaw(), 90, 0.5f);
 }

@@ -1,4 +1,6 @@
 #include "content/play/play_rig.h"
+#include "game/framework/events/game_events.h"
+#include "game/framework/services/i_game_service.h"
 #include "game/framework/services/services.h"
 #include "game/framework/storage/storages.h"
 #include "game/tutorials/task_widget.h"
@@ -61,5 +63,23 @@ INSTANTIATE_TEST_SUITE_P(SavedChains, TutorialChain,
                                          ChainCase{{0, 1}, 18 * 3600 + 30, ""},
                                          ChainCase{{0, 1, 2, 3}, 18 * 3600 + 30, "Serve5Clients"},
                                          ChainCase{{0, 1}, 17 * 3600, "FirstCustomer"}));
+
+TEST_F(TutorialChain, ARestartedLevelReportsItsTutorialStartedAndFinishedAndStartsItAfresh) {
+    Seed({{"IsInitialLaunch", false}, {"CompletedTutorialsIndexes", {0, 1}}});
+    std::vector<std::string> events;
+    GameEvents::OnTutorialStarted.SubscribeFull(
+        this, 1, [&](TutorialBase& t) { events.push_back("started " + t.GetTutorialName()); });
+    GameEvents::OnTutorialFinished.SubscribeFull(
+        this, 2, [&](TutorialBase& t) { events.push_back("finished " + t.GetTutorialName()); });
+    StartInTheShop();
+    EXPECT_EQ(events, std::vector<std::string>{"started FirstCustomer"});
+    Services::Game()->Restart();
+    StepSeconds(3);
+    GameEvents::OnTutorialStarted.UnsubscribeFull(this, 1);
+    GameEvents::OnTutorialFinished.UnsubscribeFull(this, 2);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"started FirstCustomer", "finished FirstCustomer", "started FirstCustomer"}));
+    EXPECT_TRUE(Services::Tutorial()->HasActiveTutorial());
+}
 
 } // namespace

@@ -1,4 +1,8 @@
 #include "engine/core/web_browser.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "game/floor/positions_preset.h"
+#include "game/floor/shelf.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/config_reader.h"
 #include "game/framework/configs/customers_config.h"
@@ -7,6 +11,7 @@
 #include "game/framework/configs/products_config.h"
 #include "game/framework/configs/shelves_config.h"
 #include "game/framework/utils/debug.h"
+#include "game/framework/utils/resources.h"
 
 #include <algorithm>
 
@@ -57,11 +62,11 @@ void ClockConfig::Load(const nlohmann::json& json, const std::string& file) {
     if (DayEndHour * 60 <= DayStartHour * 60 + DayStartMinute) r.Fail("DayEndHour", "must lie after the opening time");
 }
 
-const CustomersConfig::PerPlayerLevelSettings& CustomersConfig::ForLevel(int level) const {
-    static const PerPlayerLevelSettings none{};
-    if (PerPlayerLevel.empty()) return none;
-    const int last = static_cast<int>(PerPlayerLevel.size()) - 1;
-    return PerPlayerLevel[static_cast<std::size_t>(std::clamp(level, 0, last))];
+const PerPlayerLevelSettings& CustomersConfig::ForLevel(int level) const {
+    static const ::PerPlayerLevelSettings none{};
+    if (PerPlayerLevelSettings.empty()) return none;
+    const int last = static_cast<int>(PerPlayerLevelSettings.size()) - 1;
+    return PerPlayerLevelSettings[static_cast<std::size_t>(std::clamp(level, 0, last))];
 }
 
 void CustomersConfig::Load(const nlohmann::json& json, const std::string& file) {
@@ -83,12 +88,12 @@ void CustomersConfig::Load(const nlohmann::json& json, const std::string& file) 
     }
     // With no character to make, no shopper would ever come.
     if (CustomerTemplates.empty()) r.Fail("CustomerTemplates", "needs at least one template name");
-    PerPlayerLevel.clear();
+    PerPlayerLevelSettings.clear();
     for (const ConfigReader& e : r.Objects("PerPlayerLevelSettings")) {
-        PerPlayerLevel.push_back(
+        PerPlayerLevelSettings.push_back(
             {e.RequiredInt("CustomerProductsAmount", 1, 14), e.RequiredInt("MaxCustomersOnLevelAmount", 0, 32)});
     }
-    if (PerPlayerLevel.empty()) r.Fail("PerPlayerLevelSettings", "needs at least one entry");
+    if (PerPlayerLevelSettings.empty()) r.Fail("PerPlayerLevelSettings", "needs at least one entry");
 }
 
 namespace Drovi::Configs {
@@ -170,6 +175,33 @@ std::shared_ptr<const ShelfViewConfig> ShelvesConfig::GetViewConfig(ShelfType ty
         if (s.Type == type) return s.ViewConfig;
     }
     return nullptr;
+}
+
+std::vector<ProductType> ShelvesConfig::GetProductTypes(ShelfType type) const {
+    const auto entry =
+        std::find_if(Shelves.begin(), Shelves.end(), [&](const ShelfProduct& s) { return s.Type == type; });
+    const Resources::Entry* unit =
+        entry == Shelves.end() || entry->UnitTemplate.empty() ? nullptr : Resources::FindTemplate(entry->UnitTemplate);
+    if (!unit || !unit->recipe) return {};
+    // The template is built asleep, read and thrown away: none of its hooks run.
+    engine::SceneObject* root = nullptr;
+    ++engine::SceneManager::BuildDepth();
+    try {
+        root = &engine::SceneObject::Create(unit->name);
+        (*unit->recipe)(*root);
+    } catch (...) {
+        --engine::SceneManager::BuildDepth();
+        if (root) engine::DestroyImmediate(*root);
+        throw;
+    }
+    --engine::SceneManager::BuildDepth();
+    std::vector<ProductType> types;
+    if (const engine::Ref<Shelf> shelf = root->GetInChildren<Shelf>(true)) {
+        for (const auto& preset : shelf->Owner().GetAllInChildren<PositionsPreset>(true))
+            types.push_back(preset->ProductType());
+    }
+    engine::DestroyImmediate(*root);
+    return types;
 }
 
 void ShelvesConfig::Load(const nlohmann::json& json, const std::string& file) {

@@ -28,6 +28,9 @@ public:
 
     [[nodiscard]] float GetShelfPrice(ShelfType type, int level) const;
     [[nodiscard]] std::shared_ptr<const ShelfViewConfig> GetViewConfig(ShelfType type) const;
+    /// The products that the first shelf of the kind's unit template has places for, in the
+    /// order of its position presets; empty without such a template or shelf.
+    [[nodiscard]] std::vector<ProductType> GetProductTypes(ShelfType type) const;
 
     void Load(const nlohmann::json& json, const std::string& file) override;
 };

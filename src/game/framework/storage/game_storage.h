@@ -18,6 +18,13 @@ public:
     /// not such a record.
     virtual void FromJson(const std::string& json) = 0;
     [[nodiscard]] virtual std::string ToJson() const = 0;
+
+    /// The record's own name, which names its file; a loaded record is named after its type.
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+private:
+    std::string _name;
 };
 
 } // namespace Drovi::Storages

@@ -42,9 +42,17 @@ Batches& OpenBatches() {
     return batches;
 }
 
-std::unique_ptr<Storage> Create(std::type_index type) {
-    if (type == std::type_index(typeid(GameStorage))) return std::make_unique<GameStorage>();
+/// The short name of a saved record type, which names its file.
+std::string TypeNameOf(std::type_index type) {
+    if (type == std::type_index(typeid(GameStorage))) return Storages::TypeName<GameStorage>();
     throw std::logic_error("unknown saved record type");
+}
+
+std::unique_ptr<Storage> Create(std::type_index type) {
+    if (type != std::type_index(typeid(GameStorage))) throw std::logic_error("unknown saved record type");
+    auto storage = std::make_unique<GameStorage>();
+    storage->SetName(TypeNameOf(type));
+    return storage;
 }
 
 /// Keeps an unreadable file beside the record under a name that no later wipe or save touches;
@@ -70,16 +78,16 @@ struct Unkept {
     std::optional<std::string> text;
     bool refusalReported = false;
 };
-std::unordered_map<std::type_index, Unkept>& UnkeptFiles() {
-    static std::unordered_map<std::type_index, Unkept> unkept;
+std::unordered_map<std::string, Unkept>& UnkeptFiles() {
+    static std::unordered_map<std::string, Unkept> unkept;
     return unkept;
 }
 
 /// Keeps aside the player's file that could not be read, if it still waits for that; whether
 /// the record may now be written over it.
-bool KeepUnkeptFile(engine::FileStore& files, std::type_index type, const std::string& name) {
+bool KeepUnkeptFile(engine::FileStore& files, const std::string& name) {
     auto& unkept = UnkeptFiles();
-    const auto it = unkept.find(type);
+    const auto it = unkept.find(name);
     if (it == unkept.end()) return true;
     if (!files.Exists(FileName(name))) {
         unkept.erase(it);
@@ -125,7 +133,7 @@ std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::
         Debug::LogError("The saved " + name +
                         " could not be read; starting from a new record, which is not written over it until it is "
                         "kept aside");
-        UnkeptFiles()[type] = {};
+        UnkeptFiles()[name] = {};
         return storage;
     }
     try {
@@ -134,7 +142,7 @@ std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type, const std::
         if (!KeepBrokenCopy(*files, name, *text)) {
             Debug::LogError("The saved " + name +
                             " could not be read nor kept aside; it is not written over until it can be kept");
-            UnkeptFiles()[type] = {*text};
+            UnkeptFiles()[name] = {*text};
         }
         Debug::LogError(std::string("Starting from a new record: ") + e.what());
         storage = Create(type);
@@ -168,8 +176,7 @@ bool Storages::Save(std::type_index type, const std::string& name) {
         if (!asked) batches.pending.emplace_back(type, name);
         return true;
     }
-    engine::FileStore* files = Files();
-    if (!files || savingLocked) return false;
+    if (!Files() || savingLocked) return false;
     // A nearly full disk is reported to the player at level start; the write is still tried.
     const auto& cache = Cache();
     const auto it = cache.find(type);
@@ -181,8 +188,24 @@ bool Storages::Save(std::type_index type, const std::string& name) {
         loaded = LoadStorage(type, name);
         storage = loaded.get();
     }
-    if (!KeepUnkeptFile(*files, type, name)) return false;
-    if (!files->WriteText(FileName(name), storage->ToJson())) {
+    return Write(name, *storage);
+}
+
+std::unique_ptr<Storage> Storages::LoadStorage(std::type_index type) { return LoadStorage(type, TypeNameOf(type)); }
+
+bool Storages::SaveStorage(const Storage& storage) {
+    const std::type_index type = typeid(storage);
+    const auto& cache = Cache();
+    if (const auto it = cache.find(type); it != cache.end() && it->second.get() == &storage)
+        return Save(type, storage.Name());
+    return !storage.Name().empty() && Write(storage.Name(), storage);
+}
+
+bool Storages::Write(const std::string& name, const Storage& storage) {
+    engine::FileStore* files = Files();
+    if (!files || savingLocked) return false;
+    if (!KeepUnkeptFile(*files, name)) return false;
+    if (!files->WriteText(FileName(name), storage.ToJson())) {
         Debug::LogError("The saved " + name + " could not be written; the previous file is kept");
         return false;
     }

@@ -50,6 +50,13 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
+    /// Writes a record whole to the file named after its own name, with the same care as `Save`;
+    /// the cached record of its type is written as `Save` writes it. False when nothing was written.
+    static bool SaveStorage(const Storage& storage);
+    /// Reads the record of that type from its file, or makes a fresh one when there is none,
+    /// named after the type; the cache is neither read nor changed.
+    static std::unique_ptr<Storage> LoadStorage(std::type_index type);
+
     /// Deletes every saved file ("*Storage.json") of the data folder; the cache stays.
     static void ClearStorages();
     /// Refuses every later save until the cache is reset, so that a wiped data folder stays empty
@@ -64,6 +71,7 @@ public:
 private:
     static Storage& Get(std::type_index type, const std::string& name);
     static bool Save(std::type_index type, const std::string& name);
+    static bool Write(const std::string& name, const Storage& storage);
     static std::unique_ptr<Storage> LoadStorage(std::type_index type, const std::string& name);
     static void CheckDataVersion();
 };
