@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_module.h"
 #include "game/day/working_day_system.h"
 #include "game/debug/debug_ui.h"
 #include "game/floor/item_storage.h"
@@ -45,6 +48,14 @@ bool MidDay() {
 }
 bool DebugPanelShown() {
     return UIController::Instance && UIController::Instance->Get<DebugUI>().Owner().ActiveInHierarchy();
+}
+/// The button is what a finger on its middle would touch: no other screen lies over it.
+bool OnTop(const engine::Button& button) {
+    const auto* ui = engine::Application::Get().Module<engine::UiModule>();
+    const auto rect = button.Owner().Get<engine::RectTransform>();
+    if (!ui || !rect) return false;
+    const engine::Graphic* hit = ui->Raycast(rect->ScreenRect().Center());
+    return hit && hit->Owner().Get<engine::Button>().Get() == &button;
 }
 
 /// The stocked shelves, one for each product.
@@ -273,13 +284,17 @@ std::string RecklessPlayer::RestartLevel() {
     Settle();
     _beforeReload();
     bool started = false;
+    // The panel's switch is tapped only where it shows on top: a window opened over the panel
+    // (the shop's, say) takes the tap, and the player closes the game instead.
     if (Between(0, 1) == 0 && MidDay() && (DebugPanelShown() || DebugGesture()) &&
+        OnTop(*UIController::Instance->Get<DebugUI>()._enableFingerButton) &&
         _game.Bot().TapUi(*UIController::Instance->Get<DebugUI>()._enableFingerButton)) {
         ++_stats.gameRestarts;
         started = _game.RunUntil([] { return !GameProcess::InTheShop(); }, 1) &&
                   _game.RunUntil([] { return GameProcess::InTheShop(); }, 8);
         if (DebugPanelShown()) DebugGesture();
     } else {
+        if (DebugPanelShown()) DebugGesture();
         _game.Quit();
         _game.Start(static_cast<float>(Between(1, 90)) * GameProcess::kFrame);
         _game.Quit();

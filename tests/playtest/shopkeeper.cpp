@@ -2,14 +2,19 @@
 
 #include "support/tutorial_guide.h"
 
+#include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/customers/customer_system.h"
 #include "game/day/working_day_system.h"
+#include "game/debug/button_panel_item_ui.h"
+#include "game/debug/buttons_controller.h"
+#include "game/debug/buttons_panel_ui.h"
 #include "game/economy/economics_system.h"
 #include "game/floor/box_container.h"
 #include "game/floor/box_storage.h"
@@ -114,6 +119,7 @@ std::string Shopkeeper::Act() {
     // Once the day's summary covers the shop, the fingers keep off it: a turn or a tap meant for
     // the shop would land on the summary's button and start the next day unasked.
     _game.Bot().worldCovered = [] { return DaySummaryShown(); };
+    if (BackToOwnView()) return "looked through the player's own eyes again";
     if (ITutorials::AnyActive()) {
         // A new player does what the tutorial's banner and finger ask, and nothing else.
         if (!_guide || _guideBot != &_game.Bot()) {
@@ -187,6 +193,27 @@ bool Shopkeeper::CloseScreens() {
     }
     if (Shown(Ui().Get<ShopUI>())) {
         CloseShopWindow();
+        return true;
+    }
+    return false;
+}
+
+bool Shopkeeper::BackToOwnView() {
+    // A careless tap on the testers' camera panel leaves the view on the street or above the
+    // shop; the player, who sees it, taps "Player" to look through their own eyes again.
+    engine::Scene* level = _game.Level();
+    engine::SceneObject* cameras = level ? level->Find("Debug cameras") : nullptr;
+    const auto switcher = cameras ? cameras->Get<ButtonsController>() : engine::Ref<ButtonsController>();
+    if (!switcher || switcher->_cams.empty() || !switcher->_cams.front() ||
+        switcher->_cams.front()->priority == ButtonsController::LIVE_PRIORITY)
+        return false;
+    const engine::Ref<ButtonsPanelUI>& panel = Ui().Get<GameUI>().ButtonsPanel;
+    if (!panel) return false;
+    for (const auto& item : panel->Items()) {
+        if (!item || !item->_textMesh || item->_textMesh->GetText() != "Player" || !Usable(item->_button.Get()))
+            continue;
+        _game.Bot().TapUi(*item->_button);
+        _game.StepSeconds(0.5f); // the view blends back
         return true;
     }
     return false;
@@ -353,8 +380,14 @@ bool Shopkeeper::ServeTill() {
             const engine::Aabb bounds = belt->_tapReceiver->WorldBounds();
             for (float t : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
                 spots.push_back(glm::mix(bounds.min, bounds.max, engine::Vec3(t, 0.9f, t)));
-            const auto seen = std::find_if(spots.begin(), spots.end(),
-                                           [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); });
+            const auto inView = [&](engine::Vec3 p) { return _game.Bot().OnScreen(p).has_value(); };
+            auto seen = std::find_if(spots.begin(), spots.end(), inView);
+            // Freed by the till on its point and turned away from the belt, the player turns back
+            // to it; while the till holds the view, the view is the till's.
+            if (seen == spots.end() && sticks && sticks->Enabled()) {
+                _game.Bot().LookAt(bounds.Center());
+                seen = std::find_if(spots.begin(), spots.end(), inView);
+            }
             if (seen == spots.end() || !_game.Bot().TapAt(*seen)) Failed("ServeTill belt off screen");
             _game.StepSeconds(0.2f);
             continue;

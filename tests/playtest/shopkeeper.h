@@ -72,6 +72,7 @@ public:
 
 private:
     bool CloseScreens();
+    bool BackToOwnView();
     bool ServeTill();
     /// Whether a screen, or a tutorial's focus on one control, lies over the till's view.
     static bool TillCovered();

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/debug/button_panel_item_ui.h"
 #include "game/debug/buttons_panel_ui.h"
+#include "game/effects/notification.h"
 #include "game/feedback/ui_button_sound.h"
 #include "game/player/joystick_area.h"
 #include "game/player/joysticks.h"
@@ -146,6 +147,30 @@ void Sticks(RectTransform& holder) {
     sticks._rightJoystickArea = &right.Owner().Add<JoystickArea>();
 }
 
+/// A shopper's popup: a round plate with the product's picture, and a cross for an item that was
+/// not found. A tap closes it; it shrinks and fades away with "NotificationClose".
+engine::Template<UI::Notifications::Notification> NotificationPopup() {
+    return {"Notification", [](SceneObject& o) {
+                auto& rect = o.Add<RectTransform>();
+                rect.SetSizeDelta({150, 150});
+                o.Add<engine::CanvasGroup>();
+                Plate(rect, colors::Panel, 75, colors::PanelLip);
+                auto& popup = o.Add<UI::Notifications::Notification>();
+                popup._button = HitArea(rect);
+                popup._icon = Icon(Centered(rect, "Icon", 75, 72, 96, 96), "basket");
+                engine::Image& cross = Icon(Centered(rect, "NoItemIcon", 118, 30, 56, 56), "close");
+                cross.Owner().SetActive(false);
+                popup._noItemIcon = cross;
+                auto& player = o.Add<engine::Animation>();
+                player.SetClip(ScreenClips::NotificationClose());
+                player.playAutomatically = false;
+                popup.anim = player;
+                popup.lerpTargetTemplate = {"NotificationTarget", [](SceneObject& point) {
+                                                point.Add<RectTransform>().SetSizeDelta({0, 0});
+                                            }};
+            }};
+}
+
 void BuildGame(SceneObject& root) {
     RectTransform& screen = ScreenRoot(root);
     auto& ui = root.Add<GameUI>();
@@ -181,6 +206,10 @@ void BuildGame(SceneObject& root) {
     ui.EndDayButton = SquareButton(screen, "EndDayButton", TopRight, -188, 456, 156, buttons::Blue, "moon", "End day");
     ui.EndDayButton->Owner().SetActive(false);
     ui.shopNewLabel = NewBadge(*ui.ProductsButton->Owner().Get<RectTransform>(), -50, -30);
+    ui.badPrice = LoadIcon("cost_up", {96, 96});
+    ui.notificationTemplate = NotificationPopup();
+    ui.visibleNotifications = 3;
+    ui.notificationLifeTime = 3;
 
     // The column on the left, under the task banner: restart and skip.
     ui.RestartButton = SquareButton(screen, "RestartButton", TopLeft, 32, 430, 120, buttons::Teal, "restart", "");

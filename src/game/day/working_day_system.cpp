@@ -122,6 +122,7 @@ engine::Routine WorkingDaySystem::Start() {
     if (saved.IsStoreOpen) Open();
     if (IClockService* clock = ClockService::Instance; saved.IsTimeStarted && clock && !clock->IsTimeStarted())
         clock->TimeStart();
+    _dayReadBack = true;
 
     for (;;) {
         auto second = engine::Seconds(1);
@@ -235,8 +236,12 @@ void WorkingDaySystem::OnFocus(bool /*hasFocus*/) { Save(); }
 
 void WorkingDaySystem::Save() {
     GameStorage::GameStorageData& saved = Storages::Get<GameStorage>().Data;
-    saved.IsStoreOpen = _isStoreOpen;
-    saved.IsTimeStarted = ClockService::Instance && ClockService::Instance->IsTimeStarted();
+    // A loss of focus while the level is still coming up (the window closed during the load)
+    // would otherwise write a store and a clock that have not been opened and started yet.
+    if (_dayReadBack) {
+        saved.IsStoreOpen = _isStoreOpen;
+        saved.IsTimeStarted = ClockService::Instance && ClockService::Instance->IsTimeStarted();
+    }
     saved.EarnedForDay = _earnedForDay;
     if (_saveSystem) {
         _saveSystem->SaveTime();

@@ -116,4 +116,7 @@ private:
     engine::Ref<TransitionUI> transitionUI;
     engine::RoutineHandle _dayEndRoutine;
     bool _subscribed = false;
+    /// The open store and the running clock have been read back from the saved record; until then
+    /// a save keeps the record's own.
+    bool _dayReadBack = false;
 };

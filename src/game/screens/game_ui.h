@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
+#include "game/effects/notification.h"
+#include "game/framework/game_enums.h"
 #include "game/player/player_hud.h"
 #include "game/screens/base_ui.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace engine {
 class Animation;
@@ -41,8 +47,18 @@ public:
     engine::Ref<engine::Animator> LeftTutorialAnimator;
     /// Seconds after which an opened hint closes itself; a tap on it closes it sooner.
     float followObjectivesSeconds = 4;
+    /// The shoppers' popups over the floor, as authored: the picture of a price they find too high,
+    /// the popup's template, how many may show at once and for how many seconds each.
+    std::optional<engine::Sprite> badPrice;
+    engine::Template<UI::Notifications::Notification> notificationTemplate;
+    int visibleNotifications = 0;
+    int notificationLifeTime = 0;
     /// The shop button's "new" badge, with the clips "NotifyNewShow" and "NotifyNewHide".
     engine::Ref<engine::Image> shopNewLabel;
+    /// The moods that raise no popup.
+    std::vector<EmotionStatus> excludedEmotionNotifications{EmotionStatus::Joy};
+    /// The popups shown.
+    std::vector<engine::Ref<UI::Notifications::Notification>> notifications;
     /// The testers' camera-switch buttons.
     engine::Ref<ButtonsPanelUI> ButtonsPanel;
 

@@ -51,6 +51,15 @@ engine::ClipPtr NotifyNewShow() { return Scale("NotifyNewShow", Pop(0, 1.15f, 1,
 
 engine::ClipPtr NotifyNewHide() { return Scale("NotifyNewHide", Curve::EaseInOut(0, 1, 0.2f, 0)); }
 
+engine::ClipPtr NotificationClose() {
+    RegisterProperties();
+    auto clip = std::make_shared<AnimationClip>("NotificationClose");
+    const Curve scale = Curve::EaseInOut(0, 1, 0.25f, 0.6f);
+    clip->SetVectorCurves("", ClipProperty::ScaleX, scale, scale, Curve::Constant(1));
+    clip->SetFloatCurve("", "CanvasGroup.alpha", Curve::Linear(0, 1, 0.25f, 0));
+    return clip;
+}
+
 engine::ClipPtr HintOpen() {
     RegisterProperties();
     auto clip = std::make_shared<AnimationClip>("HintOpen");

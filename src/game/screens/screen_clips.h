@@ -12,6 +12,8 @@ engine::ClipPtr FloatingLabel();
 /// The "new" badge popping in ("NotifyNewShow") and shrinking away ("NotifyNewHide").
 engine::ClipPtr NotifyNewShow();
 engine::ClipPtr NotifyNewHide();
+/// A popup shrinking and fading away ("NotificationClose").
+engine::ClipPtr NotificationClose();
 /// A hint sliding in and out of view, for an animator's open and closed states.
 engine::ClipPtr HintOpen();
 engine::ClipPtr HintClosed();

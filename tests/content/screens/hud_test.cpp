@@ -4,9 +4,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/haptics.h"
 #include "engine/core/web_browser.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/effects/notification.h"
 #include "game/feedback/feedback_service.h"
 #include "game/framework/configs/clock_config.h"
 #include "game/framework/configs/game_config.h"
@@ -75,6 +77,38 @@ TEST_F(Hud, EveryButtonReachesWhatItShouldThroughATouch) {
     Step();
     TapOn(*hud.ProductsButton);
     EXPECT_EQ(shop, 2) << "showing the HUD again does not add a second listener";
+}
+
+TEST_F(Hud, TheNotificationTemplateMakesAPopupThatFollowsItsPointAndClosesAtATap) {
+    GameUI& hud = Screen<GameUI>();
+    EXPECT_TRUE(hud.badPrice);
+    EXPECT_EQ(hud.excludedEmotionNotifications, std::vector<EmotionStatus>{EmotionStatus::Joy});
+    EXPECT_TRUE(hud.notifications.empty());
+    EXPECT_GT(hud.visibleNotifications, 0);
+    EXPECT_GT(hud.notificationLifeTime, 0);
+    hud.SetActive(true);
+    ASSERT_TRUE(hud.notificationTemplate.Valid());
+    auto popup = hud.notificationTemplate.Instantiate(&hud.GetTransform());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->Button() && popup->Icon() && popup->NoItemIcon() && popup->anim);
+    popup->LifeTime = 60;
+    int destroyed = 0;
+    popup->OnDestroyed = [&] { ++destroyed; };
+    Step();
+    ASSERT_TRUE(popup->LerpTarget()) << "its target point is made on its first frame";
+    popup->LerpTarget()->GetTransform().SetPosition(popup->GetTransform().Position() + engine::Vec3(200, 0, 0));
+    const float startX = popup->GetTransform().Position().x;
+    StepSeconds(0.5f);
+    EXPECT_GT(popup->GetTransform().Position().x, startX + 100) << "it glides toward its point";
+    EXPECT_FALSE(popup->Closing());
+    TapOn(*popup->Button());
+    Step();
+    EXPECT_TRUE(popup->Closing()) << "a tap closes it at once";
+    ASSERT_TRUE(popup->anim->Clip());
+    EXPECT_EQ(popup->anim->Clip()->Name(), UI::Notifications::Notification::CloseClip);
+    StepSeconds(popup->anim->Clip()->Length() + 0.2f);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(popup) << "gone after its closing clip";
 }
 
 TEST_F(Hud, ThrowButtonShowsOnlyWhenAllowed) {

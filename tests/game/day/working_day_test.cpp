@@ -176,6 +176,36 @@ TEST_F(WorkingDay, TheFKeyEndsTheDayAtOnceAndTheNextDayStartsClosedWithTheClockS
     EXPECT_NEAR(ClockSeconds(), OPENING + 3 * 60, 60);
 }
 
+TEST_F(WorkingDay, ClosingTheGameBeforeItsDayIsReadBackKeepsTheOpenStoreAndTheRunningClock) {
+    SaveGame([](GameStorage::GameStorageData& d) {
+        d.IsStoreOpen = true;
+        d.IsTimeStarted = true;
+        d.LevelClockTime = 10 * 3600;
+        d.EarnedForDay = 7.5f;
+    });
+    // The window closes while the level is still coming up: the day's system has begun and not yet
+    // read the open store and the running clock back.
+    game.SetFiles(files);
+    game.Start(0);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const WorkingDaySystem* day =
+                SystemsScope::IsInitialied() ? SystemsScope::Get<WorkingDaySystem>() : nullptr;
+            return day && engine::Hooks::Started(*day);
+        },
+        8));
+    ASSERT_FALSE(Day().IsStoreOpen()) << "the day is read back a little later";
+    Quit();
+    EXPECT_EQ(SavedFile()["IsStoreOpen"], true);
+    EXPECT_EQ(SavedFile()["IsTimeStarted"], true);
+    EXPECT_EQ(SavedFile()["EarnedForDay"], 7.5f);
+
+    Start();
+    EXPECT_TRUE(Day().IsStoreOpen());
+    EXPECT_TRUE(Clock().IsTimeStarted());
+    EXPECT_EQ(Day().EarnedForDay(), 7.5f);
+}
+
 TEST_F(WorkingDay, ARestartInMidDayKeepsTheDayAndTheClockRunsOnceAndShoppersKeepComing) {
     // A day whose store was last saved closed, before its clock started.
     SaveGame([](GameStorage::GameStorageData& d) { d.LevelClockTime = 10 * 3600; });
