@@ -93,7 +93,10 @@ engine::Routine CustomersTutorial::StartTutorial() {
     sign.SetInteractable(true);
     ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Fruits);
     unit.Owner().SetActive(true);
-    unit.Shelves().at(1)->ApplyData({ProductType::Apple, APPLES_ON_THE_SHELF});
+    // The lesson's apples go only to a shop that has none: a tutorial started over after a reload
+    // must not hand out its goods a second time.
+    if (!TutorialSteps::ShopHolds(ProductType::Apple))
+        unit.Shelves().at(1)->ApplyData({ProductType::Apple, APPLES_ON_THE_SHELF});
     auto fade = TutorialSteps::WaitForDayFade();
     co_await std::move(fade);
 

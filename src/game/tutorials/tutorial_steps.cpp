@@ -143,6 +143,14 @@ bool StorageHolds(ProductType type) {
                        [type](const auto& box) { return box && box->ContainerProductType() == type; });
 }
 
+bool ShopHolds(ProductType type) {
+    if (StorageHolds(type)) return true;
+    const ProductPoints* points = LevelSystem<ProductPoints>();
+    if (!points) return false;
+    const auto units = points->GetItemStorages(true);
+    return std::any_of(units.begin(), units.end(), [type](const auto& unit) { return unit && unit->HasItem(type); });
+}
+
 void OnlyShelfInteractable(ItemStorage& unit, const Shelf* shelf) {
     for (const auto& s : unit.Shelves()) {
         if (!s) continue;

@@ -73,6 +73,8 @@ void SetInteractable(engine::Button* button, bool interactable);
 void ClearShelfIntoStorage(Shelf& shelf);
 /// Whether the box storage holds a box of that product.
 bool StorageHolds(ProductType type);
+/// Whether the shop holds that product anywhere: on a shelf of a unit in use or in a box.
+bool ShopHolds(ProductType type);
 /// Only `shelf` of its unit takes goods (null: all of them).
 void OnlyShelfInteractable(ItemStorage& unit, const Shelf* shelf);
 

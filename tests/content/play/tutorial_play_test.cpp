@@ -399,19 +399,22 @@ TEST_F(TutorialPlay, ASliderDraggedOffTheMarketPriceAfterReachingItCanBeBroughtB
     EXPECT_EQ(std::count(reported.begin(), reported.end(), "FirstProduct 040_PriceSliderChanged"), 1);
 }
 
-TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunStocksItsApplesAgainAndPassesWhatItGotThrough) {
+TEST_F(TutorialPlay, TheCustomersTutorialStartedOverInOneRunHandsOutNoApplesAgainAndPassesWhatItGotThrough) {
     Seed(AfterTheFirstTwo);
     Start();
-    ASSERT_TRUE(PlayTo("FirstCustomer 030_FirstCustomerReachedCashDesk"));
+    ASSERT_TRUE(PlayTo("FirstCustomer 060_FirstCustomerServed"));
     const Shelf& apples = *TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1);
-    ASSERT_LT(apples.ItemsCount(), 20) << "the first shopper has taken some";
+    ASSERT_LT(apples.ItemsCount(), 20) << "the first shopper has bought some";
+    StepSeconds(1);
+    const int goods = Goods();
     Services::Game()->Restart();
     reported.clear();
     StepSeconds(1);
-    EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20);
+    EXPECT_EQ(Goods(), goods) << "the start over hands out no apples for those sold";
     ASSERT_TRUE(RunUntil([&] { return reported.size() >= 3; }, 10)) << "the till's steps pass once the store is open";
-    EXPECT_EQ(reported, (std::vector<std::string>{"FirstCustomer 010_MarketOpened", "FirstCustomer 020_StandOnCashDesk",
-                                                  "FirstCustomer 030_FirstCustomerReachedCashDesk"}));
+    EXPECT_EQ(std::vector<std::string>(reported.begin(), reported.begin() + 3),
+              (std::vector<std::string>{"FirstCustomer 010_MarketOpened", "FirstCustomer 020_StandOnCashDesk",
+                                        "FirstCustomer 030_FirstCustomerReachedCashDesk"}));
     ASSERT_TRUE(guide->PlayUntil([] { return Completed().size() == 3; }, CHAIN_TIME)) << guide->Describe();
 }
 
