@@ -225,13 +225,8 @@ TEST_F(TutorialPlay, EndingTheGameRightAfterEachReportedStepStartsThatTutorialAg
         const int goods = Goods();
         Restart();
         StepSeconds(5);
-        if (Running() == 2) {
-            // The customers tutorial stocks its shelf with its twenty apples again.
-            EXPECT_EQ(TutorialSteps::FirstUnit(ShelfType::Fruits)->Shelves().at(1)->ItemsCount(), 20) << "after " << at;
-            continue;
-        }
-        // Any other tutorial that starts over neither destroys the goods placed nor gives its own
-        // again; only the first product's box comes new, when its tutorial is about to begin.
+        // A tutorial that starts over neither destroys the goods placed nor gives its own again;
+        // only the first product's box comes new, when its tutorial is about to begin.
         EXPECT_EQ(Goods(), goods + (at == "MovementTutorial 020_MoveAroundStep" ? 20 : 0)) << "after " << at;
     }
     EXPECT_EQ(endedAt.size(), ChainSteps.size() - 1) << "the last step ends the chain";
