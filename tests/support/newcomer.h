@@ -332,7 +332,7 @@ private:
     /// The arrow at the screen's edge that points at something out of view.
     [[nodiscard]] static std::optional<engine::Vec2> Marker() {
         const auto* marker = dynamic_cast<const GoalMarker*>(IGoalMarker::Instance);
-        if (!marker || !marker->_markerImage || Drawn(marker->_markerImage->Owner()) < 0.5f) return std::nullopt;
+        if (!marker || !marker->_markerImage || Drawn(marker->_markerImage->Owner()) < 0.1f) return std::nullopt;
         return marker->_markerImage->ScreenRect().Center();
     }
 
@@ -612,6 +612,19 @@ private:
             if (const auto m = Marker()) {
                 _did = std::string("turn to the arrow for ") + what;
                 TurnToArrow(*m);
+                return true;
+            }
+            // The edge arrow has gone, the thing is ahead but hidden behind something: the arrow
+            // that floats over it shows where to walk.
+            if (auto arrows = Seen<ArrowIndicator>(); !arrows.empty()) {
+                const Sight a = arrows.front().second;
+                if (std::abs(a.at.x - _screen.x / 2) > _screen.x * 0.1f) {
+                    _did = std::string("turn to the floating arrow over ") + what;
+                    Centre(a.at, false);
+                    return true;
+                }
+                _did = std::string("walk to the floating arrow over ") + what;
+                WalkOn(a.depth);
                 return true;
             }
             return LookRound(what);
