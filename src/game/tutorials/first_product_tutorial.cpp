@@ -127,11 +127,17 @@ engine::Routine FirstProductTutorial::StartTutorial() {
     banner.OpenNewTask("Put the groceries on the shelf", false, 0, 1);
     TutorialSteps::PointGoalAt(&shelf.GetTransform());
     finger.TrackObject(&shelf.GetTransform(), "Hold to place", 3, true);
-    auto first = engine::Until([this] { return _isFirstItemPlacedOnShelf; });
+    auto first = engine::Until([this, &shelf] {
+        KeepPlayerFree(shelf.GetTransform());
+        return _isFirstItemPlacedOnShelf;
+    });
     co_await std::move(first);
     TutorialSteps::PointGoalAt(nullptr);
     CompleteStep(2, 0, "FirstItemPlacedOnShelf");
-    auto all = engine::Until([this] { return _isAllItemsPlacedOnShelf; });
+    auto all = engine::Until([this, &shelf] {
+        KeepPlayerFree(shelf.GetTransform());
+        return _isAllItemsPlacedOnShelf;
+    });
     co_await std::move(all);
     finger.UntrackObject();
     CompleteStep(3, 0, "AllItemsPlacedOnShelf");

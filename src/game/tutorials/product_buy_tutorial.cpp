@@ -152,7 +152,10 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     TutorialSteps::TurnPlayerTo(firstShelf.GetTransform());
     TutorialSteps::PointGoalAt(&firstShelf.GetTransform());
     finger.TrackObject(&firstShelf.GetTransform(), "Hold to place", 0, false);
-    auto emptied = engine::Until([] { return !Carrying(); });
+    auto emptied = engine::Until([this, &firstShelf] {
+        KeepPlayerFree(firstShelf.GetTransform());
+        return !Carrying();
+    });
     co_await std::move(emptied);
     finger.UntrackObject();
     banner.CloseCurrentTask();
@@ -183,7 +186,10 @@ engine::Routine ProductBuyTutorial::StartTutorial() {
     TutorialSteps::TurnPlayerTo(thirdShelf.GetTransform());
     TutorialSteps::PointGoalAt(&thirdShelf.GetTransform());
     finger.TrackObject(&thirdShelf.GetTransform(), "Hold to place", 3, true);
-    auto emptiedAgain = engine::Until([] { return !Carrying(); });
+    auto emptiedAgain = engine::Until([this, &thirdShelf] {
+        KeepPlayerFree(thirdShelf.GetTransform());
+        return !Carrying();
+    });
     co_await std::move(emptiedAgain);
     finger.UntrackObject();
     banner.CloseCurrentTask();

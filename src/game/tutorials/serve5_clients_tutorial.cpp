@@ -290,7 +290,10 @@ engine::Routine Serve5ClientsTutorial::StartTutorial() {
     co_await shown;
     banner.OpenNewTask("Put the groceries on the new shelf", false, 0, 1);
     ItemPriceChangeUI* price = TutorialSteps::Screen<ItemPriceChangeUI>();
-    auto stocked = engine::Until([price] {
+    engine::Transform& newShelf =
+        staple.Shelves().size() > 1 ? staple.Shelves()[1]->GetTransform() : staple.GetTransform();
+    auto stocked = engine::Until([this, price, &newShelf] {
+        KeepPlayerFree(newShelf);
         const bool carrying = Player::Instance && Player::Instance->HasContainer();
         return !carrying && (!price || !price->ActiveSelf());
     });

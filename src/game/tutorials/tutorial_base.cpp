@@ -1,6 +1,8 @@
 #include "game/tutorials/tutorial_base.h"
 
 #include "engine/core/format.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -9,6 +11,11 @@
 #include "game/framework/events/game_events.h"
 #include "game/framework/services/services.h"
 #include "game/framework/storage/storages.h"
+#include "game/player/joysticks.h"
+#include "game/player/player.h"
+#include "game/screens/game_ui.h"
+#include "game/screens/item_price_change_ui.h"
+#include "game/screens/shop_ui.h"
 #include "game/tutorials/i_tutorial_service.h"
 #include "game/tutorials/task_widget.h"
 #include "game/tutorials/tutorial_steps.h"
@@ -89,6 +96,23 @@ void TutorialBase::PlaceArrow(engine::Transform& parent, engine::Vec3 localPosit
 void TutorialBase::ReturnArrow() {
     if (_arrow && _arrow->Owner().ActiveSelf()) _arrow->ReturnToPool();
     _arrow = nullptr;
+}
+
+void TutorialBase::KeepPlayerFree(engine::Transform& shelf) {
+    const GameUI* hud = TutorialSteps::Hud();
+    const Joysticks* sticks = hud ? hud->GetJoysticks() : nullptr;
+    const engine::Input* input = engine::Application::Get().Module<engine::Input>();
+    if (!sticks || sticks->Owner().ActiveSelf() || !input || input->TouchCount() > 0) return;
+    const Player* player = Player::Instance.Get();
+    if (!player || !player->HasContainer() || !player->ContainerHasItems()) return;
+    const auto* price = TutorialSteps::Screen<ItemPriceChangeUI>();
+    const auto* shop = TutorialSteps::Screen<ShopUI>();
+    const UITutorial* overlay = TutorialSteps::Overlay();
+    if ((price && price->ActiveSelf()) || (shop && shop->ActiveSelf()) || (overlay && overlay->ActiveSelf())) return;
+    const float now = engine::Application::Get().GetTime().time;
+    if (now - _freedAt < FREE_AGAIN_AFTER) return;
+    _freedAt = now;
+    TutorialSteps::TurnPlayerTo(shelf);
 }
 
 void TutorialBase::ReleaseLocks() {

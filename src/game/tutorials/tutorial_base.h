@@ -59,6 +59,12 @@ protected:
     /// An arrow from the pool floating at a local pose under `parent`; the earlier one goes back.
     void PlaceArrow(engine::Transform& parent, engine::Vec3 localPosition, engine::Vec3 localEuler);
     void ReturnArrow();
+    /// A hold on a shelf that ends before the box is empty leaves the sticks off until something
+    /// switches them on again. With no finger down, no screen over the shop and goods still in the
+    /// hands, the player is turned back to `shelf`, which gives the sticks back; at most every
+    /// `FREE_AGAIN_AFTER` seconds.
+    void KeepPlayerFree(engine::Transform& shelf);
+    static constexpr float FREE_AGAIN_AFTER = 1.5f;
 
 private:
     engine::Canvas& CanvasOf(engine::SceneObject& target);
@@ -66,6 +72,7 @@ private:
     std::vector<engine::Ref<engine::Canvas>> _extraBufferCanvas;
     std::vector<engine::Ref<engine::GraphicRaycaster>> _extraBufferRaycasters;
     engine::Ref<ArrowIndicator> _arrow;
+    float _freedAt = -FREE_AGAIN_AFTER; ///< Game seconds of the last turn back to a shelf.
 };
 
 } // namespace Drovi::Tutorial
