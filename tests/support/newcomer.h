@@ -25,6 +25,7 @@
 #include "game/player/carriable_box.h"
 #include "game/player/hands_controller.h"
 #include "game/player/player.h"
+#include "game/till/cash_button.h"
 #include "game/till/cash_register.h"
 #include "game/till/products_on_belt.h"
 #include "game/tutorials/instruction.h"
@@ -101,7 +102,10 @@ public:
             if (task != _lastTask) {
                 _sameMoves = 0;
             } else if (++_sameMoves % 60 == 0) {
-                StepForward(0.6f, 0, -0.8f);
+                // Back off, and aside round what may stand in the way, one way and then the other.
+                const float side = (_sameMoves / 60) % 2 == 1 ? 0.9f : -0.9f;
+                StepForward(0.4f, 0, -0.8f);
+                StepForward(1.2f, side, 0);
                 Turn(75);
                 _did = "back off and look elsewhere";
             }
@@ -1078,7 +1082,15 @@ private:
         const auto giving = RowValue("Giving");
         if (!change) return false;
         const long left = Cents(*change) - (giving ? Cents(*giving) : 0);
-        if (left <= 0) {
+        if (left < 0) {
+            // Too much given: the red key takes it all back.
+            const auto clear = Seen<CashButton>([](CashButton& b) { return b.Nomianal() == CashButton::CLEAR; });
+            if (clear.empty()) return false;
+            _did = "take the change back";
+            TapAt(clear.front().second.at);
+            return true;
+        }
+        if (left == 0) {
             const auto ok = FindLabel("OK", true);
             if (!ok) return false;
             _did = "confirm the change";
