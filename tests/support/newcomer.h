@@ -859,7 +859,12 @@ private:
             else if (!clock.empty() && clock != _dayClock)
                 _newDay = false; // the day's clock runs: the store is open
         }
-        if (_newDay && task.empty() && BannerText().empty() && ClockStill()) {
+        // Once a day has run, the clock standing at the opening hour means the store has not
+        // opened yet, however the new day came; on the first day the tutorials open it.
+        const std::string clockNow = ClockText();
+        if (!clockNow.empty() && clockNow != "8:00") _clockHasRun = true;
+        const bool morning = _clockHasRun && clockNow == "8:00";
+        if ((_newDay || morning) && task.empty() && BannerText().empty() && ClockStill()) {
             if (!HandsInView() && !Carrying()) {
                 // Held at the till: a step back off it.
                 _did = "step off the till";
@@ -1170,8 +1175,9 @@ private:
     std::function<void()> _step;
     engine::Vec2 _screen;
     std::string _did;
-    std::string _lastTask; ///< The task the last move was made for.
-    int _sameMoves = 0;    ///< Moves made in a row for that task.
+    std::string _lastTask;     ///< The task the last move was made for.
+    bool _clockHasRun = false; ///< The clock has shown another time than the opening hour.
+    int _sameMoves = 0;        ///< Moves made in a row for that task.
     std::string _bannerSeen;
     float _bannerSince = 0;
     int _lookedRound = 0;
