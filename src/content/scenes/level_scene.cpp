@@ -13,7 +13,6 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/application.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/customers/customer_destination_area.h"
 #include "game/customers/customer_exit_point.h"
@@ -74,9 +73,8 @@ void PlayerAndCameras(engine::Scene& scene, const Model& room) {
     cameras.SetActive(true);
 
     SceneObject& interactors = scene.CreateRoot("Interactors");
-    const std::uint32_t mask = engine::Layers::Bit(engine::Layers::Interactive);
-    interactors.Add<TapInteractor>().Configure(mask, INTERACTION_REACH);
-    interactors.Add<HoldInteractor>().Configure(mask, INTERACTION_REACH);
+    interactors.Add<TapInteractor>().Configure(InteractionMask(), INTERACTION_REACH);
+    interactors.Add<HoldInteractor>().Configure(InteractionMask(), INTERACTION_REACH);
 }
 
 /// The floor and the walls as solids; the glass front leaves the doorway open.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 /// Metres a tap or a hold on the shop floor reaches from the eye: as far as a box at the far side
 /// of the pallet looks near in a tall phone's narrow view, with the pallet's edge at the player's feet.
 constexpr float INTERACTION_REACH = 5.0f;
+
+/// The layers a tap or a hold on the shop floor lands on.
+inline std::uint32_t InteractionMask() { return engine::Layers::Bit(engine::Layers::Interactive); }
 
 /// The object a touch at a screen point lands on: a ray from the main camera, its first hit
 /// within `range` on `layerMask`; the hit's body's object when the collider has one.

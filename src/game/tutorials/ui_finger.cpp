@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "game/floor/base_interactable.h"
 #include "game/floor/i_tapable.h"
@@ -100,5 +99,5 @@ bool UIFinger::HoldLandsAt(const engine::SceneObject& target, engine::Vec2 at) {
     if (!holdable) return true;
     const auto* interactable = dynamic_cast<const BaseInteractable*>(holdable);
     if (interactable && !interactable->IsInInteraction()) return false;
-    return HoldableAt(at, INTERACTION_REACH, engine::Layers::Bit(engine::Layers::Interactive)) == holdable;
+    return HoldableAt(at, INTERACTION_REACH, InteractionMask()) == holdable;
 }
