@@ -69,6 +69,19 @@ inline ScreenBox Drawn(const engine::SceneObject& object) {
     });
 }
 
+/// Where the drawn parts of an object show, to the pixel: every vertex of each mesh as it is turned
+/// and placed, so that a part seen at a slant is not widened by the corners of its box.
+inline ScreenBox Silhouette(const engine::SceneObject& object) {
+    return OfCorners([&](auto&& visit) {
+        for (const auto& r : object.GetAllInChildren<engine::MeshRenderer>(false)) {
+            if (!r->mesh) continue;
+            const engine::Mat4 m = r->GetTransform().LocalToWorld();
+            for (const engine::Vertex& v : r->mesh->vertices)
+                visit(engine::Vec3(m * engine::Vec4(v.position, 1)));
+        }
+    });
+}
+
 /// Where a collider shows.
 inline ScreenBox Solid(const engine::Collider& collider) {
     const engine::Aabb b = collider.WorldBounds();

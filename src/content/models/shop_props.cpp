@@ -238,7 +238,7 @@ Model TillCounter() {
     }
     // Scanned goods land on the belt's far end, past where the waiting goods stop, each within a
     // square a quarter of a metre across from the checked-out place; the bag stands beyond.
-    places["checkedOut"] = {{Vec3(-.42f, beltTop, .16f), Vec3(0)}};
+    places["checkedOut"] = {{Vec3(-.7f, beltTop, .16f), Vec3(0)}};
     places["bag"] = {{Vec3(-.98f, Top, .26f), Vec3(0, 8, 0)}};
 
     // Each device is turned to face an eye `away` metres behind it on the line from the shopper's
@@ -253,25 +253,25 @@ Model TillCounter() {
     };
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
     // is close enough that the register fills the width of a tall screen.
-    const Vec3 registerAt(.5f, Top, -.15f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.38f, 0, 1.9f, 31);
+    const Vec3 registerAt(.6f, Top, -.2f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.4f, 0, 1.82f, 27.5f);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
-    const Vec3 post(-.35f, Top, -.4f);
-    const auto [terminalYaw, terminalView] = across(post, 1.45f, -8, 2.05f, 22);
+    const Vec3 post(-.3f, Top, -.4f);
+    const auto [terminalYaw, terminalView] = across(post, 1.22f, -6, 1.92f, 24);
     m.At(post, {0, terminalYaw, 0}, [&] {
         m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
         m.At({0, .13f, .02f}, {52, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
     });
     places["viewpoint.terminal"] = {terminalView};
     // A little plant by the terminal, at the cashier's edge.
-    places["plant"] = {{Vec3(-.64f, Top, -.34f), Vec3(0, 20, 0)}};
+    places["plant"] = {{Vec3(-.85f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.
     places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
-    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(22, 0, 0)}};
+    places["viewpoint.belt"] = {{Vec3(.03f, 1.75f, -.95f), Vec3(22, 0, 0)}};
     places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];

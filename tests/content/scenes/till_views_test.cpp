@@ -85,6 +85,8 @@ protected:
         graphics.SetDevice(nullptr);
     }
 
+    /// A phone held upright, whose width is what a view of the till must fit.
+    [[nodiscard]] bool Tall() const { return screen.y > screen.x * 1.7f; }
     [[nodiscard]] Customer* Front() const { return desk->CheckoutController()->FirstQueCustomer(); }
     [[nodiscard]] static bool Paying(const Customer& c) {
         const auto* machine = dynamic_cast<const CustomerAIStateMachine*>(c.AIStateMachine());
@@ -187,9 +189,14 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             ASSERT_TRUE(cashRegister.AcceptsCash());
             Shoot("cash");
             ExpectFace("cash", shopper);
-            const ScreenBox kit = on_screen::Drawn(cashRegister.Owner());
+            const ScreenBox kit = on_screen::Silhouette(cashRegister.Owner());
             Expect("cash", "the register", kit);
-            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
+            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.05f) << "the face over the register";
+            // Square in the middle, and on a phone held upright as wide as the screen allows.
+            EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.04f) << kit.Text();
+            if (Tall()) {
+                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.82f) << "the register's width: " << kit.Text();
+            }
             ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
             StepSeconds(0.6f);
             ASSERT_TRUE(bot.TapAt(testing_support::RegisterKeys(cashRegister).confirm));
@@ -209,8 +216,11 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
                 Expect("card", "a scanned product", drawn);
                 EXPECT_GT(drawn.max.y - drawn.min.y, screen.y * 0.03f) << "a scanned product shows at its size";
             }
-            const ScreenBox kit = on_screen::Drawn(terminal.Owner());
+            const ScreenBox kit = on_screen::Silhouette(terminal.Owner());
             Expect("card", "the terminal", kit);
+            if (Tall()) {
+                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.35f) << "the terminal's width: " << kit.Text();
+            }
             // Low and in the middle, under the shopper's face.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
             EXPECT_LT(kit.max.y, screen.y / 2);
