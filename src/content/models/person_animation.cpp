@@ -47,15 +47,15 @@ Pose Rest() {
 Pose HandRaised(const Proportions& body) {
     constexpr float TallShoulder = 1.0f; ///< Metres: a shoulder this high lifts the arm no further.
     constexpr float LiftPerMetre = 200;  ///< Degrees more for each metre the shoulder is lower.
-    constexpr float Elbow = 30;          ///< Degrees the forearm bends up from the arm.
+    constexpr float Elbow = 12;          ///< Degrees the forearm bends up from the arm.
     const float shoulder = body.hipHeight + body.torso;
-    const float arm = 80 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
+    const float arm = 92 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
     Pose p = Rest();
     p[Bone::ArmR] = {arm, 0, -12};
     p[Bone::ForearmR] = {Elbow, 0, 0};
     p[Bone::HandR] = {PayingHandTurn - arm - Elbow, 0, 0};
-    p[Bone::Torso] = {-4, -8, 0};
-    p[Bone::Head] = {-3, 4, 3};
+    p[Bone::Torso] = {-8, -8, 0};
+    p[Bone::Head] = {1, 4, 3};
     return p;
 }
 

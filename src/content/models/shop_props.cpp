@@ -254,7 +254,7 @@ Model TillCounter() {
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
     // is close enough that the register fills the width of a tall screen.
     const Vec3 registerAt(.6f, Top, -.2f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.4f, 0, 1.82f, 27.5f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.4f, 5, 1.82f, 27.5f);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
@@ -286,9 +286,9 @@ Model CashRegister() {
     Places places;
     m.Blob(.46f, .24f, .07f, .4f, {0, .003f, 0});
     m.At({0, .05f, .01f}, {0, 0, 0}, [&] { m.RoundedBox({.5f, .1f, .3f}, .03f, Shade(c, .2f), 3); });
-    m.At({0, .12f, .13f}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .1f, .05f}, .015f, Dark(c, .3f)); });
+    m.At({0, .11f, .13f}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .05f}, .015f, Dark(c, .3f)); });
     // The screen, leaning back towards the cashier.
-    m.At({0, .26f, .1f}, {26, 0, 0}, [&] {
+    m.At({0, .245f, .11f}, {28, 0, 0}, [&] {
         m.RoundedBox({.49f, .31f, .05f}, .025f, Shade(c, .08f), 3);
         m.Lit(1, [&] {
             m.At({0, 0, -.0255f}, {0, 0, 0},
@@ -310,7 +310,7 @@ Model CashRegister() {
         }
     });
     // Back, clear and OK on a cream bar.
-    m.At({0, .136f, -.058f}, {64, 0, 0}, [&] {
+    m.At({0, .126f, -.062f}, {64, 0, 0}, [&] {
         m.At({0, 0, .025f}, {0, 0, 0}, [&] { m.RoundedBox({.47f, .125f, .05f}, .018f, colors::Cream, 3); });
         places["key.back"] = {Key(m, {-.158f, .002f}, {.115f, .082f}, Hex("#FFB22E"), [&] {
             m.Ring(MeshBuilder::Arc(.024f, .021f, -110, 90, 10, {0, -.004f}),

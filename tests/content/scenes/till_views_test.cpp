@@ -191,7 +191,7 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             ExpectFace("cash", shopper);
             const ScreenBox kit = on_screen::Silhouette(cashRegister.Owner());
             Expect("cash", "the register", kit);
-            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.05f) << "the face over the register";
+            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
             // Square in the middle, and on a phone held upright as wide as the screen allows.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.04f) << kit.Text();
             if (Tall()) {
