@@ -188,6 +188,8 @@ Model OpenSign() {
 }
 
 Model TillCounter() {
+    /// The card terminal is drawn a size larger than its model, so that its keys are easy to hit.
+    constexpr float TerminalScale = 1.2f;
     constexpr float W = 2.4f;
     constexpr float D = .9f;
     constexpr float Top = .86f;
@@ -238,7 +240,7 @@ Model TillCounter() {
     }
     // Scanned goods land on the belt's far end, past where the waiting goods stop, each within a
     // square a quarter of a metre across from the checked-out place; the bag stands beyond.
-    places["checkedOut"] = {{Vec3(-.7f, beltTop, .16f), Vec3(0)}};
+    places["checkedOut"] = {{Vec3(-.6f, beltTop, .16f), Vec3(0)}};
     places["bag"] = {{Vec3(-.98f, Top, .26f), Vec3(0, 8, 0)}};
 
     // Each device is turned to face an eye `away` metres behind it on the line from the shopper's
@@ -254,15 +256,16 @@ Model TillCounter() {
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
     // is close enough that the register fills the width of a tall screen.
     const Vec3 registerAt(.6f, Top, -.2f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.4f, 5, 1.82f, 27.5f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 3, 1.84f, 22);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
     const Vec3 post(-.3f, Top, -.4f);
-    const auto [terminalYaw, terminalView] = across(post, 1.22f, -6, 1.92f, 24);
+    const auto [terminalYaw, terminalView] = across(post, 1.4f, 0, 1.7f, 16);
     m.At(post, {0, terminalYaw, 0}, [&] {
         m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
-        m.At({0, .13f, .02f}, {52, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
+        m.At({0, .1f, .02f}, {66, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
+        places["terminal"].front().scale = TerminalScale;
     });
     places["viewpoint.terminal"] = {terminalView};
     // A little plant by the terminal, at the cashier's edge.
@@ -271,7 +274,7 @@ Model TillCounter() {
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.
     places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
-    places["viewpoint.belt"] = {{Vec3(.03f, 1.75f, -.95f), Vec3(22, 0, 0)}};
+    places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
     places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];

@@ -360,6 +360,7 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
 Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& cashRegister) {
     static const Model model = CardTerminal();
     SceneObject& root = Child("Terminal", parent, place);
+    root.GetTransform().SetLocalScale(Vec3(place.scale));
     SceneObject& body = Child("Body", root.GetTransform());
     scenery::Put("Model", body.GetTransform(), model);
     root.Add<engine::Animator>(TerminalController());

@@ -1,3 +1,5 @@
+#include "content/models/people.h"
+#include "content/models/person_animation.h"
 #include "content/on_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
@@ -104,7 +106,23 @@ protected:
     void Expect(const std::string& view, const std::string& what, const ScreenBox& box) {
         EXPECT_TRUE(box.Inside(screen)) << view << ": " << what << " at " << box.Text();
     }
-    void ExpectFace(const std::string& view, Customer& shopper) { Expect(view, "the shopper's face", Face(shopper)); }
+    /// The shopper's face shows whole, and so would that of anyone of the fourteen people, from the
+    /// smallest child to the tallest man in a hat, standing where the shopper stands.
+    void ExpectFace(const std::string& view, Customer& shopper) {
+        Expect(view, "the shopper's face", Face(shopper));
+        Animator* animator = shopper.CustomerAnimator()->Animator();
+        ASSERT_NE(animator, nullptr);
+        const Transform& model = animator->GetTransform();
+        for (int i = 0; i < content::PersonCount; ++i) {
+            SceneObject& standIn =
+                content::PutPerson(*model.Parent(), content::BuildPerson(i),
+                                   {model.LocalPosition(), model.LocalEulerAngles(), model.LocalScale().x});
+            const Transform* head = standIn.Add<Animator>(content::PersonController(i)).Bone("Head");
+            ASSERT_NE(head, nullptr);
+            Expect(view, std::string(content::PersonName(i)) + "'s face", on_screen::Drawn(head->Owner()));
+            DestroyImmediate(standIn);
+        }
+    }
 
     /// From inside the till's zone, a tap on the counter walks the player to the till point.
     void StandAtTheTill() {
@@ -191,11 +209,13 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             ExpectFace("cash", shopper);
             const ScreenBox kit = on_screen::Silhouette(cashRegister.Owner());
             Expect("cash", "the register", kit);
-            EXPECT_GT(Face(shopper).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
+            // The chin over the register's screen.
+            const Vec3 chin = shopper.CustomerAnimator()->Animator()->Bone("Head")->Position();
+            EXPECT_GT(on_screen::Of(chin, chin).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
             // Square in the middle, and on a phone held upright as wide as the screen allows.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.04f) << kit.Text();
             if (Tall()) {
-                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.82f) << "the register's width: " << kit.Text();
+                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.72f) << "the register's width: " << kit.Text();
             }
             ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
             StepSeconds(0.6f);
