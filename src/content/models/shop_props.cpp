@@ -240,7 +240,7 @@ Model TillCounter() {
     }
     // Scanned goods land on the belt's far end, past where the waiting goods stop, each within a
     // square a quarter of a metre across from the checked-out place; the bag stands beyond.
-    places["checkedOut"] = {{Vec3(-.6f, beltTop, .16f), Vec3(0)}};
+    places["checkedOut"] = {{Vec3(-.72f, beltTop, .16f), Vec3(0)}};
     places["bag"] = {{Vec3(-.98f, Top, .26f), Vec3(0, 8, 0)}};
 
     // Each device is turned to face an eye `away` metres behind it on the line from the shopper's
@@ -255,13 +255,13 @@ Model TillCounter() {
     };
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
     // is close enough that the register fills the width of a tall screen.
-    const Vec3 registerAt(.6f, Top, -.2f);
+    const Vec3 registerAt(.64f, Top, -.2f);
     const auto [registerYaw, registerView] = across(registerAt, 1.6f, 3, 1.84f, 22);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
-    const Vec3 post(-.3f, Top, -.4f);
-    const auto [terminalYaw, terminalView] = across(post, 1.4f, 0, 1.7f, 16);
+    const Vec3 post(-.5f, Top, -.4f);
+    const auto [terminalYaw, terminalView] = across(post, 1.4f, -4, 1.7f, 16);
     m.At(post, {0, terminalYaw, 0}, [&] {
         m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
         m.At({0, .1f, .02f}, {66, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
@@ -269,7 +269,7 @@ Model TillCounter() {
     });
     places["viewpoint.terminal"] = {terminalView};
     // A little plant by the terminal, at the cashier's edge.
-    places["plant"] = {{Vec3(-.85f, Top, -.34f), Vec3(0, 20, 0)}};
+    places["plant"] = {{Vec3(-1.02f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.

@@ -106,6 +106,12 @@ protected:
     void Expect(const std::string& view, const std::string& what, const ScreenBox& box) {
         EXPECT_TRUE(box.Inside(screen)) << view << ": " << what << " at " << box.Text();
     }
+    /// Notes what may show in the view or stay out of it, but not be cut at its edge.
+    void ExpectWholeOrOut(const std::string& view, const std::string& what, const ScreenBox& box) {
+        const bool out = box.max.x <= 0 || box.min.x >= screen.x || box.max.y <= 0 || box.min.y >= screen.y;
+        EXPECT_TRUE(out || box.Inside(screen)) << view << ": " << what << " cut at the edge, at " << box.Text();
+    }
+
     /// The shopper's face shows whole, and so would that of anyone of the fourteen people, from the
     /// smallest child to the tallest man in a hat, standing where the shopper stands.
     void ExpectFace(const std::string& view, Customer& shopper) {
@@ -173,6 +179,16 @@ protected:
                 Shoot("belt");
                 ExpectFace("belt", shopper);
                 goods("belt");
+                // The scanned goods at the belt's far end and the register beside it are not cut.
+                for (const auto& product :
+                     desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false)) {
+                    ExpectWholeOrOut("belt", "a scanned product", on_screen::Silhouette(product->Owner()));
+                }
+                // On a wide screen the register stands in the corner of the belt's view, cut.
+                if (screen.y > screen.x) {
+                    ExpectWholeOrOut("belt", "the register",
+                                     on_screen::Silhouette(desk->MiniGamesSelector()->Register()->Owner()));
+                }
                 // Past the shopper the queue and the shop: a head four places back along the queue.
                 const Vec3 behind = desk->CheckoutController()->CustomerPos() + Vec3(0, 1.2f, -2);
                 Expect("belt", "the queue's fourth head", on_screen::Of(behind, behind));
