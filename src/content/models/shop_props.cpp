@@ -256,7 +256,7 @@ Model TillCounter() {
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
     // is close enough that the register fills the width of a tall screen.
     const Vec3 registerAt(.64f, Top, -.2f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 3, 1.84f, 22);
+    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.

@@ -228,6 +228,11 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             // The chin over the register's screen.
             const Vec3 chin = shopper.CustomerAnimator()->Animator()->Bone("Head")->Position();
             EXPECT_GT(on_screen::Of(chin, chin).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
+            // The shopper at the back of the queue stands whole beside the register, or out of the view.
+            if (Customer* last = desk->CheckoutController()->LastQueCustomer(); last && last != &shopper) {
+                ExpectWholeOrOut("cash", "the back of the queue",
+                                 on_screen::Silhouette(last->CustomerAnimator()->Animator()->Owner()));
+            }
             // Square in the middle, and on a phone held upright as wide as the screen allows.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.04f) << kit.Text();
             if (Tall()) {
