@@ -254,7 +254,8 @@ Model TillCounter() {
         return std::pair{yaw, Place{Vec3(eye.x, height, eye.z), Vec3(pitch, yaw, 0)}};
     };
     // The register's eye looks over its screen at the shopper's face, with the shop behind, and
-    // is close enough that the register fills the width of a tall screen.
+    // turns a little towards the queue beside the shopper. It is as close as the narrower lens of
+    // a wide screen allows with the tallest head whole above the register and its drawer whole below.
     const Vec3 registerAt(.64f, Top, -.2f);
     const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
@@ -268,7 +269,7 @@ Model TillCounter() {
         places["terminal"].front().scale = TerminalScale;
     });
     places["viewpoint.terminal"] = {terminalView};
-    // A little plant by the terminal, at the cashier's edge.
+    // A little plant beyond the terminal, at the cashier's edge.
     places["plant"] = {{Vec3(-1.02f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
     // belt's view looks the same way from a little higher and further back, over the goods to the
