@@ -128,7 +128,10 @@ void BuildLevelUp(SceneObject& root) {
     auto& ui = root.Add<LevelUpUI>();
     Veil(Fill(screen, "Veil"));
     // Everything over the veil pops in together when the screen is shown.
-    RectTransform& body = Fill(screen, "Body");
+    // The body keeps the reference shape, centred, so that a wide screen shows it in the middle.
+    RectTransform& body = Place(screen, "Body", {0.5f, 0.5f}, -540, -1170, 1080, 2340);
+    body.SetPivot({0.5f, 0.5f});
+    body.SetAnchoredPosition({0, 0});
     body.Owner().Add<engine::CanvasGroup>();
     body.Owner().Add<engine::Animation>().SetClip(ScreenClips::PanelOpen());
     Rays(body, 540, 740);
