@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
 #include "game/screens/level_up_ui.h"
 #include "game/screens/progression_ui.h"
@@ -70,8 +71,8 @@ TEST_P(Layouts, HudHoldsWithEverythingShown) {
 }
 
 TEST_P(Layouts, PanelsHoldInTheMiddleOfTheScreen) {
-    BaseUI* panels[] = {&Screen<SettingsUI>(), &Screen<VictoryUI>(), &Screen<DefeatUI>(), &Screen<UpdateUI>(),
-                        &Screen<StorageUI>()};
+    BaseUI* panels[] = {&Screen<SettingsUI>(), &Screen<VictoryUI>(), &Screen<DefeatUI>(),
+                        &Screen<UpdateUI>(),   &Screen<StorageUI>(), &Screen<DayEndUI>()};
     const Vec2 size = GetParam();
     for (BaseUI* panel : panels) {
         SCOPED_TRACE(panel->Owner().Name());
