@@ -644,6 +644,23 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
 } // namespace
 namespace {
 
+TEST_F(TutorialPlay, TheArrowOverThePalletStandsOverTheCerealBoxItAsksFor) {
+    Seed(BeforeTheLast());
+    Start();
+    ASSERT_TRUE(PlayTo("Serve5Clients 050_CerealsPurchased"));
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Take container of cereals"; }, 5));
+    const engine::Transform* arrow = TutorialSteps::FirstTakenArrow();
+    ASSERT_NE(arrow, nullptr);
+    const IBoxStorage& storage = *SystemLocator::SystemsScope::Get<IBoxStorage>();
+    const auto cereal =
+        std::find_if(storage.GetContainers().begin(), storage.GetContainers().end(),
+                     [](const auto& box) { return box && box->ContainerProductType() == ProductType::Cereal; });
+    ASSERT_NE(cereal, storage.GetContainers().end());
+    engine::Vec3 apart = (*cereal)->GetTransform().Position() - arrow->Position();
+    apart.y = 0;
+    EXPECT_LT(glm::length(apart), 0.3f) << "the arrow points at the box, not beside it";
+}
+
 TEST_F(TutorialPlay, TheCerealBoxTakenFromThePalletTurnsThePlayerToTheNewUnitsFront) {
     // From where the box is taken, the turn shows the new unit's shelves, not its back panel.
     nlohmann::json record = BeforeTheLast();
