@@ -99,9 +99,12 @@ public:
             // stand (on the pallet, in a corner, at a unit's back); they back off and look the
             // other way.
             const std::string task = BannerText();
+            // Held at the till the moves are the serving's, however many, and the view stays on
+            // the counter, where the next shopper comes.
+            const bool heldAtTheTill = !Carrying() && !HandsInView();
             if (task != _lastTask) {
                 _sameMoves = 0;
-            } else if (++_sameMoves % 60 == 0) {
+            } else if (++_sameMoves % 60 == 0 && !heldAtTheTill) {
                 // Back off, and aside round what may stand in the way, one way and then the other.
                 const float side = (_sameMoves / 60) % 2 == 1 ? 0.9f : -0.9f;
                 StepForward(0.4f, 0, -0.8f);
