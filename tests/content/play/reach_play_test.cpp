@@ -129,10 +129,13 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
     auto& sign = Find<SignBoard>("Shop/Sign board");
     const engine::Transform& door = sign.GetTransform();
     // In the sign's frame, the shop lies towards -z and the floor 1.92 m below the nail.
-    // The narrow view shows it near and readable from as far as a tap reaches.
-    for (const Standing& s : {Standing{{0, -1.92f, -1.0f}}, Standing{{0, -1.92f, -1.5f}}, Standing{{0, -1.92f, -2.2f}},
-                              Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true},
-                              Standing{{0, -1.92f, -3.6f}}, Standing{{0.4f, -1.92f, -4.5f}}}) {
+    // The narrow view shows it near and readable from as far as a tap reaches, and the wide one
+    // from well aside, on the way from the till.
+    for (const Standing& s :
+         {Standing{{0, -1.92f, -1.0f}}, Standing{{0, -1.92f, -1.5f}}, Standing{{0, -1.92f, -2.2f}},
+          Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true}, Standing{{0, -1.92f, -3.6f}},
+          Standing{{0.4f, -1.92f, -4.5f}}, Standing{{2.3f, -1.92f, -2.2f}, true},
+          Standing{{-2.3f, -1.92f, -2.2f}, true}, Standing{{1.8f, -1.92f, -3.4f}}}) {
         SCOPED_TRACE(Describe(s));
         const Vec3 board = TouchPoint(sign);
         ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
