@@ -148,6 +148,32 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
     }
 }
 
+TEST_F(Reach, WhereverTheSignShowsItsOutlineATapTurnsIt) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstDay(0));
+    auto& sign = Find<SignBoard>("Shop/Sign board");
+    const engine::Transform& door = sign.GetTransform();
+    // Stepping back into the shop from the doormat, squarely and aside: the outline is the
+    // promise that a tap there lands.
+    int outlined = 0;
+    for (const float aside : {0.0f, 1.2f}) {
+        for (float back = 1.0f; back < 6.0f; back += 0.1f) {
+            const Standing s{{aside, -1.92f, -back}};
+            SCOPED_TRACE(Describe(s));
+            const Vec3 board = TouchPoint(sign);
+            ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
+            if (!sign.IsInInteraction()) continue;
+            ++outlined;
+            const auto at = Shown(board);
+            ASSERT_TRUE(at) << "the picture shows the outlined sign";
+            const bool open = sign.IsOpen();
+            bot().Tap(*at);
+            StepSeconds(0.3f);
+            EXPECT_NE(sign.IsOpen(), open) << "the tap turns the outlined sign";
+        }
+    }
+    EXPECT_GT(outlined, 40);
+}
+
 TEST_F(Reach, ABoxOnThePalletIsTakenAndPutBackFromWhereThePictureShowsItNear) {
     // One box, on the first place, behind a free one, as a new player's first box stands.
     ASSERT_NO_FATAL_FAILURE(StartOnTheFirstDay(1));
