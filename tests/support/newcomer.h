@@ -45,6 +45,7 @@
 #include <glm/vector_relational.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -94,19 +95,26 @@ public:
     /// One look at the picture and one move; what it did, or empty when it only waited.
     std::string Act() {
         _did.clear();
-        if (AnswerScreens() || FollowTheBanner()) {
+        _hiddenBefore = std::exchange(_hiddenAhead, false);
+        const bool moved = AnswerScreens() || FollowTheBanner();
+        if (!_hiddenAhead) _stepsToHidden = 0;
+        if (moved) {
             // Many moves for one task and it is still asked for: the person is lost where they
             // stand (on the pallet, in a corner, at a unit's back); they back off and look the
             // other way.
             const std::string task = BannerText();
+            // Held at the till the moves are the serving's, however many, and the view stays on
+            // the counter, where the next shopper comes.
+            const bool heldAtTheTill = !Carrying() && !HandsInView();
             if (task != _lastTask) {
                 _sameMoves = 0;
-            } else if (++_sameMoves % 60 == 0) {
+            } else if (++_sameMoves % 60 == 0 && !heldAtTheTill) {
                 // Back off, and aside round what may stand in the way, one way and then the other.
                 const float side = (_sameMoves / 60) % 2 == 1 ? 0.9f : -0.9f;
                 StepForward(0.4f, 0, -0.8f);
                 StepForward(1.2f, side, 0);
                 Turn(75);
+                _hiddenAhead = false;
                 _did = "back off and look elsewhere";
             }
             _lastTask = task;
@@ -576,6 +584,40 @@ private:
         _lastDepth = 1e9f; // the next step is judged afresh
     }
 
+    /// How far off the picture shows something drawn straight ahead, at the height of the eyes.
+    [[nodiscard]] static float AheadDepth() {
+        constexpr float kFar = 10;
+        const engine::Camera* camera = engine::Camera::Main();
+        auto* physics = engine::Application::Get().Module<engine::PhysicsWorld>();
+        if (!camera || !physics) return kFar;
+        engine::Vec3 ahead = camera->GetTransform().Forward();
+        ahead.y = 0;
+        if (glm::length(ahead) < 1e-3f) return kFar;
+        ahead = glm::normalize(ahead);
+        const engine::Vec3 eye = camera->GetTransform().Position();
+        const engine::SceneObject* carried = CarriedBox();
+        for (const auto& hit :
+             physics->RaycastAll(eye, ahead, kFar, engine::Layers::All, engine::QueryTriggers::Ignore)) {
+            if (!hit.collider || !DrawnAt(hit.collider->Owner(), hit.point)) continue;
+            if (carried && Within(&hit.collider->GetTransform(), *carried)) continue;
+            return glm::length(hit.point - eye);
+        }
+        return kFar;
+    }
+
+    /// The edge arrow went away as it was turned to, and the picture shows neither the thing nor
+    /// the arrow over it: it stands ahead, behind something nearer. A person walks on that way,
+    /// round what is in the way, for a few steps before looking round again.
+    bool WalkOnToHidden(const char* what) {
+        constexpr int kSteps = 12;
+        if (!_hiddenBefore || _stepsToHidden >= kSteps) return false;
+        ++_stepsToHidden;
+        _hiddenAhead = true;
+        _did = std::string("walk on towards ") + what + ", hidden ahead";
+        WalkOn(AheadDepth());
+        return true;
+    }
+
     void TapAt(engine::Vec2 at) {
         _fingers.Tap(at);
         Wait(0.3f);
@@ -616,6 +658,7 @@ private:
             if (const auto m = Marker()) {
                 _did = std::string("turn to the arrow for ") + what;
                 TurnToArrow(*m);
+                _hiddenAhead = true;
                 return true;
             }
             // The edge arrow has gone, the thing is ahead but hidden behind something: the arrow
@@ -631,6 +674,7 @@ private:
                 WalkOn(a.depth);
                 return true;
             }
+            if (WalkOnToHidden(what)) return true;
             return LookRound(what);
         }
         // Of those in reach, the one it is looking at is tapped, before a nearer one at the edge.
@@ -915,10 +959,10 @@ private:
         // A hold that placed nothing: the shelf is further than it looked, or at the picture's
         // edge; it turns to it and steps a little nearer before it holds again.
         // Close to a unit and still no ring: it faces the unit's back or side; it goes round,
-        // aside and on, first one way and then the other.
+        // aside and on, twice one way (a row of units is longer than one) and then the other.
         const auto goRound = [&](const char* what) {
             _did = std::string("go round to the ") + what;
-            const float side = (++_roundsHere) % 2 == 1 ? 1.0f : -1.0f;
+            const float side = ((++_roundsHere + 1) / 2) % 2 == 1 ? 1.0f : -1.0f;
             StepForward(0.5f, 0, -0.8f);
             StepForward(1.6f, side, 0.1f);
             StepForward(0.8f);
@@ -947,6 +991,7 @@ private:
         if (const auto m = Marker()) {
             _did = "turn to the arrow";
             TurnToArrow(*m);
+            _hiddenAhead = true;
             return true;
         }
         // An arrow floats over a unit with room for what the box holds: walk up to below it.
@@ -975,6 +1020,7 @@ private:
             StepForward(0.3f);
             return true;
         }
+        if (WalkOnToHidden("the shelf")) return true;
         return LookRound("a shelf");
     }
 
@@ -1183,7 +1229,7 @@ private:
     int _lookedRound = 0;
     int _tapsHere = 0;
     int _holdsHere = 0;
-    int _roundsHere = 0;   ///< Times it went round a unit, to alternate the side.
+    int _roundsHere = 0;   ///< Times it went round a unit, to choose the side.
     int _turnsHere = 0;    ///< Turns to a thing it means to tap.
     int _unguidedHere = 0; ///< Moves made to stock with neither ring nor finger in view.
     bool _newDay = false;  ///< A new day began and its clock has not moved yet.
@@ -1196,9 +1242,12 @@ private:
     float _lastDepth = 1e9f;
     int _blocked = 0;
     int _detours = 0;
-    int _arrowWay = 0;        ///< The side the edge arrow stood on at the last turn towards it.
-    float _arrowTurn = 45.0f; ///< Degrees of the next turn towards the edge arrow.
-    int _upDownTries = 0;     ///< Looks up or down towards the edge arrow since the last turn aside.
+    int _arrowWay = 0;          ///< The side the edge arrow stood on at the last turn towards it.
+    float _arrowTurn = 45.0f;   ///< Degrees of the next turn towards the edge arrow.
+    int _upDownTries = 0;       ///< Looks up or down towards the edge arrow since the last turn aside.
+    bool _hiddenAhead = false;  ///< This move turned or walked towards the edge arrow's thing.
+    bool _hiddenBefore = false; ///< The move before did, and the arrow may have gone with it.
+    int _stepsToHidden = 0;     ///< Steps walked on in a row towards a thing hidden ahead.
 };
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #include "content/models/model_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -131,11 +132,14 @@ Model BoxStorage() {
         Plank(m, {x, .04f, 0}, {.12f, .08f, .95f}, Dark(wood, .15f));
     for (int i = 0; i < 6; ++i)
         Plank(m, {0, .11f, -.4f + static_cast<float>(i) * .16f}, {1.6f, .04f, .13f}, wood);
+    // The places in the order they fill: the middle of the front row first, under the arrow a
+    // tutorial raises over the pallet's middle, then the middle behind it, then the ends.
     auto& spawn = places["spawn"];
-    for (int i = 0; i < 6; ++i) {
-        const float x = (static_cast<float>(i % 3) - 1) * .52f;
-        const float z = i < 3 ? -.22f : .22f;
-        spawn.push_back({Vec3(x, .13f, z), Vec3(0, static_cast<float>((i * 5) % 7 - 3) * 2.5f, 0)});
+    const std::array<std::array<float, 2>, 6> order{
+        {{0, .22f}, {0, -.22f}, {-.52f, .22f}, {.52f, .22f}, {-.52f, -.22f}, {.52f, -.22f}}};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const float yaw = static_cast<float>(static_cast<int>(i * 5) % 7 - 3) * 2.5f;
+        spawn.push_back({Vec3(order[i][0], .13f, order[i][1]), Vec3(0, yaw, 0)});
     }
     return Finish(m, std::move(places));
 }

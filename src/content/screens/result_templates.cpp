@@ -128,7 +128,7 @@ void BuildLevelUp(SceneObject& root) {
     auto& ui = root.Add<LevelUpUI>();
     Veil(Fill(screen, "Veil"));
     // Everything over the veil pops in together when the screen is shown.
-    RectTransform& body = Fill(screen, "Body");
+    RectTransform& body = Middle(screen, "Body");
     body.Owner().Add<engine::CanvasGroup>();
     body.Owner().Add<engine::Animation>().SetClip(ScreenClips::PanelOpen());
     Rays(body, 540, 740);
@@ -213,15 +213,16 @@ void BuildDayEnd(SceneObject& root) {
     // The day's closing fade already dims the shop under the summary; the veil only takes the touches.
     w.back->Owner().Get<engine::Image>()->SetColor(Color::Hex("#281A5C").WithAlpha(0));
     w.root->SetAnchoredPosition({0, (2340 - 1360) / 2.0f - 760});
-    // Stars over the veil, above the window.
+    // Over the veil and under the window, about the middle of the screen whatever its shape.
+    RectTransform& middle = Middle(screen, "Middle");
+    middle.GetTransform().SetSiblingIndex(w.root->GetTransform().SiblingIndex());
+    // Stars above the window.
     const std::array<std::array<float, 3>, 5> stars{
         {{110, 230, 44}, {300, 150, 28}, {780, 150, 36}, {990, 240, 30}, {600, 90, 22}}};
     for (const auto& s : stars)
-        Icon(Centered(screen, "Star", s[0], s[1], s[2], s[2]), "star");
+        Icon(Centered(middle, "Star", s[0], s[1], s[2], s[2]), "star");
     // Three shoppers cheer behind the window's title, seen from the waist up, and pop in with it.
-    engine::Transform& beside = *w.root->GetTransform().Parent();
-    RectTransform& cheering = Centered(*beside.Owner().Get<RectTransform>(), "Cheering", 540, 580, 700, 700);
-    cheering.GetTransform().SetSiblingIndex(w.root->GetTransform().SiblingIndex());
+    RectTransform& cheering = Centered(middle, "Cheering", 540, 580, 700, 700);
     auto& people = cheering.Owner().Add<engine::Image>();
     people.raycastTarget = false;
     people.SetColor(Color::White.WithAlpha(0)); // clear until it has its picture

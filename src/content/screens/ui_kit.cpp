@@ -53,6 +53,13 @@ RectTransform& Fill(RectTransform& parent, std::string name) {
     return rt;
 }
 
+RectTransform& Middle(RectTransform& parent, std::string name) {
+    RectTransform& rt = Place(parent, std::move(name), {0.5f, 0.5f}, -540, -1170, 1080, 2340);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
 RectTransform& Centered(RectTransform& parent, std::string name, float cx, float cy, float w, float h) {
     return Place(parent, std::move(name), cx - w / 2, cy - h / 2, w, h);
 }

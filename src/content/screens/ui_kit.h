@@ -85,6 +85,9 @@ engine::RectTransform& Place(engine::RectTransform& parent, std::string name, fl
 engine::RectTransform& ScreenRoot(engine::SceneObject& root);
 /// A child rect covering the parent.
 engine::RectTransform& Fill(engine::RectTransform& parent, std::string name);
+/// A child rect of the reference screen's size in the middle of the parent, so that what is placed
+/// in it from its upper-left corner stands in the middle of a screen of any shape.
+engine::RectTransform& Middle(engine::RectTransform& parent, std::string name);
 /// A child rect of the given size centred on (cx, cy) from the parent's upper-left corner.
 engine::RectTransform& Centered(engine::RectTransform& parent, std::string name, float cx, float cy, float w, float h);
 

@@ -509,10 +509,14 @@ SignBoard& BuildSignBoard(Transform& parent, const Place& place) {
     auto& receiver = AddBox(root, bounds.Center(), glm::max(bounds.Size() + Vec3(.1f, .1f, 0), Vec3(.1f)));
     root.Add<engine::Rigidbody>().SetKinematic(true);
     // The narrow view shows the sign readable and near from as far as a tap reaches: the zone
-    // reaches as far into the shop.
+    // reaches as far into the shop. The wide view shows it as near from well aside, where the
+    // player comes from the till: the zone spreads as wide.
+    // It stops short of the reach by the body's width and a little more, so that wherever the
+    // outline shows, the tap from the eye still lands.
     constexpr float NEAR = .2f;
-    Zone("Zone", root.GetTransform(), {0, -1.0f, -(NEAR + INTERACTION_REACH) / 2},
-         {3.0f, 2.4f, INTERACTION_REACH - NEAR});
+    constexpr float FAR = INTERACTION_REACH - .6f;
+    constexpr float WIDTH = 6.0f;
+    Zone("Zone", root.GetTransform(), {0, -1.0f, -(NEAR + FAR) / 2}, {WIDTH, 2.4f, FAR - NEAR});
     // Each face's word in an ink that stands out on it: dark on the red face, light on the dark one.
     struct Face {
         const char* place;

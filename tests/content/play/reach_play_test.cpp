@@ -129,10 +129,13 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
     auto& sign = Find<SignBoard>("Shop/Sign board");
     const engine::Transform& door = sign.GetTransform();
     // In the sign's frame, the shop lies towards -z and the floor 1.92 m below the nail.
-    // The narrow view shows it near and readable from as far as a tap reaches.
-    for (const Standing& s : {Standing{{0, -1.92f, -1.0f}}, Standing{{0, -1.92f, -1.5f}}, Standing{{0, -1.92f, -2.2f}},
-                              Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true},
-                              Standing{{0, -1.92f, -3.6f}}, Standing{{0.4f, -1.92f, -4.5f}}}) {
+    // The narrow view shows it near and readable from as far as a tap reaches, and the wide one
+    // from well aside, on the way from the till.
+    for (const Standing& s :
+         {Standing{{0, -1.92f, -1.0f}}, Standing{{0, -1.92f, -1.5f}}, Standing{{0, -1.92f, -2.2f}},
+          Standing{{0.5f, -1.92f, -1.5f}}, Standing{{-0.5f, -1.92f, -1.8f}, true}, Standing{{0, -1.92f, -3.6f}},
+          Standing{{0.4f, -1.92f, -4.5f}}, Standing{{2.3f, -1.92f, -2.2f}, true},
+          Standing{{-2.3f, -1.92f, -2.2f}, true}, Standing{{1.8f, -1.92f, -3.4f}}}) {
         SCOPED_TRACE(Describe(s));
         const Vec3 board = TouchPoint(sign);
         ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
@@ -143,6 +146,32 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
         StepSeconds(0.3f);
         EXPECT_NE(sign.IsOpen(), open) << "the tap turns the sign";
     }
+}
+
+TEST_F(Reach, WhereverTheSignShowsItsOutlineATapTurnsIt) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheFirstDay(0));
+    auto& sign = Find<SignBoard>("Shop/Sign board");
+    const engine::Transform& door = sign.GetTransform();
+    // Stepping back into the shop from the doormat, squarely and aside: the outline is the
+    // promise that a tap there lands.
+    int outlined = 0;
+    for (const float aside : {0.0f, 1.2f}) {
+        for (float back = 1.0f; back < 6.0f; back += 0.1f) {
+            const Standing s{{aside, -1.92f, -back}};
+            SCOPED_TRACE(Describe(s));
+            const Vec3 board = TouchPoint(sign);
+            ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
+            if (!sign.IsInInteraction()) continue;
+            ++outlined;
+            const auto at = Shown(board);
+            ASSERT_TRUE(at) << "the picture shows the outlined sign";
+            const bool open = sign.IsOpen();
+            bot().Tap(*at);
+            StepSeconds(0.3f);
+            EXPECT_NE(sign.IsOpen(), open) << "the tap turns the outlined sign";
+        }
+    }
+    EXPECT_GT(outlined, 40);
 }
 
 TEST_F(Reach, ABoxOnThePalletIsTakenAndPutBackFromWhereThePictureShowsItNear) {

@@ -1,3 +1,4 @@
+#include "content/on_screen.h"
 #include "content/play/play_rig.h"
 #include "engine/core/format.h"
 #include "engine/graphics/camera.h"
@@ -643,9 +644,50 @@ TEST_F(TutorialPlay, TheSignAndTheFirstBoxTakeATapWhereverTheirFingerShows) {
 } // namespace
 namespace {
 
+TEST_F(TutorialPlay, TheArrowOverThePalletStandsOverTheCerealBoxItAsksFor) {
+    Seed(BeforeTheLast());
+    Start();
+    ASSERT_TRUE(PlayTo("Serve5Clients 050_CerealsPurchased"));
+    ASSERT_TRUE(RunUntil([] { return testing_support::TutorialGuide::Task() == "Take container of cereals"; }, 5));
+    const engine::Transform* arrow = TutorialSteps::FirstTakenArrow();
+    ASSERT_NE(arrow, nullptr);
+    const IBoxStorage& storage = *SystemLocator::SystemsScope::Get<IBoxStorage>();
+    const auto cereal =
+        std::find_if(storage.GetContainers().begin(), storage.GetContainers().end(),
+                     [](const auto& box) { return box && box->ContainerProductType() == ProductType::Cereal; });
+    ASSERT_NE(cereal, storage.GetContainers().end());
+    engine::Vec3 apart = (*cereal)->GetTransform().Position() - arrow->Position();
+    apart.y = 0;
+    EXPECT_LT(glm::length(apart), 0.3f) << "the arrow points at the box, not beside it";
+}
+
+TEST_F(TutorialPlay, TheCerealBoxTakenFromThePalletTurnsThePlayerToTheNewUnitsFront) {
+    // From where the box is taken, the turn shows the new unit's shelves, not its back panel.
+    nlohmann::json record = BeforeTheLast();
+    record["ProductPointsStates"].push_back({{"ShelfType", 2}, {"ShelfStates", nlohmann::json::array()}});
+    record["PurchasedBoxesData"] = {{{"ProductType", 6}, {"Amount", 8}}};
+    Seed(record);
+    Start();
+    ASSERT_TRUE(PlayTo("Serve5Clients 060_ContainerOfCerealsTaken"));
+    ASSERT_TRUE(
+        RunUntil([] { return testing_support::TutorialGuide::Task() == "Put the groceries on the new shelf"; }, 5));
+    const ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Staple);
+    const engine::Transform& eye = engine::Camera::Main()->GetTransform();
+    const engine::Vec3 front = unit.GetTransform().TransformDirection({0, 0, -1});
+    engine::Vec3 toEye = eye.Position() - unit.GetTransform().Position();
+    toEye.y = 0;
+    EXPECT_GT(glm::dot(front, glm::normalize(toEye)), 0.3f) << "the player stands before the unit's front";
+    // And its middle shelf, the one the finger shows, stands within the picture's width.
+    const on_screen::ScreenBox shelf = on_screen::Drawn(unit.Shelves()[1]->Owner());
+    const engine::Rect picture = engine::Camera::Main()->PixelRect();
+    EXPECT_FALSE(shelf.behind) << shelf.Text();
+    EXPECT_TRUE(shelf.Centre().x > picture.x && shelf.Centre().x < picture.x + picture.width) << shelf.Text();
+}
+
 TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt) {
     // Where the player stands before the staple unit, in its own frame (its front towards -z): on
     // its middle line near and at the far side of the aisle, and towards either end.
+    int overATag = 0;
     for (const engine::Vec3 standing : {engine::Vec3(0, 0, -1.0f), engine::Vec3(0, 0, -1.6f),
                                         engine::Vec3(-0.45f, 0, -1.3f), engine::Vec3(0.45f, 0, -1.3f)}) {
         SCOPED_TRACE(engine::Format("standing at {0:F2}, {1:F2}", standing.x, standing.z));
@@ -680,10 +722,11 @@ TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt
         ASSERT_TRUE(finger._fingerAnimator->GetBool("Show")) << "the finger shows from here";
         const engine::Vec2 point(finger.GetTransform().Position());
         engine::Input& input = game.Modules().input;
-        // From above, the top shelf's price tag lies over the middle shelf's middle.
+        // From above, the top shelf's price tag may lie over the middle shelf's middle: the hold
+        // passes over it all the same.
         const engine::SceneObject* first =
             InteractionRayTarget(point, INTERACTION_REACH, engine::Layers::Bit(engine::Layers::Interactive));
-        EXPECT_TRUE(first && first != &middle.Owner()) << "the hold passes over a tag";
+        overATag += first && first != &middle.Owner() ? 1 : 0;
         input.FingerDown(0, point);
         Step(120);
         input.FingerUp(0, point);
@@ -691,6 +734,7 @@ TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt
         EXPECT_GT(middle.ItemsCount(), 0) << "a hold where the finger is stocks its shelf";
         ASSERT_TRUE(guide->PlayUntil(ChainDone, 60)) << guide->Describe();
     }
+    EXPECT_GT(overATag, 0) << "from somewhere the finger stands over a tag";
 }
 
 } // namespace

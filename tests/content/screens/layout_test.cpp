@@ -3,12 +3,16 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "game/screens/day_end_ui.h"
 #include "game/screens/game_ui.h"
+#include "game/screens/level_up_ui.h"
 #include "game/screens/progression_ui.h"
 #include "game/screens/settings_ui.h"
 #include "game/screens/update_ui.h"
 #include "game/screens/victory_ui.h"
 #include "game/screens/wallet_ui.h"
+
+#include <algorithm>
 
 using engine::Rect;
 using engine::Vec2;
@@ -66,14 +70,44 @@ TEST_P(Layouts, HudHoldsWithEverythingShown) {
     }
 }
 
-TEST_P(Layouts, PanelsHold) {
-    BaseUI* panels[] = {&Screen<SettingsUI>(), &Screen<VictoryUI>(), &Screen<DefeatUI>(), &Screen<UpdateUI>(),
-                        &Screen<StorageUI>()};
+TEST_P(Layouts, PanelsHoldInTheMiddleOfTheScreen) {
+    BaseUI* panels[] = {&Screen<SettingsUI>(), &Screen<VictoryUI>(), &Screen<DefeatUI>(),
+                        &Screen<UpdateUI>(),   &Screen<StorageUI>(), &Screen<DayEndUI>()};
+    const Vec2 size = GetParam();
     for (BaseUI* panel : panels) {
         SCOPED_TRACE(panel->Owner().Name());
         panel->SetActive(true);
         EXPECT_FALSE(Check(*panel).empty());
+        // What the panel draws, leaving out the veil over the whole screen, stands about the middle.
+        float left = size.x;
+        float right = 0;
+        for (const auto& g : panel->Owner().GetAllInChildren<engine::Graphic>()) {
+            const Rect r = g->GetRectTransform().ScreenRect();
+            if (r.width >= size.x - 1) continue;
+            left = std::min(left, r.x);
+            right = std::max(right, r.x + r.width);
+        }
+        EXPECT_NEAR((left + right) / 2, size.x / 2, size.x * 0.02f);
         panel->SetActive(false);
+    }
+}
+
+TEST_P(Layouts, TheLevelUpStandsInTheMiddleOfTheScreen) {
+    // Its rays and confetti may run off the edges; what it says may not, and it stands about the middle.
+    LevelUpUI& screen = Screen<LevelUpUI>();
+    screen.SetActive(true);
+    Step(30);
+    const Vec2 size = GetParam();
+    for (const char* name : {"Title", "Badge", "Card", "Unlocked", "OkButton"}) {
+        SCOPED_TRACE(name);
+        const auto rects = screen.Owner().GetAllInChildren<engine::RectTransform>();
+        const auto part =
+            std::find_if(rects.begin(), rects.end(), [&](const auto& rt) { return rt->Owner().Name() == name; });
+        ASSERT_NE(part, rects.end());
+        const Rect r = (*part)->ScreenRect();
+        EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= size.x + 1 && r.y + r.height <= size.y + 1)
+            << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        EXPECT_NEAR(r.x + r.width / 2, size.x / 2, size.x * 0.02f);
     }
 }
 
