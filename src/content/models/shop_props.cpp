@@ -267,8 +267,9 @@ Model TillCounter() {
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
     const Vec3 post(-.5f, Top, -.4f);
     const auto [terminalYaw, terminalView] = across(post, 1.4f, -4, 1.7f, 16);
+    // The post is the terminal's own (`TerminalPost`), shown and hidden with it.
     m.At(post, {0, terminalYaw, 0}, [&] {
-        m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
+        places["terminal.post"] = {Mark(m)};
         m.At({0, .1f, .02f}, {66, 0, 0}, [&] { places["terminal"] = {Mark(m)}; });
         places["terminal"].front().scale = TerminalScale;
     });
@@ -412,6 +413,12 @@ Model CoinStack(int cents) {
         });
     }
     return Finish(m, std::move(places));
+}
+
+Model TerminalPost() {
+    MeshBuilder m;
+    m.At({0, .04f, 0}, {0, 0, 0}, [&] { m.RoundedBox({.1f, .08f, .1f}, .03f, colors::Ink); });
+    return Finish(m);
 }
 
 Model CardTerminal() {

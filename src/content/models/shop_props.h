@@ -33,6 +33,8 @@ namespace content {
 /// Three notes or coins as they lie in a drawer slot, fanned a little, face to -z.
 [[nodiscard]] Model NoteStack(int dollars);
 [[nodiscard]] Model CoinStack(int cents);
+/// The short post the card terminal leans on, drawn with the terminal; origin at its foot.
+[[nodiscard]] Model TerminalPost();
 /// The card terminal, 0.25 × 0.36 m, face to -z, origin at its centre. Places: "screen", "screen.total",
 /// "key.0" .. "key.9", "key.comma", "key.clear", "key.ok".
 [[nodiscard]] Model CardTerminal();

@@ -477,6 +477,10 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
 
     ::CashRegister& cashRegister = BuildRegister(till, counter.At("register"));
     Terminal& terminal = BuildTerminal(till, counter.At("terminal"), cashRegister);
+    // The terminal's post stands on the counter and comes and goes with the terminal, so that no
+    // bare post stands there before the first card payment.
+    static const Model post = TerminalPost();
+    scenery::Put("Post", till, post, counter.At("terminal.post")).GetTransform().SetParent(&terminal.GetTransform());
     auto& selector = Child("Mini games", till).Add<MiniGamesSelector>();
     selector._register = &cashRegister;
     selector._terminal = &terminal;

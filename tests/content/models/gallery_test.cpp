@@ -297,6 +297,15 @@ TEST_F(Gallery, ShopPropsMatchTheirStatedSizesAndPlaces) {
     EXPECT_EQ(BoxStorage().All("spawn").size(), 6u);
 }
 
+TEST_F(Gallery, TheTerminalsPostIsTheTerminalsSoThatNoBarePostStandsOnTheCounter) {
+    // The terminal is hidden until the first card payment; its post must go with it.
+    const Model till = TillCounter();
+    const Vec3 post = till.At("terminal.post").position;
+    for (const engine::Vertex& v : till.opaque->vertices)
+        ASSERT_GT(glm::distance(v.position, post), .07f) << "the counter draws a post under the terminal";
+    EXPECT_FALSE(TerminalPost().opaque->vertices.empty());
+}
+
 /// The till put together: counter, register with its drawer stocked, terminal and bag, as the
 /// scene will assemble them.
 TEST_F(Gallery, TillAssembledToLookAt) {
