@@ -151,14 +151,16 @@ void BoxStorage::SpawnWaiting() {
 
 void BoxStorage::RecordContainers() {
     if (!_saveSystem) return;
-    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }
 
 void BoxStorage::Record() {
-    RecordContainers();
-    if (_productPoints) _productPoints->RecordUnits();
+    if (_productPoints)
+        _productPoints->RecordUnits();
+    else
+        RecordContainers();
 }
 
 void BoxStorage::OnInteractionStart() {
