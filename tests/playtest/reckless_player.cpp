@@ -58,6 +58,12 @@ bool OnTop(const engine::Button& button) {
     return hit && hit->Owner().Get<engine::Button>().Get() == &button;
 }
 
+/// Taps a button as a player sees it: only while it is usable and nothing lies over it. The
+/// day's summary can come up over the price screen, and a tap there would start the next day.
+bool TapShown(testing_support::Bot& bot, const engine::Button* button) {
+    return Usable(button) && OnTop(*button) && bot.TapUi(*button);
+}
+
 /// The stocked shelves, one for each product.
 std::vector<Shelf*> PricedShelves() {
     std::vector<Shelf*> shelves;
@@ -200,10 +206,10 @@ std::string RecklessPlayer::AbsurdPrice() {
     for (int i = 0; i < 1000 && Usable(button) && std::abs(price.ChosenPrice() - last) > 0.0001f; ++i) {
         last = price.ChosenPrice();
         for (int k = 0; k < 10; ++k)
-            _game.Bot().TapUi(*button);
+            if (!TapShown(_game.Bot(), button)) break;
     }
     const float chosen = price.ChosenPrice();
-    if (!Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return "tried an absurd price";
+    if (!TapShown(_game.Bot(), price.ApplyButton())) return "tried an absurd price";
     _game.StepSeconds(0.3f);
     std::erase_if(_absurd, [&](const auto& a) { return a.first == product; });
     _absurd.emplace_back(product, _game.GameSeconds());
@@ -230,11 +236,11 @@ std::string RecklessPlayer::MendPrice() {
     ItemPriceChangeUI& price = PriceScreen();
     _game.StepSeconds(0.4f);
     const float market = price.MarketPriceValue();
-    for (int i = 0; i < 4000 && price.ChosenPrice() + 0.001f < market && Usable(price._add.Get()); ++i)
-        _game.Bot().TapUi(*price._add);
-    for (int i = 0; i < 4000 && price.ChosenPrice() > market + 0.001f && Usable(price._subtract.Get()); ++i)
-        _game.Bot().TapUi(*price._subtract);
-    if (!Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return "tried to mend a price";
+    for (int i = 0; i < 4000 && price.ChosenPrice() + 0.001f < market; ++i)
+        if (!TapShown(_game.Bot(), price._add.Get())) break;
+    for (int i = 0; i < 4000 && price.ChosenPrice() > market + 0.001f; ++i)
+        if (!TapShown(_game.Bot(), price._subtract.Get())) break;
+    if (!TapShown(_game.Bot(), price.ApplyButton())) return "tried to mend a price";
     _game.StepSeconds(0.3f);
     _absurd.erase(std::find_if(_absurd.begin(), _absurd.end(), [&](const auto& a) { return a.first == product; }));
     return "set the market price again";
