@@ -157,10 +157,8 @@ void BoxStorage::RecordContainers() {
 }
 
 void BoxStorage::Record() {
-    if (_productPoints)
-        _productPoints->RecordUnits();
-    else
-        RecordContainers();
+    RecordContainers();
+    if (_productPoints) _productPoints->RecordUnits();
 }
 
 void BoxStorage::OnInteractionStart() {

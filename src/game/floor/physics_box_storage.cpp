@@ -112,8 +112,6 @@ void PhysicsBoxStorage::RecordContainers() {
 }
 
 void PhysicsBoxStorage::Record() {
-    if (_productPoints)
-        _productPoints->RecordUnits();
-    else
-        RecordContainers();
+    RecordContainers();
+    if (_productPoints) _productPoints->RecordUnits();
 }
