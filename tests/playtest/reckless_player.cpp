@@ -2,9 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
 #include "game/day/working_day_system.h"
 #include "game/debug/debug_ui.h"
 #include "game/floor/item_storage.h"
@@ -49,19 +46,11 @@ bool MidDay() {
 bool DebugPanelShown() {
     return UIController::Instance && UIController::Instance->Get<DebugUI>().Owner().ActiveInHierarchy();
 }
-/// The button is what a finger on its middle would touch: no other screen lies over it.
-bool OnTop(const engine::Button& button) {
-    const auto* ui = engine::Application::Get().Module<engine::UiModule>();
-    const auto rect = button.Owner().Get<engine::RectTransform>();
-    if (!ui || !rect) return false;
-    const engine::Graphic* hit = ui->Raycast(rect->ScreenRect().Center());
-    return hit && hit->Owner().Get<engine::Button>().Get() == &button;
-}
 
 /// Taps a button as a player sees it: only while it is usable and nothing lies over it. The
 /// day's summary can come up over the price screen, and a tap there would start the next day.
 bool TapShown(testing_support::Bot& bot, const engine::Button* button) {
-    return Usable(button) && OnTop(*button) && bot.TapUi(*button);
+    return Usable(button) && Shopkeeper::OnTop(*button) && bot.TapUi(*button);
 }
 
 /// The stocked shelves, one for each product.
@@ -293,7 +282,7 @@ std::string RecklessPlayer::RestartLevel() {
     // The panel's switch is tapped only where it shows on top: a window opened over the panel
     // (the shop's, say) takes the tap, and the player closes the game instead.
     if (Between(0, 1) == 0 && MidDay() && (DebugPanelShown() || DebugGesture()) &&
-        OnTop(*UIController::Instance->Get<DebugUI>()._enableFingerButton) &&
+        Shopkeeper::OnTop(*UIController::Instance->Get<DebugUI>()._enableFingerButton) &&
         _game.Bot().TapUi(*UIController::Instance->Get<DebugUI>()._enableFingerButton)) {
         ++_stats.gameRestarts;
         started = _game.RunUntil([] { return !GameProcess::InTheShop(); }, 1) &&
