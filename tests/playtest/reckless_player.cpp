@@ -47,10 +47,10 @@ bool DebugPanelShown() {
     return UIController::Instance && UIController::Instance->Get<DebugUI>().Owner().ActiveInHierarchy();
 }
 
-/// Taps a button as a player sees it: only while it is usable and nothing lies over it. The
-/// day's summary can come up over the price screen, and a tap there would start the next day.
-bool TapShown(testing_support::Bot& bot, const engine::Button* button) {
-    return Usable(button) && Shopkeeper::OnTop(*button) && bot.TapUi(*button);
+/// Taps a usable button unless the day's summary is up: it can come up over the price screen,
+/// and a tap there would start the next day.
+bool TapBeforeSummary(testing_support::Bot& bot, const engine::Button* button) {
+    return Usable(button) && !Shopkeeper::DaySummaryShown() && bot.TapUi(*button);
 }
 
 /// The stocked shelves, one for each product.
@@ -195,10 +195,10 @@ std::string RecklessPlayer::AbsurdPrice() {
     for (int i = 0; i < 1000 && Usable(button) && std::abs(price.ChosenPrice() - last) > 0.0001f; ++i) {
         last = price.ChosenPrice();
         for (int k = 0; k < 10; ++k)
-            if (!TapShown(_game.Bot(), button)) break;
+            if (!TapBeforeSummary(_game.Bot(), button)) break;
     }
     const float chosen = price.ChosenPrice();
-    if (!TapShown(_game.Bot(), price.ApplyButton())) return "tried an absurd price";
+    if (!TapBeforeSummary(_game.Bot(), price.ApplyButton())) return "tried an absurd price";
     _game.StepSeconds(0.3f);
     std::erase_if(_absurd, [&](const auto& a) { return a.first == product; });
     _absurd.emplace_back(product, _game.GameSeconds());
@@ -226,10 +226,10 @@ std::string RecklessPlayer::MendPrice() {
     _game.StepSeconds(0.4f);
     const float market = price.MarketPriceValue();
     for (int i = 0; i < 4000 && price.ChosenPrice() + 0.001f < market; ++i)
-        if (!TapShown(_game.Bot(), price._add.Get())) break;
+        if (!TapBeforeSummary(_game.Bot(), price._add.Get())) break;
     for (int i = 0; i < 4000 && price.ChosenPrice() > market + 0.001f; ++i)
-        if (!TapShown(_game.Bot(), price._subtract.Get())) break;
-    if (!TapShown(_game.Bot(), price.ApplyButton())) return "tried to mend a price";
+        if (!TapBeforeSummary(_game.Bot(), price._subtract.Get())) break;
+    if (!TapBeforeSummary(_game.Bot(), price.ApplyButton())) return "tried to mend a price";
     _game.StepSeconds(0.3f);
     _absurd.erase(std::find_if(_absurd.begin(), _absurd.end(), [&](const auto& a) { return a.first == product; }));
     return "set the market price again";
