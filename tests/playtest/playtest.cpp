@@ -3,6 +3,7 @@
 // that coins and goods add up. Its last line is a JSON summary.
 
 #include "engine/core/assets.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -109,6 +110,51 @@ int GoodsInPlay() {
             inPlay += static_cast<int>(till->Belt()->Owner().GetAllInChildren<ContainerProduct>(true).size());
     }
     return inPlay + CheckedOutGoods();
+}
+
+/// Where the goods are, product by product, for the trace: on the shelves (with what each shelf
+/// would save), in the boxes, and on their way to the till.
+void TraceGoods(const char* when) {
+    std::string line;
+    if (ProductPoints* points = SystemsScope::Get<ProductPoints>()) {
+        for (const auto& unit : points->Points()) {
+            if (!unit || !unit->Owner().ActiveInHierarchy()) continue;
+            for (const auto& shelf : unit->Shelves()) {
+                const GameStorage::ShelfData saved = shelf->GenerateData();
+                line += engine::Format(" {0}:{1}/{2}", ToString(saved.ProductType), shelf->ItemsCount(), saved.Amount);
+            }
+        }
+    }
+    std::string boxes;
+    if (const auto* storage = dynamic_cast<const BoxStorage*>(SystemsScope::Get<IBoxStorage>())) {
+        for (const auto& box : storage->GetContainers())
+            if (box) boxes += engine::Format(" {0}:{1}", ToString(box->ContainerProductType()), box->ProductsCount());
+        for (const auto& waiting : storage->WaitingBoxes())
+            boxes += engine::Format(" waiting {0}:{1}", ToString(waiting.ProductType), waiting.Amount);
+    }
+    std::string inPlay;
+    auto add = [&](const char* where, engine::SceneObject& owner) {
+        for (const auto& item : owner.GetAllInChildren<ContainerProduct>(true))
+            inPlay += engine::Format(" {0}:{1}", where, ToString(item->ProductType()));
+    };
+    if (const CustomerSystem* customers = SystemsScope::Get<CustomerSystem>()) {
+        for (const auto& c : customers->Customers())
+            if (c) add("shopper", c->Owner());
+    }
+    if (CashDeskSystem* till = SystemsScope::Get<CashDeskSystem>()) {
+        if (till->Belt()) add("belt", till->Belt()->Owner());
+        const CheckoutController* checkout = till->CheckoutController();
+        if (checkout && checkout->CheckedOutPlace) add("out", checkout->CheckedOutPlace->Owner());
+    }
+    const auto& data = Drovi::Storages::Storages::Get<GameStorage>().Data;
+    std::string saved;
+    for (const auto& unit : data.ProductPointsStates)
+        for (const auto& shelf : unit.ShelfStates)
+            saved += engine::Format(" {0}:{1}", ToString(shelf.ProductType), shelf.Amount);
+    for (const auto& box : data.PurchasedBoxesData)
+        saved += engine::Format(" box {0}:{1}", ToString(box.ProductType), box.Amount);
+    std::fprintf(stderr, "          %s: shelves%s\n          boxes%s\n          in play%s\n          saved%s\n", when,
+                 line.c_str(), boxes.c_str(), inPlay.c_str(), saved.c_str());
 }
 
 /// The wallet's movements as the game announces them, checked against what it holds.
@@ -530,6 +576,7 @@ int Play(const Options& options) {
         game, options.seed,
         [&] {
             pictures.Save();
+            if (options.trace) TraceGoods("going");
             reload = {SavedCoins(),      Shopkeeper::GoodsInTheShop(), GoodsInPlay(),    ledger.Expected(),
                       CheckedOutGoods(), ITutorials::AnyActive(),      DayFigures::Now()};
             ledger.Forget();
@@ -550,6 +597,7 @@ int Play(const Options& options) {
             if (reload.tutorial || ITutorials::AnyActive()) game.StepSeconds(1);
             const float coins = SavedCoins();
             const int goods = Shopkeeper::GoodsInTheShop();
+            if (options.trace) TraceGoods("back");
             if (options.trace)
                 std::fprintf(stderr, "%8.1f  back: coins %.2f -> %.2f, goods %d (+%d in play) -> %d\n",
                              game.GameSeconds(), reload.coins, coins, reload.goods, reload.inPlay, goods);

@@ -2,9 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_module.h"
 #include "game/day/working_day_system.h"
 #include "game/debug/debug_ui.h"
 #include "game/floor/item_storage.h"
@@ -49,13 +46,11 @@ bool MidDay() {
 bool DebugPanelShown() {
     return UIController::Instance && UIController::Instance->Get<DebugUI>().Owner().ActiveInHierarchy();
 }
-/// The button is what a finger on its middle would touch: no other screen lies over it.
-bool OnTop(const engine::Button& button) {
-    const auto* ui = engine::Application::Get().Module<engine::UiModule>();
-    const auto rect = button.Owner().Get<engine::RectTransform>();
-    if (!ui || !rect) return false;
-    const engine::Graphic* hit = ui->Raycast(rect->ScreenRect().Center());
-    return hit && hit->Owner().Get<engine::Button>().Get() == &button;
+
+/// Taps a usable button unless the day's summary is up: it can come up over the price screen,
+/// and a tap there would start the next day.
+bool TapBeforeSummary(testing_support::Bot& bot, const engine::Button* button) {
+    return Usable(button) && !Shopkeeper::DaySummaryShown() && bot.TapUi(*button);
 }
 
 /// The stocked shelves, one for each product.
@@ -200,10 +195,10 @@ std::string RecklessPlayer::AbsurdPrice() {
     for (int i = 0; i < 1000 && Usable(button) && std::abs(price.ChosenPrice() - last) > 0.0001f; ++i) {
         last = price.ChosenPrice();
         for (int k = 0; k < 10; ++k)
-            _game.Bot().TapUi(*button);
+            if (!TapBeforeSummary(_game.Bot(), button)) break;
     }
     const float chosen = price.ChosenPrice();
-    if (!Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return "tried an absurd price";
+    if (!TapBeforeSummary(_game.Bot(), price.ApplyButton())) return "tried an absurd price";
     _game.StepSeconds(0.3f);
     std::erase_if(_absurd, [&](const auto& a) { return a.first == product; });
     _absurd.emplace_back(product, _game.GameSeconds());
@@ -230,11 +225,11 @@ std::string RecklessPlayer::MendPrice() {
     ItemPriceChangeUI& price = PriceScreen();
     _game.StepSeconds(0.4f);
     const float market = price.MarketPriceValue();
-    for (int i = 0; i < 4000 && price.ChosenPrice() + 0.001f < market && Usable(price._add.Get()); ++i)
-        _game.Bot().TapUi(*price._add);
-    for (int i = 0; i < 4000 && price.ChosenPrice() > market + 0.001f && Usable(price._subtract.Get()); ++i)
-        _game.Bot().TapUi(*price._subtract);
-    if (!Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return "tried to mend a price";
+    for (int i = 0; i < 4000 && price.ChosenPrice() + 0.001f < market; ++i)
+        if (!TapBeforeSummary(_game.Bot(), price._add.Get())) break;
+    for (int i = 0; i < 4000 && price.ChosenPrice() > market + 0.001f; ++i)
+        if (!TapBeforeSummary(_game.Bot(), price._subtract.Get())) break;
+    if (!TapBeforeSummary(_game.Bot(), price.ApplyButton())) return "tried to mend a price";
     _game.StepSeconds(0.3f);
     _absurd.erase(std::find_if(_absurd.begin(), _absurd.end(), [&](const auto& a) { return a.first == product; }));
     return "set the market price again";
@@ -287,7 +282,7 @@ std::string RecklessPlayer::RestartLevel() {
     // The panel's switch is tapped only where it shows on top: a window opened over the panel
     // (the shop's, say) takes the tap, and the player closes the game instead.
     if (Between(0, 1) == 0 && MidDay() && (DebugPanelShown() || DebugGesture()) &&
-        OnTop(*UIController::Instance->Get<DebugUI>()._enableFingerButton) &&
+        Shopkeeper::OnTop(*UIController::Instance->Get<DebugUI>()._enableFingerButton) &&
         _game.Bot().TapUi(*UIController::Instance->Get<DebugUI>()._enableFingerButton)) {
         ++_stats.gameRestarts;
         started = _game.RunUntil([] { return !GameProcess::InTheShop(); }, 1) &&

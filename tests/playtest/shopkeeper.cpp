@@ -5,9 +5,13 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_module.h"
 #include "game/customers/customer.h"
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/customers/customer_system.h"
@@ -158,6 +162,14 @@ std::string Shopkeeper::Act() {
 
 // --- Screens -------------------------------------------------------------------------------------
 
+bool Shopkeeper::OnTop(const engine::Button& button) {
+    const auto* ui = engine::Application::Get().Module<engine::UiModule>();
+    const auto rect = button.Owner().Get<engine::RectTransform>();
+    if (!ui || !rect) return false;
+    const engine::Graphic* hit = ui->Raycast(rect->ScreenRect().Center());
+    return hit && hit->Owner().Get<engine::Button>().Get() == &button;
+}
+
 bool Shopkeeper::DaySummaryShown() {
     return UIController::Instance && Shown(Ui().Get<DayEndUI>()) && Usable(Ui().Get<DayEndUI>()._nextLevelButton.Get());
 }
@@ -220,6 +232,8 @@ bool Shopkeeper::BackToOwnView() {
 }
 
 void Shopkeeper::CloseShopWindow() {
+    // With no window up the same tap would land on the shop floor.
+    if (!Shown(Ui().Get<ShopUI>())) return;
     _game.Bot().Tap({540, 40}); // the veil below the window
     _game.StepSeconds(0.3f);
 }
@@ -712,8 +726,10 @@ bool Shopkeeper::BuyGoods() {
     Shot("shop");
     std::vector<std::pair<int, ProductType>> choices;
     for (ProductType product : wanted) {
+        // Only a row the player sees: one below the window's edge is not there to tap.
         ShopListElement* row = shop.GroceriesUI()->GetElementByType(product);
-        if (row && Usable(row->GetBuyButton()) && economics->GetBoxCost(product) <= Coins())
+        if (row && Usable(row->GetBuyButton()) && OnTop(*row->GetBuyButton()) &&
+            economics->GetBoxCost(product) <= Coins())
             choices.emplace_back(FreeRoomFor(product), product);
     }
     if (choices.empty()) {

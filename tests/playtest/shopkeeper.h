@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Button;
+}
 class BoxContainer;
 class ItemStorage;
 class Shelf;
@@ -67,6 +70,9 @@ public:
     [[nodiscard]] static int GoodsInTheShop();
     /// The goods on the shelves alone.
     [[nodiscard]] static int GoodsOnTheShelves();
+    /// The button is what a finger on its middle would touch: it is on the screen and no other
+    /// screen lies over it.
+    [[nodiscard]] static bool OnTop(const engine::Button& button);
     /// The goods bought since the start, as the bot counted them when it bought.
     [[nodiscard]] int GoodsBought() const { return _goodsBought; }
 

@@ -151,7 +151,7 @@ void BoxStorage::SpawnWaiting() {
 
 void BoxStorage::RecordContainers() {
     if (!_saveSystem) return;
-    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }

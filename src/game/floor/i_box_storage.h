@@ -15,6 +15,7 @@ namespace Core::Systems::SaveSystem {
 class SaveSystem;
 }
 class BoxContainer;
+class ProductPoints;
 
 /// The area where bought boxes appear and the list of every box that belongs to the shop.
 class IBoxStorage {
@@ -42,6 +43,8 @@ public:
     virtual void TakeBack(const GameStorage::BoxData& boxData) = 0;
     /// Goods of one product returned to the storage in as many boxes as they fill, each taken back.
     void TakeBackGoods(ProductType type, int amount);
+    /// Goods of one product in as many boxes as they fill, the last one holding the rest.
+    [[nodiscard]] static std::vector<GameStorage::BoxData> BoxesOf(ProductType type, int amount);
     /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
     /// player's hands and saved ones still waiting for a place.
     virtual void RecordContainers() = 0;
@@ -51,9 +54,11 @@ protected:
     /// Each call after the first of a kind does nothing.
     void SubscribeBoxEvents();
     void UnsubscribeBoxEvents();
-    /// The saved form of the listed boxes and of the one in the player's hands while it holds goods.
+    /// The saved form of the listed boxes, of the one in the player's hands while it holds goods
+    /// and of the goods shoppers carry that no shelf's record can take back.
     [[nodiscard]] static std::vector<GameStorage::BoxData>
-    SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers, const engine::Ref<BoxContainer>& carried);
+    SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers, const engine::Ref<BoxContainer>& carried,
+               const ProductPoints* points);
 
 private:
     bool _boxEventsSubscribed = false;

@@ -118,7 +118,7 @@ void ItemStorage::OnInteractionFinish() {
     for (const auto& shelf : _shelves) {
         if (shelf) shelf->InteractionFinish();
     }
-    if (_productPoints) _productPoints->SaveData();
+    if (_productPoints) _productPoints->RecordUnits();
 }
 
 void ItemStorage::OnAllItemsPlacedOnShelf(Shelf& shelf) {

@@ -106,7 +106,7 @@ void PhysicsBoxStorage::OnBoxBinned(BoxContainer& box) {
 
 void PhysicsBoxStorage::RecordContainers() {
     if (!_saveSystem) return;
-    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }

@@ -98,7 +98,7 @@ void ProductPoints::Unlock(ShelfType shelfType, engine::Ref<ItemStorage>& unit, 
     unit->Owner().SetActive(true);
     if (reBake && _bakeNavigation) _bakeNavigation();
     if (saveData) {
-        SaveData();
+        RecordUnits();
         // A bought unit reaches the disk with the coins that paid for it.
         if (_saveSystem) _saveSystem->Save();
     }
@@ -161,13 +161,33 @@ bool ProductPoints::IsProductPlacedSomewhere(ProductType type, const Shelf& exce
 
 void ProductPoints::RecordUnits() {
     if (_saveSystem) _saveSystem->SaveProductPoints(_points);
-}
-
-void ProductPoints::SaveData() {
-    RecordUnits();
     if (_boxStorage) _boxStorage->RecordContainers();
 }
 
+std::vector<GameStorage::BoxData> ProductPoints::UncountedBoxes() const {
+    std::vector<GameStorage::ShelfData> goods;
+    for (const auto& unit : _points) {
+        if (!Unlocked(unit)) continue;
+        for (const auto& shelf : unit->Shelves()) {
+            if (!shelf) continue;
+            for (const GameStorage::ShelfData& g : shelf->UncountedGoods()) {
+                auto it = std::find_if(goods.begin(), goods.end(),
+                                       [&](const GameStorage::ShelfData& d) { return d.ProductType == g.ProductType; });
+                if (it == goods.end())
+                    goods.push_back(g);
+                else
+                    it->Amount += g.Amount;
+            }
+        }
+    }
+    std::vector<GameStorage::BoxData> boxes;
+    for (const GameStorage::ShelfData& g : goods) {
+        const std::vector<GameStorage::BoxData> more = IBoxStorage::BoxesOf(g.ProductType, g.Amount);
+        boxes.insert(boxes.end(), more.begin(), more.end());
+    }
+    return boxes;
+}
+
 void ProductPoints::OnFocus(bool hasFocus) {
-    if (!hasFocus) SaveData();
+    if (!hasFocus) RecordUnits();
 }

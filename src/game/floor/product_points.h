@@ -40,10 +40,12 @@ public:
     bool TryGetShelfByLevelAndType(ShelfType shelfType, int level, engine::Ref<ItemStorage>& unit) const;
     [[nodiscard]] bool IsProductPlacedSomewhere(ProductType type, const Shelf& exceptShelf) const;
 
-    /// Writes the unlocked units into the saved record in memory.
+    /// Writes the unlocked units into the saved record in memory, and the boxes with them, so that
+    /// goods are never in both records or in neither: the box record holds the goods shoppers carry
+    /// that no shelf's record can count.
     void RecordUnits();
-    /// Records the units and the boxes together, so goods are never in both records or in neither.
-    void SaveData();
+    /// The goods shoppers carry unpaid that the shelves' records leave out, in boxes.
+    [[nodiscard]] std::vector<GameStorage::BoxData> UncountedBoxes() const;
 
 protected:
     void OnFocus(bool hasFocus) override;

@@ -172,18 +172,33 @@ void Shelf::Clear() {
     productType = ProductType::NoType;
 }
 
-GameStorage::ShelfData Shelf::GenerateData() const {
+Shelf::Record Shelf::MakeRecord() const {
+    Record record;
     ProductType type = productType;
-    int unpaid = 0;
+    int counted = 0;
+    auto leaveOut = [&](ProductType product) {
+        auto it = std::find_if(record.uncounted.begin(), record.uncounted.end(),
+                               [&](const GameStorage::ShelfData& d) { return d.ProductType == product; });
+        if (it == record.uncounted.end()) it = record.uncounted.insert(it, {product, 0});
+        ++it->Amount;
+    };
     for (const auto& item : _lent) {
         if (!item || item->Owner().DestroyRequested()) continue;
-        // A shelf emptied by shoppers and stocked with another product can take none of them back.
+        // A shelf emptied by shoppers takes back the product they carried off first.
         if (type == ProductType::NoType) type = item->ProductType();
-        if (item->ProductType() == type) ++unpaid;
+        // Set out again, the shelf fills its places and sends at most a shelf's worth on.
+        if (item->ProductType() == type && counted < PlacesCount())
+            ++counted;
+        else
+            leaveOut(item->ProductType());
     }
-    if (type == ProductType::NoType) return {ProductType::NoType, 0};
-    return {type, ItemsCount() + unpaid};
+    if (type != ProductType::NoType) record.saved = {type, ItemsCount() + counted};
+    return record;
 }
+
+GameStorage::ShelfData Shelf::GenerateData() const { return MakeRecord().saved; }
+
+std::vector<GameStorage::ShelfData> Shelf::UncountedGoods() const { return MakeRecord().uncounted; }
 
 GameStorage::ShelfData Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
     const ProductType type = shelfState.ProductType;

@@ -19,7 +19,9 @@ class EconomicsSystem;
 /// is saved as (product, amount). The amount counts the goods shoppers carry unpaid, so that a
 /// game closed mid-day puts them back on the shelf instead of losing them with the shoppers; when
 /// the shelf was stocked full again meanwhile, the amount is more than its places, and what finds
-/// no place when the shelf is set out again goes back to the box storage.
+/// no place when the shelf is set out again goes back to the box storage. Unpaid goods the amount
+/// cannot hold (of a product the shelf no longer holds, or more than a shelf's worth beyond its
+/// places) are saved with the boxes instead.
 class Shelf final : public BaseInteractable, public IHoldable {
 public:
     static constexpr float HOLD_DELAY = 0.15f;     ///< Seconds between two items stocked by a hold.
@@ -49,6 +51,8 @@ public:
     bool TryTakeItem(engine::Ref<ContainerProduct>& item);
     void Clear();
     [[nodiscard]] GameStorage::ShelfData GenerateData() const;
+    /// The unpaid goods its saved amount leaves out, one entry per product.
+    [[nodiscard]] std::vector<GameStorage::ShelfData> UncountedGoods() const;
     /// Sets the saved goods out and returns those that found no place, at most a shelf's worth
     /// (more is a damaged record).
     GameStorage::ShelfData ApplyData(const GameStorage::ShelfData& shelfState);
@@ -61,6 +65,12 @@ protected:
     void OnInteractionFinish() override;
 
 private:
+    /// The shelf's saved form and the unpaid goods it cannot count.
+    struct Record {
+        GameStorage::ShelfData saved;
+        std::vector<GameStorage::ShelfData> uncounted;
+    };
+    [[nodiscard]] Record MakeRecord() const;
     [[nodiscard]] const PositionsPreset* FindPreset(ProductType type) const;
     /// False (and nothing changed) when the shelf has no preset for `type`.
     bool Bind(ProductType type);

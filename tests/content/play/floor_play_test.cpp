@@ -10,11 +10,14 @@
 #include "game/floor/box_storage.h"
 #include "game/floor/container_spawn_place.h"
 #include "game/floor/item_storage.h"
+#include "game/floor/product_points.h"
 #include "game/floor/shelf.h"
 #include "game/floor/trash_can.h"
+#include "game/framework/services/game_service.h"
 #include "game/framework/services/navigation_service.h"
 #include "game/framework/services/systems_scope.h"
 #include "game/framework/storage/storages.h"
+#include "game/player/player.h"
 #include "game/screens/buy_products_ui.h"
 #include "game/screens/buy_sheves_ui.h"
 #include "game/screens/buy_shop_ui.h"
@@ -258,6 +261,105 @@ TEST_F(FloorPlay, TheBinIsSolidWhetherOrNotThePlayerFacesIt) {
     const auto walkable = engine::Navigation::Get().SamplePosition(t.Position(), 0.1f);
     EXPECT_FALSE(walkable) << "a walker may stand in the bin at " << walkable->position.x << ", "
                            << walkable->position.z;
+}
+
+/// Goods the shop owns: on the shelves, in the storage's boxes and those waiting for a place, and
+/// in the box in the hands or on its way.
+int GoodsOwned() {
+    int goods = 0;
+    for (const auto& unit : SystemsScope::Get<ProductPoints>()->Points())
+        for (const auto& shelf : unit->Shelves())
+            goods += shelf->ItemsCount();
+    const BoxStorage& storage = *dynamic_cast<BoxStorage*>(SystemsScope::Get<IBoxStorage>());
+    for (const auto& box : storage.GetContainers())
+        if (box) goods += box->ProductsCount();
+    for (const auto& waiting : storage.WaitingBoxes())
+        goods += waiting.Amount;
+    const auto& boxes = storage.GetContainers();
+    if (Player::Instance && Player::Instance->HasContainer()) {
+        auto* held = dynamic_cast<BoxContainer*>(&Player::Instance->CurrentContainer()->BoxComponent());
+        if (held && std::find(boxes.begin(), boxes.end(), held) == boxes.end()) goods += held->ProductsCount();
+    }
+    return goods;
+}
+
+TEST_F(FloorPlay, AQuitOrARestartInTheMiddleOfAnyMoveOfABoxKeepsEveryGood) {
+    StartAfterTheTutorials();
+    const auto stand = [this]() -> ItemStorage& { return Find<ItemStorage>("Shop/Units/unit.fruits.0"); };
+    const auto free = [] {
+        for (const auto& place : Storage().SpawnPlaces())
+            if (!place->IsBusy()) return place.Get();
+        return static_cast<ContainerSpawnPlace*>(nullptr);
+    };
+    // Each move is cut a few frames after it starts, by closing the game or by its own restart.
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"flying into the hands",
+         [&] {
+             BoxContainer& box = *Storage().GetContainers().back();
+             ASSERT_TRUE(bot().WalkTo(box.GetTransform().Position(), 1.3f));
+             ASSERT_TRUE(bot().LookAt(box.GetTransform().Position()));
+             StepSeconds(0.2f);
+             ASSERT_TRUE(bot().TapAt(box.GetTransform().Position() + engine::Vec3(0, 0.15f, 0)));
+             ASSERT_TRUE(Player::Instance->IsContainerInFlight());
+         }},
+        {"a product flying onto a shelf",
+         [&] {
+             TakeBox(*Storage().GetContainers().back());
+             ItemStorage& unit = stand();
+             ASSERT_TRUE(bot().WalkTo(unit.GetMovePoint()->GetTransform().Position(), 0.3f));
+             ASSERT_TRUE(bot().Face(unit.GetTransform().Position(), 3));
+             StepSeconds(0.3f);
+             const Shelf& shelf = *unit.Shelves().at(1);
+             const int before = shelf.ItemsCount();
+             ASSERT_TRUE(bot().HoldAt(shelf.GetTransform().Position() + engine::Vec3(0, 0.15f, 0), 3));
+             ASSERT_GT(shelf.ItemsCount(), before);
+         }},
+        {"flying back to its place",
+         [&] {
+             TakeBox(*Storage().GetContainers().back());
+             ContainerSpawnPlace* place = free();
+             ASSERT_NE(place, nullptr);
+             ASSERT_TRUE(bot().LookAt(place->GetTransform().Position()));
+             StepSeconds(0.3f);
+             ASSERT_TRUE(bot().TapAt(place->GetTransform().Position() + engine::Vec3(0, 0.1f, 0)));
+             ASSERT_TRUE(Player::Instance->IsContainerInFlight());
+         }},
+        {"thrown and in the air",
+         [&] {
+             TakeBox(*Storage().GetContainers().back());
+             ASSERT_TRUE(bot().Face(bot().Position() + engine::Vec3(1, 0, 0), 4)); // the open aisle
+             bot().Look(40);
+             ASSERT_TRUE(bot().TapUi(*Ui().Get<GameUI>().ThrowBoxButton));
+             ASSERT_FALSE(Carrying());
+         }},
+    };
+    for (const bool restart : {false, true}) {
+        for (const auto& [name, move] : moves) {
+            SCOPED_TRACE(engine::Format("{0}, {1}", name, restart ? "restarted" : "closed"));
+            // Room for the new box and the one put back.
+            while (Storage().GetContainers().size() + 2 > Storage().SpawnPlaces().size()) {
+                TakeBox(*Storage().GetContainers().front());
+                ASSERT_NO_FATAL_FAILURE(BinCarriedBox());
+            }
+            EarnCoins();
+            BuyBox(ProductType::Apple);
+            StepSeconds(0.5f);
+            const int owned = GoodsOwned();
+            ASSERT_NO_FATAL_FAILURE(move());
+            Step(3);
+            if (restart) {
+                GameService::Instance->Restart();
+                ASSERT_TRUE(RunUntil([] { return !InTheShop(); }, 1));
+                ASSERT_TRUE(RunUntil([] { return InTheShop(); }, 8));
+                StepSeconds(3);
+            } else {
+                Quit();
+                StartInTheShop();
+            }
+            EXPECT_EQ(GoodsOwned(), owned);
+            EXPECT_FALSE(Carrying());
+        }
+    }
 }
 
 TEST_F(FloorPlay, AUnitBoughtOnTheEquipmentPageOpensInTheShopAndStaysAfterANewStart) {

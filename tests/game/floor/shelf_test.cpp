@@ -100,7 +100,7 @@ TEST_F(Shelving, GoodsAShopperCarriesOffAShelfStockedFullAgainComeBackInABoxAfte
     ASSERT_TRUE(ShelfAt(0).TryTakeItem(carried));
     ShelfAt(0).ApplyData({ProductType::Apple, 1}); // stocked full again
     ASSERT_EQ(ShelfAt(0).ItemsCount(), 2);
-    points->SaveData();
+    points->RecordUnits();
     const GameStorage::ProductStorageData saved = Saved().ProductPointsStates.at(0);
     EXPECT_EQ(saved.ShelfStates[0], (GameStorage::ShelfData{ProductType::Apple, 3}));
 
@@ -114,6 +114,71 @@ TEST_F(Shelving, GoodsAShopperCarriesOffAShelfStockedFullAgainComeBackInABoxAfte
     ASSERT_EQ(storage->GetContainers().size(), 1u);
     EXPECT_EQ(storage->GetContainers()[0]->ProductsCount(), 1);
     EXPECT_EQ(Saved().PurchasedBoxesData, (std::vector<GameStorage::BoxData>{{ProductType::Apple, 1}}));
+}
+
+TEST_F(Shelving, EveryGoodShoppersCarryUnpaidComesBackAfterANewStartAndNoneThatWasPaid) {
+    // The shelf holds apples, shoppers carry some off, and it is stocked again: with another
+    // product once it was empty, or with apples more than once, so that more goods are out than
+    // the shelf has places.
+    struct Case {
+        const char* name;
+        std::vector<ProductType> restocks; ///< Each fills the shelf after shoppers emptied it.
+        int paid;                          ///< Of the goods carried off, paid for before the close.
+    };
+    for (const Case& c : {Case{"stocked with bananas", {ProductType::Banana}, 0},
+                          Case{"stocked with bananas, one apple paid", {ProductType::Banana}, 1},
+                          Case{"stocked with apples twice", {ProductType::Apple, ProductType::Apple}, 0},
+                          Case{"stocked with apples twice, three paid", {ProductType::Apple, ProductType::Apple}, 3}}) {
+        SCOPED_TRACE(c.name);
+        ItemStorage& before = MakeUnit();
+        BoxStorage& storageBefore = MakeStorage();
+        auto& pointsBefore = engine::SceneObject::Create("points before").Add<ProductPoints>();
+        pointsBefore.SetPoints({&before});
+        pointsBefore.Construct(&save, &storageBefore);
+        storageBefore.SetProductPoints(&pointsBefore);
+        Step(); // the storage has set out its saved boxes: none
+        Shelf& shelf = *before.Shelves()[0];
+        shelf.ApplyData({ProductType::Apple, 2});
+        std::vector<engine::Ref<ContainerProduct>> carried;
+        for (ProductType restock : c.restocks) {
+            for (engine::Ref<ContainerProduct> item; shelf.TryTakeItem(item);)
+                carried.push_back(item);
+            shelf.ApplyData({restock, 2});
+        }
+        // Recorded, then paid for: the payment's record leaves the paid goods out again.
+        pointsBefore.RecordUnits();
+        for (int i = 0; i < c.paid; ++i)
+            engine::Destroy(carried[static_cast<std::size_t>(i)]->Owner());
+        Step();
+        pointsBefore.RecordUnits();
+        const int owned = shelf.ItemsCount() + static_cast<int>(carried.size()) - c.paid;
+        const GameStorage::ProductStorageData saved = Saved().ProductPointsStates.at(0);
+
+        // A new start sets the shop out from the record.
+        ItemStorage& again = MakeUnit(ShelfType::Fruits, false);
+        BoxStorage& storageAgain = MakeStorage();
+        auto& pointsAgain = engine::SceneObject::Create("points again").Add<ProductPoints>();
+        pointsAgain.SetPoints({&again});
+        pointsAgain.Construct(&save, &storageAgain);
+        storageAgain.SetProductPoints(&pointsAgain);
+        pointsAgain.ApplyData(saved);
+        Step();
+        int goods = again.Shelves()[0]->ItemsCount() + again.Shelves()[1]->ItemsCount();
+        for (const auto& box : storageAgain.GetContainers())
+            goods += box->ProductsCount();
+        for (const auto& waiting : storageAgain.WaitingBoxes())
+            goods += waiting.Amount;
+        EXPECT_EQ(goods, owned);
+        EXPECT_EQ(again.Shelves()[0]->Type(), c.restocks.back());
+
+        for (auto* o : {&before.Owner(), &storageBefore.Owner(), &pointsBefore.Owner(), &again.Owner(),
+                        &storageAgain.Owner(), &pointsAgain.Owner()})
+            engine::Destroy(*o);
+        for (const auto& item : carried)
+            if (item) engine::Destroy(item->Owner());
+        Saved().PurchasedBoxesData.clear();
+        Step();
+    }
 }
 
 /// A screen that keeps new holds from starting, as the price screen does.
@@ -255,7 +320,7 @@ TEST_F(FloorRig, UnitsUnlockInListOrderAndSavedUnitsComeBackWithTheirShelves) {
 
     // A new game's first unit is written to disk at once.
     points.Unlock(ShelfType::Fruits); // none left: nothing
-    points.SaveData();
+    points.RecordUnits();
     ASSERT_EQ(Saved().ProductPointsStates.size(), 3u);
     EXPECT_EQ(Saved().ProductPointsStates[0].ShelfStates, (Shelves{{ProductType::Banana, 1}, {ProductType::Apple, 2}}));
     EXPECT_EQ(Saved().ProductPointsStates[1].ShelfType, ShelfType::Staple);
