@@ -150,7 +150,9 @@ void BoxStorage::SpawnWaiting() {
 }
 
 void BoxStorage::RecordContainers() {
-    if (!_saveSystem) return;
+    // Until the saved boxes are set out, the record still holds them: a list taken before then
+    // (the units record the boxes with them) would write them off.
+    if (!_saveSystem || !_restored) return;
     std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));

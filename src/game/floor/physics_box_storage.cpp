@@ -105,7 +105,8 @@ void PhysicsBoxStorage::OnBoxBinned(BoxContainer& box) {
 }
 
 void PhysicsBoxStorage::RecordContainers() {
-    if (!_saveSystem) return;
+    // Until the first frame has read the saved boxes, the record still holds them.
+    if (!_saveSystem || !_started) return;
     std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));

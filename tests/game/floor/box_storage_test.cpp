@@ -80,6 +80,24 @@ TEST_F(FloorRig, SavedBoxesWithoutAPlaceWaitInTheRecordAndUnusableOnesAreSkipped
             {ProductType::Banana, 3}, {ProductType::Apple, 1}, {ProductType::Apple, 2}, {ProductType::Banana, 3}}));
 }
 
+TEST_F(FloorRig, ARecordTakenBeforeEitherStorageSetsOutItsSavedBoxesKeepsThem) {
+    // The units record the boxes with them, and a unit may be recorded at the level's start.
+    const std::vector<Box> saved = {{ProductType::Apple, 2}, {ProductType::Banana, 1}};
+    Saved().PurchasedBoxesData = saved;
+    BoxStorage& storage = MakeStorage();
+    storage.RecordContainers();
+    EXPECT_EQ(Saved().PurchasedBoxesData, saved);
+    Step();
+    EXPECT_EQ(storage.GetContainers().size(), 2u);
+
+    auto& root = engine::SceneObject::Create("drop");
+    root.GetTransform().SetPosition({0, 0.5f, 3});
+    auto& drop = root.Add<PhysicsBoxStorage>();
+    drop.Construct(&factory, &save);
+    drop.RecordContainers();
+    EXPECT_EQ(Saved().PurchasedBoxesData, saved);
+}
+
 TEST_F(FloorRig, TheDropPointStorageRestoresSavedBoxesOneByOneAndKeepsTheRestInTheRecord) {
     const std::vector<Box> saved = {{ProductType::Apple, 2}, {ProductType::Banana, 1}, {ProductType::Apple, 3}};
     Saved().PurchasedBoxesData = saved;
