@@ -411,19 +411,17 @@ Model ShopRoom() {
     Lamps(m);
 
     // Two rows of units face each other across the middle aisle, with more along the left wall;
-    // the till stands by the glass on the right, its queue running back behind the fruit row. The
-    // first pantry stands by the left wall, its shelves towards the pallet beside it, so that a
-    // player who takes its first box there sees where to put it.
+    // the till stands by the glass on the right, its queue running back behind the fruit row.
     auto unit = [&](const char* kind, int index, float x, float yaw, float z) {
         places[std::string("unit.") + kind + "." + std::to_string(index)] = {{Vec3(x, 0, z), Vec3(0, yaw, 0)}};
     };
-    unit("staple", 0, X0 + .3f, -90, -2.2f);
+    unit("staple", 0, -1.0f, -90, -2.2f);
     unit("staple", 1, -1.0f, -90, -.6f);
     unit("freezer", 0, -1.0f, -90, 1.0f);
     unit("fruits", 0, 1.4f, 90, -2.2f);
     unit("fruits", 1, 1.4f, 90, -.6f);
     unit("fruits", 2, 1.4f, 90, 1.0f);
-    unit("staple", 2, -1.0f, -90, -2.2f);
+    unit("staple", 2, X0 + .3f, -90, -2.2f);
     unit("freezer", 1, X0 + .4f, -90, -.4f);
     unit("freezer", 2, X0 + .4f, -90, 1.4f);
     places["till"] = {{Vec3(2.8f, 0, 3.6f), Vec3(0, 180, 0)}};

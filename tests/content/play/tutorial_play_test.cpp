@@ -1,4 +1,3 @@
-#include "content/on_screen.h"
 #include "content/play/play_rig.h"
 #include "engine/core/format.h"
 #include "engine/graphics/camera.h"
@@ -659,29 +658,6 @@ TEST_F(TutorialPlay, TheArrowOverThePalletStandsOverTheCerealBoxItAsksFor) {
     engine::Vec3 apart = (*cereal)->GetTransform().Position() - arrow->Position();
     apart.y = 0;
     EXPECT_LT(glm::length(apart), 0.3f) << "the arrow points at the box, not beside it";
-}
-
-TEST_F(TutorialPlay, TheCerealBoxTakenFromThePalletTurnsThePlayerToTheNewUnitsFront) {
-    // From where the box is taken, the turn shows the new unit's shelves, not its back panel.
-    nlohmann::json record = BeforeTheLast();
-    record["ProductPointsStates"].push_back({{"ShelfType", 2}, {"ShelfStates", nlohmann::json::array()}});
-    record["PurchasedBoxesData"] = {{{"ProductType", 6}, {"Amount", 8}}};
-    Seed(record);
-    Start();
-    ASSERT_TRUE(PlayTo("Serve5Clients 060_ContainerOfCerealsTaken"));
-    ASSERT_TRUE(
-        RunUntil([] { return testing_support::TutorialGuide::Task() == "Put the groceries on the new shelf"; }, 5));
-    const ItemStorage& unit = *TutorialSteps::FirstUnit(ShelfType::Staple);
-    const engine::Transform& eye = engine::Camera::Main()->GetTransform();
-    const engine::Vec3 front = unit.GetTransform().TransformDirection({0, 0, -1});
-    engine::Vec3 toEye = eye.Position() - unit.GetTransform().Position();
-    toEye.y = 0;
-    EXPECT_GT(glm::dot(front, glm::normalize(toEye)), 0.3f) << "the player stands before the unit's front";
-    // And its middle shelf, the one the finger shows, stands within the picture's width.
-    const on_screen::ScreenBox shelf = on_screen::Drawn(unit.Shelves()[1]->Owner());
-    const engine::Rect picture = engine::Camera::Main()->PixelRect();
-    EXPECT_FALSE(shelf.behind) << shelf.Text();
-    EXPECT_TRUE(shelf.Centre().x > picture.x && shelf.Centre().x < picture.x + picture.width) << shelf.Text();
 }
 
 TEST_F(TutorialPlay, TheFingerShowsWhereToHoldOnTheNewShelfAndAHoldThereStocksIt) {
