@@ -198,7 +198,8 @@ bool Shopkeeper::CloseScreens() {
         }
     }
     auto& price = Ui().Get<ItemPriceChangeUI>();
-    if (Shown(price) && Usable(price.ApplyButton())) {
+    // The day's summary can come up over the price screen: a tap on Apply would land on its button.
+    if (Shown(price) && Usable(price.ApplyButton()) && !DaySummaryShown()) {
         _game.Bot().TapUi(*price.ApplyButton());
         _game.StepSeconds(0.5f);
         return true;
@@ -643,7 +644,7 @@ bool Shopkeeper::StockFromHands() {
         seen = _game.Bot().HoldAt(onShelf, 60 * 8);
         if (shelf->ItemsCount() != before || !area) break;
         auto& price = Ui().Get<ItemPriceChangeUI>();
-        if (Shown(price) && Usable(price.ApplyButton())) {
+        if (Shown(price) && Usable(price.ApplyButton()) && !DaySummaryShown()) {
             _game.Bot().TapUi(*price.ApplyButton());
             _game.StepSeconds(0.5f);
         }
@@ -675,15 +676,18 @@ bool Shopkeeper::SetPrice(Shelf& shelf) {
     // The market price shown on the screen, then a step or two either side now and then, as a
     // player tries a price.
     const float market = price.MarketPriceValue();
-    for (int i = 0; i < 400 && price.ChosenPrice() + 0.001f < market && Usable(price._add.Get()); ++i)
+    // Each tap only while the day's summary is not up over the screen, where it would land.
+    for (int i = 0; i < 400 && price.ChosenPrice() + 0.001f < market && Usable(price._add.Get()) && !DaySummaryShown();
+         ++i)
         _game.Bot().TapUi(*price._add);
-    for (int i = 0; i < 400 && price.ChosenPrice() > market + 0.001f && Usable(price._subtract.Get()); ++i)
+    for (int i = 0;
+         i < 400 && price.ChosenPrice() > market + 0.001f && Usable(price._subtract.Get()) && !DaySummaryShown(); ++i)
         _game.Bot().TapUi(*price._subtract);
     const int steps = static_cast<int>(_random() % 5) - 2;
     engine::Button* step = steps > 0 ? price._add.Get() : price._subtract.Get();
-    for (int i = 0; i < std::abs(steps) && step; ++i)
+    for (int i = 0; i < std::abs(steps) && step && !DaySummaryShown(); ++i)
         _game.Bot().TapUi(*step);
-    if (!Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return false;
+    if (DaySummaryShown() || !Usable(price.ApplyButton()) || !_game.Bot().TapUi(*price.ApplyButton())) return false;
     _game.StepSeconds(0.5f);
     _priced.push_back(shelf.Type());
     ++_stats.pricesSet;
