@@ -179,7 +179,7 @@ std::shared_ptr<const engine::AnimatorController> TerminalController() {
         c->AddState("Idle");
         auto open = std::make_shared<engine::AnimationClip>("Open");
         const Curve pop = Curve::EaseInOut(0, .92f, .2f, 1);
-        open->SetVectorCurves("Body", engine::ClipProperty::ScaleX, pop, pop, pop);
+        open->SetVectorCurves("Sized/Body", engine::ClipProperty::ScaleX, pop, pop, pop);
         c->AddState("Open", open);
         c->AddState("Close", Pulse("Close", 1.06f, .3f));
         return c;
@@ -359,9 +359,12 @@ void DrawerSlot(Transform& drawer, const Place& slot, const Model& stack, const 
 
 Terminal& BuildTerminal(Transform& parent, const Place& place, ::CashRegister& cashRegister) {
     static const Model model = CardTerminal();
-    SceneObject& root = Child("Terminal", parent, place);
-    root.GetTransform().SetLocalScale(Vec3(place.scale));
-    SceneObject& body = Child("Body", root.GetTransform());
+    // The terminal takes the place's size on a child of its own: its animator's pulses scale the
+    // terminal and its body from one, and would leave it at its model's size after the first payment.
+    SceneObject& root = Child("Terminal", parent, {place.position, place.eulerDegrees});
+    SceneObject& sized = Child("Sized", root.GetTransform());
+    sized.GetTransform().SetLocalScale(Vec3(place.scale));
+    SceneObject& body = Child("Body", sized.GetTransform());
     scenery::Put("Model", body.GetTransform(), model);
     root.Add<engine::Animator>(TerminalController());
     auto& terminal = root.Add<Terminal>();

@@ -34,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 using namespace engine;
@@ -213,6 +214,7 @@ protected:
 TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) {
     ASSERT_NO_FATAL_FAILURE(StandAtTheTill());
     MiniGamesSelector& games = *desk->MiniGamesSelector();
+    std::map<int, Vec3> keysTypedOn;
     for (const std::string pay : {"cash", "card"}) {
         ASSERT_TRUE(RunUntil([&] { return Front() && desk->Belt() && !desk->Belt()->IsEmpty(); }, 120)) << pay;
         Customer& shopper = *Front();
@@ -266,10 +268,15 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
             EXPECT_LT(kit.max.y, screen.y / 2);
             EXPECT_GT(Face(shopper).min.y, kit.max.y);
-            ASSERT_TRUE(bot.TapAt(testing_support::TerminalKeys(terminal).at(Terminal::CONFIRM)));
+            keysTypedOn = testing_support::TerminalKeys(terminal);
+            ASSERT_TRUE(bot.TapAt(keysTypedOn.at(Terminal::CONFIRM)));
         }
         ASSERT_TRUE(RunUntil([&] { return Front() != &shopper; }, 6)) << pay << " settled";
         StepSeconds(1);
+    }
+    // Closed after the payment, the terminal stays as it was typed on, at its size, for the next.
+    for (const auto& [value, at] : testing_support::TerminalKeys(*games.GetTerminal())) {
+        EXPECT_LT(glm::distance(at, keysTypedOn.at(value)), 0.002f) << "key " << value << " after the payment";
     }
 }
 
