@@ -264,6 +264,9 @@ Model TillCounter() {
     const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22);
     places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
     places["viewpoint.register"] = {registerView};
+    // A phone held upright has the narrowest lens: there the eye comes in lower and closer, until
+    // the register spans the screen, the drawer at its foot and the shopper's face over the screen.
+    places["viewpoint.register.tall"] = {{Vec3(1.237f, 1.746f, -1.434f), Vec3(20.5f, -27, 0)}};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
     const Vec3 post(-.5f, Top, -.4f);
     const auto [terminalYaw, terminalView] = across(post, 1.4f, -4, 1.7f, 16);
@@ -274,6 +277,10 @@ Model TillCounter() {
         places["terminal"].front().scale = TerminalScale;
     });
     places["viewpoint.terminal"] = {terminalView};
+    // On a phone held upright the eye comes in lower over the terminal until it fills more than half
+    // the screen's width at its foot, the scanned goods on the belt over it and the shopper's face
+    // above.
+    places["viewpoint.terminal.tall"] = {{Vec3(-.864f, 1.52f, -1.4f), Vec3(11.5f, 18, 0)}};
     // A little plant beyond the terminal, at the cashier's edge.
     places["plant"] = {{Vec3(-1.02f, Top, -.34f), Vec3(0, 20, 0)}};
     // The cashier stands square to the counter, facing the shopper across the belt, and the
@@ -281,6 +288,12 @@ Model TillCounter() {
     // shopper and the queue behind.
     places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
     places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
+    // On a phone held upright it stands further back and looks across the belt at its foot rather
+    // than down onto the counter, so that the belt runs along the screen's foot under the shopper.
+    places["viewpoint.belt.tall"] = {{Vec3(0, 1.8f, -1.1f), Vec3(12, 0, 0)}};
+    // On a wide screen the belt's view stands back over the cashier's shoulder, so that the
+    // register and the bag at either end of the belt stand whole in its corners.
+    places["viewpoint.belt.wide"] = {{Vec3(.08f, 2.15f, -2), Vec3(26, 0, 0)}};
     places["viewpoint.customer"] = {{Vec3(0, 1.6f, -.7f), Vec3(8, 0, 0)}};
     places["customer"] = {{customer, Vec3(0, 180, 0)}};
     auto& queue = places["queue"];

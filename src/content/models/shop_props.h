@@ -16,7 +16,9 @@ namespace content {
 /// "plant" (where those models stand), "belt.start", "belt.end" and "belt" (eight item spots from start to end),
 /// "checkedOut" (where scanned goods land), "cashier" and "customer" (stand points whose +z faces the counter),
 /// "viewpoint.belt", "viewpoint.register", "viewpoint.terminal" and "viewpoint.customer" (the cashier's eye for each
-/// job, looking at it), and "queue" (eight stand points from the customer's place on along +z, each facing -z).
+/// job, looking at it, framed for screens from square to 1.7 times as tall as wide; some have a ".tall" pose for a
+/// phone held upright and a ".wide" one for a screen on its side), and "queue" (eight stand points from the
+/// customer's place on along +z, each facing -z).
 [[nodiscard]] Model TillCounter();
 /// The cash register, 0.5 m wide: a screen on a neck, three keys, and the open drawer at the front.
 /// Places: "screen" and "screen.row0" .. "screen.row3" (left ends of its four text rows; values go

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/floor/move_point.h"
+#include "game/player/adaptive_viewpoint.h"
 #include "game/till/camera_mover.h"
 #include "game/till/cash_button.h"
 #include "game/till/cash_desk_interaction_trigger.h"
@@ -65,6 +66,12 @@ constexpr float TILL_ZONE_AISLE = 3.3f; ///< Metres it reaches towards the middl
 /// factor of 0.08 (23 degrees) leaves a player who stands in front of one half of the counter,
 /// the counter filling the view, unable to light it or walk to the till with a tap.
 constexpr float TILL_FACING_FACTOR = .25f;
+/// The screen shapes (height over width) the till's viewpoints are framed for: a wide screen on its
+/// side; from a square one to the shape at which the lens starts to widen, the counter's own
+/// viewpoints; and a phone held upright, where the lens is at its widest and the screen narrowest.
+constexpr float WIDE_SCREEN = 9.0f / 16;
+constexpr float LENS_WIDENS = 1.7f;
+constexpr float UPRIGHT_PHONE = 2.1f;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 
@@ -509,14 +516,23 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     AddBox(Child("Zone", zone.GetTransform()),
            {(TILL_ZONE_AISLE - TILL_ZONE_SIDE) / 2, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
            {TILL_ZONE_SIDE + TILL_ZONE_AISLE, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
-    // The till point faces the shopper across the belt. Each view holds what is tapped from it
-    // within the narrowest window's width (a tall phone's) and the shortest's height (a wide
-    // screen's). The default view is the terminal's; its pitch is also the one the player takes
-    // at the till point.
+    // The till point faces the shopper across the belt. Each view is framed for the screen's shape
+    // when the level starts, so that it holds what is tapped from it whole and fills the screen
+    // with it. The default view is the terminal's; its pitch is also the one the player takes at
+    // the till point.
     auto& point = Child("Till point", zone.GetTransform(), counter.At("cashier")).Add<MovePoint>();
     trigger._movePoint = &point;
-    const auto view = [&](const char* name, const char* place) {
-        return &Child(name, zone.GetTransform(), counter.At(place)).GetTransform();
+    const auto view = [&](const char* name, const std::string& place) {
+        const Place& framed = counter.At(place);
+        SceneObject& viewpoint = Child(name, zone.GetTransform(), framed);
+        // A shape the counter frames no pose of its own for takes the viewpoint's own.
+        const auto shape = [&](float ratio, const std::string& suffix) {
+            const Place& at = counter.All(place + suffix).empty() ? framed : counter.At(place + suffix);
+            return AdaptiveViewpoint::Shape{ratio, at.position, at.eulerDegrees};
+        };
+        viewpoint.Add<AdaptiveViewpoint>()._shapes = {shape(WIDE_SCREEN, ".wide"), shape(1, ""), shape(LENS_WIDENS, ""),
+                                                      shape(UPRIGHT_PHONE, ".tall")};
+        return &viewpoint.GetTransform();
     };
     mover._defaultCamera = view("Default view", "viewpoint.terminal");
     mover._cashCamera = view("Cash view", "viewpoint.register");

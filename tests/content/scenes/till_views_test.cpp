@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/customers/ai/customer_ai_state_machine.h"
@@ -90,6 +92,9 @@ protected:
 
     /// A phone held upright, whose width is what a view of the till must fit.
     [[nodiscard]] bool Tall() const { return screen.y > screen.x * 1.7f; }
+    /// A phone held upright at the shape the lens is widest for, where a view's device fills the
+    /// screen from side to side or stands at its foot, with no empty band of counter under it.
+    [[nodiscard]] bool Upright() const { return screen.y >= screen.x * 2.1f; }
     [[nodiscard]] Customer* Front() const { return desk->CheckoutController()->FirstQueCustomer(); }
     [[nodiscard]] static bool Paying(const Customer& c) {
         const auto* machine = dynamic_cast<const CustomerAIStateMachine*>(c.AIStateMachine());
@@ -129,6 +134,31 @@ protected:
             Expect(view, std::string(content::PersonName(i)) + "'s face", on_screen::Drawn(head->Owner()));
             DestroyImmediate(standIn);
         }
+    }
+
+    /// A tap on the middle of each of `keys`, as the view shows it, lands on that key and no other.
+    template <class Key> void ExpectEachTakesItsTap(const std::string& view, const std::vector<Ref<Key>>& keys) {
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        for (const Ref<Key>& key : keys) {
+            const Vec3 at = camera->WorldToScreenPoint(key->GetTransform().Position());
+            const Ray ray = camera->ScreenPointToRay(Vec2(at.x, at.y));
+            const auto hit =
+                PhysicsWorld::Get().Raycast(ray.origin, ray.direction, 10, Layers::All, QueryTriggers::Ignore);
+            const bool own = hit && hit->collider->Owner().GetTransform().IsChildOf(key->GetTransform());
+            EXPECT_TRUE(own) << view << ": a tap on " << key->Owner().Name() << " lands on "
+                             << (hit ? hit->collider->Owner().Name() : std::string("nothing"));
+        }
+    }
+
+    /// The scanned goods at the belt's far end and the register beside the belt stand whole in the
+    /// belt's view, or out of it.
+    void ExpectBesideTheBelt(const std::string& view) {
+        for (const auto& product :
+             desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false)) {
+            ExpectWholeOrOut(view, "a scanned product", on_screen::Silhouette(product->Owner()));
+        }
+        ExpectWholeOrOut(view, "the register", on_screen::Silhouette(desk->MiniGamesSelector()->Register()->Owner()));
     }
 
     /// From inside the till's zone, a tap on the counter walks the player to the till point.
@@ -180,16 +210,7 @@ protected:
                 Shoot("belt");
                 ExpectFace("belt", shopper);
                 goods("belt");
-                // The scanned goods at the belt's far end and the register beside it are not cut.
-                for (const auto& product :
-                     desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false)) {
-                    ExpectWholeOrOut("belt", "a scanned product", on_screen::Silhouette(product->Owner()));
-                }
-                // On a wide screen the register stands in the corner of the belt's view, cut.
-                if (screen.y > screen.x) {
-                    ExpectWholeOrOut("belt", "the register",
-                                     on_screen::Silhouette(desk->MiniGamesSelector()->Register()->Owner()));
-                }
+                ExpectBesideTheBelt("belt");
                 // Past the shopper the queue and the shop: a head four places back along the queue.
                 const Vec3 behind = desk->CheckoutController()->CustomerPos() + Vec3(0, 1.2f, -2);
                 Expect("belt", "the queue's fourth head", on_screen::Of(behind, behind));
@@ -200,6 +221,7 @@ protected:
         const std::string view = "belt_" + pay;
         Shoot(view);
         ExpectFace(view, shopper);
+        ExpectBesideTheBelt(view);
         CustomerPaymentInHand& payment = *shopper.CustomerPaymentInHand();
         Expect(view, "the " + pay, on_screen::Drawn(payment.Owner()));
         ASSERT_TRUE(bot.TapAt(payment.GetTransform().Position()));
@@ -237,8 +259,13 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             }
             // Square in the middle, and on a phone held upright as wide as the screen allows.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.04f) << kit.Text();
+            ExpectEachTakesItsTap("cash", cashRegister.Owner().GetAllInChildren<CashButton>());
             if (Tall()) {
                 EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.72f) << "the register's width: " << kit.Text();
+            }
+            if (Upright()) {
+                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.88f) << "the register's width: " << kit.Text();
+                EXPECT_LT(kit.min.y, screen.y * 0.04f) << "the counter under the drawer: " << kit.Text();
             }
             ASSERT_TRUE(testing_support::TapTheChange(bot, cashRegister));
             StepSeconds(0.6f);
@@ -246,6 +273,7 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
         } else {
             Terminal& terminal = *games.GetTerminal();
             ASSERT_TRUE(terminal.AcceptsInput());
+            ExpectEachTakesItsTap("card", terminal.Owner().GetAllInChildren<TerminalButton>());
             ASSERT_TRUE(testing_support::TypeTheAmount(bot, terminal));
             StepSeconds(0.3f);
             Shoot("card");
@@ -261,8 +289,17 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             }
             const ScreenBox kit = on_screen::Silhouette(terminal.Owner());
             Expect("card", "the terminal", kit);
+            // On a wide screen the register stands cut at the edge of the terminal's view, which keeps
+            // the pitch the player takes at the till point.
+            if (screen.y > screen.x) {
+                ExpectWholeOrOut("card", "the register", on_screen::Silhouette(games.Register()->Owner()));
+            }
             if (Tall()) {
                 EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.35f) << "the terminal's width: " << kit.Text();
+            }
+            if (Upright()) {
+                EXPECT_GT(kit.max.x - kit.min.x, screen.x * 0.45f) << "the terminal's width: " << kit.Text();
+                EXPECT_LT(kit.min.y, screen.y * 0.1f) << "the counter under the terminal: " << kit.Text();
             }
             // Low and in the middle, under the shopper's face.
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
@@ -305,7 +342,8 @@ TEST_P(TillViews, FacingEitherHalfOfTheCounterFromInFrontATapOnItWalksThePlayerT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TillViews, testing::Values(Vec2(540, 1170), Vec2(900, 1200), Vec2(1280, 720)),
+INSTANTIATE_TEST_SUITE_P(Shapes, TillViews,
+                         testing::Values(Vec2(540, 1170), Vec2(540, 960), Vec2(900, 1200), Vec2(1280, 720)),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return Format("{0:F0}x{1:F0}", info.param.x, info.param.y);
                          });

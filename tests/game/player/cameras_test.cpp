@@ -3,8 +3,11 @@
 #include "engine/graphics/virtual_camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/adaptive_camera_fov.h"
+#include "game/player/adaptive_viewpoint.h"
 #include "game/player/game_cameras.h"
 #include "support/rig.h"
+
+#include <glm/geometric.hpp>
 
 using engine::Vec2;
 
@@ -38,6 +41,42 @@ TEST_F(Cameras, TheLensFollowsTheScreensShapeWithinItsLimits) {
         EXPECT_NEAR(lens.lens.fieldOfView, c.fieldOfView, 1e-3f) << c.screen.y / c.screen.x;
         EXPECT_NEAR(lens.lens.orthographicSize, c.orthographicSize, 1e-3f) << c.screen.y / c.screen.x;
     }
+}
+
+TEST_F(Cameras, AViewpointTakesThePoseOfItsScreensShapeOrThePoseBetweenTheTwoNearest) {
+    using engine::Vec3;
+    const Vec3 wide(0, 2, -2), square(0, 1.5f, -1.5f), tall(0, 1.4f, -1);
+    struct Case {
+        Vec2 screen;
+        Vec3 position;
+        float pitch;
+    };
+    const Case cases[] = {
+        {{1920, 800}, wide, 30},                    // wider than the widest shape
+        {{1280, 1000}, (wide + square) / 2.0f, 25}, // between the first two
+        {{900, 1200}, square, 20},                  // between two of the same pose
+        {{1000, 1900}, (square + tall) / 2.0f, 15}, // between the last two
+        {{1080, 2340}, tall, 10},                   // taller than the tallest
+    };
+    for (const Case& c : cases) {
+        SetScreen(c.screen);
+        auto& object = engine::SceneObject::Create("viewpoint");
+        object.GetTransform().SetLocalPosition(Vec3(9));
+        object.Add<AdaptiveViewpoint>()._shapes = {{9.0f / 16, wide, {30, 0, 0}},
+                                                   {1, square, {20, 0, 0}},
+                                                   {1.7f, square, {20, 0, 0}},
+                                                   {2.1f, tall, {10, 0, 0}}};
+        Step();
+        const engine::Transform& pose = object.GetTransform();
+        EXPECT_NEAR(glm::distance(pose.LocalPosition(), c.position), 0, 1e-4f) << c.screen.y / c.screen.x;
+        EXPECT_NEAR(pose.LocalEulerAngles().x, c.pitch, 1e-2f) << c.screen.y / c.screen.x;
+    }
+    // With no shapes the viewpoint keeps the pose it was built with.
+    auto& kept = engine::SceneObject::Create("kept");
+    kept.GetTransform().SetLocalPosition(Vec3(9));
+    kept.Add<AdaptiveViewpoint>();
+    Step();
+    EXPECT_EQ(kept.GetTransform().LocalPosition(), Vec3(9));
 }
 
 TEST_F(Cameras, AShakeDiesAwayAndAnAdditiveOneBuildsOnWhatIsLeft) {
