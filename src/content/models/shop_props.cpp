@@ -287,6 +287,9 @@ Model TillCounter() {
     // belt's view looks the same way from a little higher and further back, over the goods to the
     // shopper and the queue behind.
     places["cashier"] = {{Vec3(0, 0, -D / 2 - .85f), Vec3(0)}};
+    // On a phone held upright the cashier stands nearer, so that the belt runs along the screen's
+    // foot rather than over a band of bare counter.
+    places["cashier.tall"] = {{Vec3(0, 0, -D / 2 - .6f), Vec3(0)}};
     places["viewpoint.belt"] = {{Vec3(0, 1.75f, -.95f), Vec3(20, 0, 0)}};
     // On a phone held upright it stands further back and looks across the belt at its foot rather
     // than down onto the counter, so that the belt runs along the screen's foot under the shopper.

@@ -516,13 +516,11 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
     AddBox(Child("Zone", zone.GetTransform()),
            {(TILL_ZONE_AISLE - TILL_ZONE_SIDE) / 2, 1, TILL_ZONE_NEAR / 2 + TILL_ZONE_FAR / 2},
            {TILL_ZONE_SIDE + TILL_ZONE_AISLE, 2, TILL_ZONE_FAR - TILL_ZONE_NEAR}, true);
-    // The till point faces the shopper across the belt. Each view is framed for the screen's shape
-    // when the level starts, so that it holds what is tapped from it whole and fills the screen
-    // with it. The default view is the terminal's; its pitch is also the one the player takes at
-    // the till point.
-    auto& point = Child("Till point", zone.GetTransform(), counter.At("cashier")).Add<MovePoint>();
-    trigger._movePoint = &point;
-    const auto view = [&](const char* name, const std::string& place) {
+    // The till point faces the shopper across the belt. It and each view are fitted to the screen's
+    // shape when the level starts, so that each view holds what is tapped from it whole and fills
+    // the screen with it. The default view is the terminal's; its pitch is also the one the player
+    // takes at the till point.
+    const auto fitted = [&](const char* name, const std::string& place) {
         const Place& framed = counter.At(place);
         SceneObject& viewpoint = Child(name, zone.GetTransform(), framed);
         // A shape the counter frames no pose of its own for takes the viewpoint's own.
@@ -534,10 +532,12 @@ CashDeskSystem& BuildCashDesk(Transform& parent, const Place& place) {
                                                       shape(UPRIGHT_PHONE, ".tall")};
         return &viewpoint.GetTransform();
     };
-    mover._defaultCamera = view("Default view", "viewpoint.terminal");
-    mover._cashCamera = view("Cash view", "viewpoint.register");
-    mover._beltCamera = view("Belt view", "viewpoint.belt");
-    mover._customerCamera = view("Customer view", "viewpoint.customer");
+    auto& point = fitted("Till point", "cashier")->Owner().Add<MovePoint>();
+    trigger._movePoint = &point;
+    mover._defaultCamera = fitted("Default view", "viewpoint.terminal");
+    mover._cashCamera = fitted("Cash view", "viewpoint.register");
+    mover._beltCamera = fitted("Belt view", "viewpoint.belt");
+    mover._customerCamera = fitted("Customer view", "viewpoint.customer");
 
     system._checkoutController = &checkout;
     system._cameraMover = &mover;

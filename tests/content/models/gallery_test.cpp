@@ -119,7 +119,7 @@ namespace {
 void ExpectPlacesInside(const Model& model, const std::string& name) {
     const Bounds b = model.GetBounds();
     for (const auto& [key, places] : model.places) {
-        if (key == "stand" || key == "cashier" || key == "customer" || key == "queue" ||
+        if (key == "stand" || key.rfind("cashier", 0) == 0 || key == "customer" || key == "queue" ||
             key.rfind("viewpoint", 0) == 0 || key == "terminal" || key == "exit") {
             continue;
         }

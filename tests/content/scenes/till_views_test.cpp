@@ -193,6 +193,13 @@ protected:
         Shoot(point);
         ExpectFace(point, shopper);
         goods(point);
+        // On a phone held upright the belt runs along the screen's foot, with no band of bare
+        // counter under it.
+        if (Upright() && point == "point") {
+            const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
+            const ScreenBox front = on_screen::Drawn(products.front()->Owner());
+            EXPECT_LT(front.min.y, screen.y * 0.2f) << "the goods over the counter: " << front.Text();
+        }
         for (int taps = 0; taps < 12 && !Paying(shopper); ++taps) {
             const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
             if (products.empty()) {
