@@ -153,7 +153,7 @@ void BoxStorage::RecordContainers() {
     // Until the saved boxes are set out, the record still holds them: a list taken before then
     // (the units record the boxes with them) would write them off.
     if (!_saveSystem || !_restored) return;
-    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class ProductPoints;
-
 /// The box storage with a fixed set of spawn places: bought boxes appear on free places and the
 /// player may put a box back on any free one. Every change of its list is recorded together
 /// with the shelf units, so that goods are neither lost nor doubled between the two records.
@@ -27,8 +25,6 @@ public:
     void SpawnContainer(const GameStorage::BoxData& boxData) override;
     void TakeBack(const GameStorage::BoxData& boxData) override;
     void RecordContainers() override;
-    /// The units recorded with every change of the box list.
-    void SetProductPoints(engine::Ref<ProductPoints> productPoints) { _productPoints = std::move(productPoints); }
     void Subscribe() override;
     void Unsubscribe() override;
     [[nodiscard]] const std::vector<engine::Ref<ContainerSpawnPlace>>& SpawnPlaces() const { return _spawnPlaces; }
@@ -60,5 +56,4 @@ private:
     bool _restored = false;             ///< The saved boxes are set out.
     Core::Factories::BoxContainerFactory* _boxFactory = nullptr;
     Core::Systems::SaveSystem::SaveSystem* _saveSystem = nullptr;
-    engine::Ref<ProductPoints> _productPoints;
 };

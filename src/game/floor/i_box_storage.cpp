@@ -25,15 +25,14 @@ void IBoxStorage::UnsubscribeBoxEvents() {
 }
 
 std::vector<GameStorage::BoxData> IBoxStorage::SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers,
-                                                          const engine::Ref<BoxContainer>& carried,
-                                                          const ProductPoints* points) {
+                                                          const engine::Ref<BoxContainer>& carried) const {
     std::vector<GameStorage::BoxData> boxes;
     for (const auto& box : containers) {
         if (box) boxes.push_back(box->GetData());
     }
     if (carried && carried->HasItems()) boxes.push_back(carried->GetData());
-    if (points) {
-        const std::vector<GameStorage::BoxData> carriedOff = points->UncountedBoxes();
+    if (_productPoints) {
+        const std::vector<GameStorage::BoxData> carriedOff = _productPoints->UncountedBoxes();
         boxes.insert(boxes.end(), carriedOff.begin(), carriedOff.end());
     }
     return boxes;

@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "game/framework/storage/game_storage.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,9 @@ public:
     /// Writes the shop's boxes into the saved record in memory: the listed ones, the one in the
     /// player's hands and saved ones still waiting for a place.
     virtual void RecordContainers() = 0;
+    /// The units recorded with every change of the box list; the goods shoppers carry that no
+    /// shelf's record can take back are recorded with the boxes.
+    void SetProductPoints(engine::Ref<ProductPoints> productPoints) { _productPoints = std::move(productPoints); }
 
 protected:
     /// Both storages hear the player's box events the same way: taken, placed back, thrown.
@@ -56,9 +60,10 @@ protected:
     void UnsubscribeBoxEvents();
     /// The saved form of the listed boxes, of the one in the player's hands while it holds goods
     /// and of the goods shoppers carry that no shelf's record can take back.
-    [[nodiscard]] static std::vector<GameStorage::BoxData>
-    SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers, const engine::Ref<BoxContainer>& carried,
-               const ProductPoints* points);
+    [[nodiscard]] std::vector<GameStorage::BoxData> SavedBoxes(const std::vector<engine::Ref<BoxContainer>>& containers,
+                                                               const engine::Ref<BoxContainer>& carried) const;
+
+    engine::Ref<ProductPoints> _productPoints;
 
 private:
     bool _boxEventsSubscribed = false;

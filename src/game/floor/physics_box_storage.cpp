@@ -107,7 +107,7 @@ void PhysicsBoxStorage::OnBoxBinned(BoxContainer& box) {
 void PhysicsBoxStorage::RecordContainers() {
     // Until the first frame has read the saved boxes, the record still holds them.
     if (!_saveSystem || !_started) return;
-    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried, _productPoints.Get());
+    std::vector<GameStorage::BoxData> boxes = SavedBoxes(_containers, _carried);
     boxes.insert(boxes.end(), _waiting.begin(), _waiting.end());
     _saveSystem->SaveContainers(std::move(boxes));
 }

@@ -7,8 +7,6 @@
 #include <deque>
 #include <vector>
 
-class ProductPoints;
-
 /// The box storage without places: every box is made at one drop point and left to physics, so
 /// there is always room. Saved boxes come back one every 0.1 s; those not yet back stay in the
 /// record meanwhile.
@@ -18,7 +16,6 @@ public:
 
     /// Scene data: where boxes are made.
     void SetSpawnPlace(engine::Ref<engine::SceneObject> place) { _spawnPlace = std::move(place); }
-    void SetProductPoints(engine::Ref<ProductPoints> productPoints) { _productPoints = std::move(productPoints); }
 
     [[nodiscard]] engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     [[nodiscard]] const std::vector<engine::Ref<BoxContainer>>& GetContainers() const override { return _containers; }
@@ -55,5 +52,4 @@ private:
     engine::Ref<BoxContainer> _carried;
     Core::Factories::BoxContainerFactory* _boxFactory = nullptr;
     Core::Systems::SaveSystem::SaveSystem* _saveSystem = nullptr;
-    engine::Ref<ProductPoints> _productPoints;
 };

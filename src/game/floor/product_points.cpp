@@ -8,7 +8,6 @@
 #include "game/framework/storage/save_system.h"
 #include "game/framework/utils/debug.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 void ProductPoints::SetPoints(std::vector<engine::Ref<ItemStorage>> points) {
@@ -170,14 +169,8 @@ std::vector<GameStorage::BoxData> ProductPoints::UncountedBoxes() const {
         if (!Unlocked(unit)) continue;
         for (const auto& shelf : unit->Shelves()) {
             if (!shelf) continue;
-            for (const GameStorage::ShelfData& g : shelf->UncountedGoods()) {
-                auto it = std::find_if(goods.begin(), goods.end(),
-                                       [&](const GameStorage::ShelfData& d) { return d.ProductType == g.ProductType; });
-                if (it == goods.end())
-                    goods.push_back(g);
-                else
-                    it->Amount += g.Amount;
-            }
+            for (const GameStorage::ShelfData& g : shelf->UncountedGoods())
+                Shelf::AddGoods(goods, g);
         }
     }
     std::vector<GameStorage::BoxData> boxes;

@@ -176,12 +176,6 @@ Shelf::Record Shelf::MakeRecord() const {
     Record record;
     ProductType type = productType;
     int counted = 0;
-    auto leaveOut = [&](ProductType product) {
-        auto it = std::find_if(record.uncounted.begin(), record.uncounted.end(),
-                               [&](const GameStorage::ShelfData& d) { return d.ProductType == product; });
-        if (it == record.uncounted.end()) it = record.uncounted.insert(it, {product, 0});
-        ++it->Amount;
-    };
     for (const auto& item : _lent) {
         if (!item || item->Owner().DestroyRequested()) continue;
         // A shelf emptied by shoppers takes back the product they carried off first.
@@ -190,7 +184,7 @@ Shelf::Record Shelf::MakeRecord() const {
         if (item->ProductType() == type && counted < PlacesCount())
             ++counted;
         else
-            leaveOut(item->ProductType());
+            AddGoods(record.uncounted, {item->ProductType(), 1});
     }
     if (type != ProductType::NoType) record.saved = {type, ItemsCount() + counted};
     return record;
@@ -199,6 +193,15 @@ Shelf::Record Shelf::MakeRecord() const {
 GameStorage::ShelfData Shelf::GenerateData() const { return MakeRecord().saved; }
 
 std::vector<GameStorage::ShelfData> Shelf::UncountedGoods() const { return MakeRecord().uncounted; }
+
+void Shelf::AddGoods(std::vector<GameStorage::ShelfData>& goods, const GameStorage::ShelfData& more) {
+    const auto it = std::find_if(goods.begin(), goods.end(),
+                                 [&](const GameStorage::ShelfData& d) { return d.ProductType == more.ProductType; });
+    if (it == goods.end())
+        goods.push_back(more);
+    else
+        it->Amount += more.Amount;
+}
 
 GameStorage::ShelfData Shelf::ApplyData(const GameStorage::ShelfData& shelfState) {
     const ProductType type = shelfState.ProductType;

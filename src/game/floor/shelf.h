@@ -53,6 +53,8 @@ public:
     [[nodiscard]] GameStorage::ShelfData GenerateData() const;
     /// The unpaid goods its saved amount leaves out, one entry per product.
     [[nodiscard]] std::vector<GameStorage::ShelfData> UncountedGoods() const;
+    /// Adds `more` to `goods`, which holds each product once.
+    static void AddGoods(std::vector<GameStorage::ShelfData>& goods, const GameStorage::ShelfData& more);
     /// Sets the saved goods out and returns those that found no place, at most a shelf's worth
     /// (more is a damaged record).
     GameStorage::ShelfData ApplyData(const GameStorage::ShelfData& shelfState);

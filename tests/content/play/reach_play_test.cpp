@@ -112,6 +112,16 @@ protected:
         return collider ? collider->WorldBounds().Center() : object.GetTransform().Position();
     }
 
+    /// Taps the sign where the picture shows `board` and expects the tap to turn it.
+    void TapTurns(const SignBoard& sign, Vec3 board) {
+        const auto at = Shown(board);
+        ASSERT_TRUE(at) << "the picture shows the sign";
+        const bool open = sign.IsOpen();
+        bot().Tap(*at);
+        StepSeconds(0.3f);
+        EXPECT_NE(sign.IsOpen(), open) << "the tap turns the sign";
+    }
+
     void TakeABox() {
         BoxContainer& box = *Storage().GetContainers().back();
         const Vec3 at = box.GetTransform().Position();
@@ -139,12 +149,7 @@ TEST_F(Reach, TheSignInTheDoorTakesItsTapFromWhereItIsReadSquarelyAhead) {
         SCOPED_TRACE(Describe(s));
         const Vec3 board = TouchPoint(sign);
         ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
-        const auto at = Shown(board);
-        ASSERT_TRUE(at) << "the picture shows the sign";
-        const bool open = sign.IsOpen();
-        bot().Tap(*at);
-        StepSeconds(0.3f);
-        EXPECT_NE(sign.IsOpen(), open) << "the tap turns the sign";
+        ASSERT_NO_FATAL_FAILURE(TapTurns(sign, board));
     }
 }
 
@@ -163,12 +168,7 @@ TEST_F(Reach, WhereverTheSignShowsItsOutlineATapTurnsIt) {
             ASSERT_NO_FATAL_FAILURE(StandAt(door, s, board));
             if (!sign.IsInInteraction()) continue;
             ++outlined;
-            const auto at = Shown(board);
-            ASSERT_TRUE(at) << "the picture shows the outlined sign";
-            const bool open = sign.IsOpen();
-            bot().Tap(*at);
-            StepSeconds(0.3f);
-            EXPECT_NE(sign.IsOpen(), open) << "the tap turns the outlined sign";
+            ASSERT_NO_FATAL_FAILURE(TapTurns(sign, board));
         }
     }
     EXPECT_GT(outlined, 40);

@@ -10,9 +10,7 @@
 #include "game/economy/progression_system.h"
 #include "game/economy/wallet_adapter.h"
 #include "game/floor/box_container_factory.h"
-#include "game/floor/box_storage.h"
 #include "game/floor/i_box_storage.h"
-#include "game/floor/physics_box_storage.h"
 #include "game/floor/product_points.h"
 #include "game/framework/storage/save_system.h"
 #include "game/framework/storage/storages.h"
@@ -81,10 +79,7 @@ void SystemsScope::OnCreate() {
         points->SetEconomics(economics);
     }
     // The storages record the goods shoppers carry that the shelves cannot, with the boxes.
-    if (auto* storage = dynamic_cast<BoxStorage*>(boxStorage))
-        storage->SetProductPoints(points);
-    else if (auto* drop = dynamic_cast<PhysicsBoxStorage*>(boxStorage))
-        drop->SetProductPoints(points);
+    if (boxStorage) boxStorage->SetProductPoints(points);
 
     r.saveSystem->NotifyDefaultProducts();
     _isInitialied = true;
