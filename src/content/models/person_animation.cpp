@@ -41,15 +41,15 @@ Pose Rest() {
     return p;
 }
 
-/// The right hand held out across the counter to the cashier, the payment standing up in it in
-/// front of the chest, where the cashier sees it over the belt; a short body (a child) lifts its
-/// arm higher to get it there.
+/// The right hand held out across the counter to the cashier, the payment standing up in it at
+/// the height of the chin, where the cashier sees it well clear of the belt and of its touch box;
+/// a short body (a child) lifts its arm higher to get it there.
 Pose HandRaised(const Proportions& body) {
     constexpr float TallShoulder = 1.0f; ///< Metres: a shoulder this high lifts the arm no further.
     constexpr float LiftPerMetre = 200;  ///< Degrees more for each metre the shoulder is lower.
     constexpr float Elbow = 12;          ///< Degrees the forearm bends up from the arm.
     const float shoulder = body.hipHeight + body.torso;
-    const float arm = 92 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
+    const float arm = 104 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
     Pose p = Rest();
     p[Bone::ArmR] = {arm, 0, -12};
     p[Bone::ForearmR] = {Elbow, 0, 0};

@@ -5,7 +5,6 @@
 #include "engine/core/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/customers/ai/customer_ai_state_machine.h"
@@ -14,6 +13,7 @@
 #include "game/customers/customer_animator.h"
 #include "game/customers/customer_payment_in_hand.h"
 #include "game/floor/container_product.h"
+#include "game/floor/interaction_ray.h"
 #include "game/framework/configs/config.h"
 #include "game/framework/configs/customers_config.h"
 #include "game/player/player.h"
@@ -142,13 +142,30 @@ protected:
         ASSERT_NE(camera, nullptr);
         for (const Ref<Key>& key : keys) {
             const Vec3 at = camera->WorldToScreenPoint(key->GetTransform().Position());
-            const Ray ray = camera->ScreenPointToRay(Vec2(at.x, at.y));
-            const auto hit =
-                PhysicsWorld::Get().Raycast(ray.origin, ray.direction, 10, Layers::All, QueryTriggers::Ignore);
-            const bool own = hit && hit->collider->Owner().GetTransform().IsChildOf(key->GetTransform());
-            EXPECT_TRUE(own) << view << ": a tap on " << key->Owner().Name() << " lands on "
-                             << (hit ? hit->collider->Owner().Name() : std::string("nothing"));
+            const SceneObject* target = InteractionRayTarget(Vec2(at.x, at.y), INTERACTION_REACH, InteractionMask());
+            EXPECT_EQ(target, &key->Owner()) << view << ": a tap on " << key->Owner().Name() << " lands on "
+                                             << (target ? target->Name() : std::string("nothing"));
         }
+    }
+
+    /// A tap anywhere on the payment the shopper holds out, as the view shows it, takes it: nothing
+    /// untouchable in front of it, such as the belt's touch box, takes the tap instead.
+    void ExpectThePaymentTakesEveryTap(const std::string& view, const CustomerPaymentInHand& payment) {
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const auto box = payment.Owner().GetInChildren<Collider>();
+        ASSERT_TRUE(box) << "the payment takes taps on a collider";
+        const Aabb b = box->WorldBounds();
+        for (float x : {0.25f, 0.5f, 0.75f})
+            for (float y : {0.25f, 0.5f, 0.75f}) {
+                const Vec3 point = glm::mix(b.min, b.max, Vec3(x, y, 0.5f));
+                const Vec3 at = camera->WorldToScreenPoint(point);
+                const SceneObject* target =
+                    InteractionRayTarget(Vec2(at.x, at.y), INTERACTION_REACH, InteractionMask());
+                EXPECT_EQ(target, &payment.Owner())
+                    << view << ": a tap on the payment at " << x << ", " << y << " lands on "
+                    << (target ? target->Name() : std::string("nothing"));
+            }
     }
 
     /// The scanned goods at the belt's far end and the register beside the belt stand whole in the
@@ -231,6 +248,7 @@ protected:
         ExpectBesideTheBelt(view);
         CustomerPaymentInHand& payment = *shopper.CustomerPaymentInHand();
         Expect(view, "the " + pay, on_screen::Drawn(payment.Owner()));
+        ExpectThePaymentTakesEveryTap(view, payment);
         ASSERT_TRUE(bot.TapAt(payment.GetTransform().Position()));
         StepSeconds(0.5f);
     }
