@@ -261,12 +261,17 @@ Model TillCounter() {
     // turns a little towards the queue beside the shopper. It is as close as the narrower lens of
     // a wide screen allows with the tallest head whole above the register and its drawer whole below.
     const Vec3 registerAt(.64f, Top, -.2f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22);
-    places["register"] = {{registerAt, Vec3(0, registerYaw, 0)}};
+    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22.5f);
     places["viewpoint.register"] = {registerView};
-    // A phone held upright has the narrowest lens: there the eye comes in lower and closer, until
-    // the register spans the screen, the drawer at its foot and the shopper's face over the screen.
-    places["viewpoint.register.tall"] = {{Vec3(1.237f, 1.746f, -1.434f), Vec3(20.5f, -27, 0)}};
+    // A phone held upright has the narrowest lens: there the eye comes in lower and closer on the
+    // line from the shopper's face through the register, until the register spans the screen, the
+    // drawer at its foot and the shopper's face over the middle of its screen.
+    auto [tallYaw, tallView] = across(registerAt, 1.4f, 0, 1.746f, 19.5f);
+    // It aims a little to the cashier's left of that line, at the middle of the register's drawer.
+    tallView.eulerDegrees.y -= 1.1f;
+    places["viewpoint.register.tall"] = {tallView};
+    // The register is turned halfway between the two eyes, so that it stands square to both.
+    places["register"] = {{registerAt, Vec3(0, (registerYaw + tallYaw) / 2, 0)}};
     // A short post for the card terminal at the cashier's edge, leaning it towards the cashier.
     const Vec3 post(-.5f, Top, -.4f);
     const auto [terminalYaw, terminalView] = across(post, 1.4f, -4, 1.7f, 16);
