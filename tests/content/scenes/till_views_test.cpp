@@ -214,6 +214,7 @@ protected:
         // counter under it.
         if (Upright() && point == "point") {
             const auto products = belt.Owner().GetAllInChildren<ContainerProduct>(false);
+            ASSERT_FALSE(products.empty());
             const ScreenBox front = on_screen::Drawn(products.front()->Owner());
             EXPECT_LT(front.min.y, screen.y * 0.2f) << "the goods over the counter: " << front.Text();
         }
