@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/floor/move_point.h"
+#include "game/player/adaptive_camera_fov.h"
 #include "game/player/adaptive_viewpoint.h"
 #include "game/till/camera_mover.h"
 #include "game/till/cash_button.h"
@@ -70,8 +71,8 @@ constexpr float TILL_FACING_FACTOR = .25f;
 /// side; from a square one to the shape at which the lens starts to widen, the counter's own
 /// viewpoints; and a phone held upright, where the lens is at its widest and the screen narrowest.
 constexpr float WIDE_SCREEN = 9.0f / 16;
-constexpr float LENS_WIDENS = 1.7f;
-constexpr float UPRIGHT_PHONE = 2.1f;
+constexpr float LENS_WIDENS = AdaptiveCameraFOV::WIDENS_FROM_ASPECT;
+constexpr float UPRIGHT_PHONE = AdaptiveCameraFOV::WIDEST_AT_ASPECT;
 constexpr float KEY_TRAVEL = 0.005f;    ///< Metres a register key or a drawer stack sinks when pressed.
 constexpr float GIVEN_CASH_SCALE = .6f; ///< The change given lies on the drawer smaller than its stacks.
 

@@ -11,8 +11,13 @@ class VirtualCamera;
 /// taller screens get a wider view.
 class AdaptiveCameraFOV final : public engine::Component {
 public:
-    float _referenseMaxAspectRatio = 2.1f; ///< Screen height over width.
-    float _referenseMinAspectRatio = 1.7f;
+    /// The screen shapes (height over width) over which the lens widens: at most as tall as the
+    /// first it is at its narrowest, at least as tall as the second at its widest.
+    static constexpr float WIDENS_FROM_ASPECT = 1.7f;
+    static constexpr float WIDEST_AT_ASPECT = 2.1f;
+
+    float _referenseMaxAspectRatio = WIDEST_AT_ASPECT; ///< Screen height over width.
+    float _referenseMinAspectRatio = WIDENS_FROM_ASPECT;
     float _referenseMaxOrtoSize = 30; ///< Metres.
     float _referenseMinOrtoSize = 24;
     float _referenseMaxFieldOfView = 55; ///< Degrees.
