@@ -136,13 +136,17 @@ protected:
         }
     }
 
+    /// What a tap where the view shows `world` lands on, as the game's own tap finds it.
+    [[nodiscard]] static const SceneObject* TapTarget(Vec3 world) {
+        const Vec3 at = Camera::Main()->WorldToScreenPoint(world);
+        return InteractionRayTarget(Vec2(at.x, at.y), INTERACTION_REACH, InteractionMask());
+    }
+
     /// A tap on the middle of each of `keys`, as the view shows it, lands on that key and no other.
     template <class Key> void ExpectEachTakesItsTap(const std::string& view, const std::vector<Ref<Key>>& keys) {
-        const Camera* camera = Camera::Main();
-        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(Camera::Main(), nullptr);
         for (const Ref<Key>& key : keys) {
-            const Vec3 at = camera->WorldToScreenPoint(key->GetTransform().Position());
-            const SceneObject* target = InteractionRayTarget(Vec2(at.x, at.y), INTERACTION_REACH, InteractionMask());
+            const SceneObject* target = TapTarget(key->GetTransform().Position());
             EXPECT_EQ(target, &key->Owner()) << view << ": a tap on " << key->Owner().Name() << " lands on "
                                              << (target ? target->Name() : std::string("nothing"));
         }
@@ -151,17 +155,14 @@ protected:
     /// A tap anywhere on the payment the shopper holds out, as the view shows it, takes it: nothing
     /// untouchable in front of it, such as the belt's touch box, takes the tap instead.
     void ExpectThePaymentTakesEveryTap(const std::string& view, const CustomerPaymentInHand& payment) {
-        const Camera* camera = Camera::Main();
-        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(Camera::Main(), nullptr);
         const auto box = payment.Owner().GetInChildren<Collider>();
         ASSERT_TRUE(box) << "the payment takes taps on a collider";
         const Aabb b = box->WorldBounds();
         for (float x : {0.25f, 0.5f, 0.75f})
             for (float y : {0.25f, 0.5f, 0.75f}) {
                 const Vec3 point = glm::mix(b.min, b.max, Vec3(x, y, 0.5f));
-                const Vec3 at = camera->WorldToScreenPoint(point);
-                const SceneObject* target =
-                    InteractionRayTarget(Vec2(at.x, at.y), INTERACTION_REACH, InteractionMask());
+                const SceneObject* target = TapTarget(point);
                 EXPECT_EQ(target, &payment.Owner())
                     << view << ": a tap on the payment at " << x << ", " << y << " lands on "
                     << (target ? target->Name() : std::string("nothing"));
