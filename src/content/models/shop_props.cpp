@@ -257,16 +257,17 @@ Model TillCounter() {
         const Vec3 eye = Vec3(at.x, 0, at.z) + back * away;
         return std::pair{yaw, Place{Vec3(eye.x, height, eye.z), Vec3(pitch, yaw, 0)}};
     };
-    // The register's eye looks over its screen at the shopper's face, with the shop behind, and
-    // turns a little towards the queue beside the shopper. It is as close as the narrower lens of
-    // a wide screen allows with the tallest head whole above the register and its drawer whole below.
+    // The register's eye looks down over its screen at the shopper's face, with the shop behind,
+    // and turns a little towards the queue beside the shopper. It stands high enough that the
+    // smallest child's chin clears the register's screen, and as close as the narrower lens of a
+    // wide screen allows with the tallest head whole above and the drawer whole below.
     const Vec3 registerAt(.64f, Top, -.2f);
-    const auto [registerYaw, registerView] = across(registerAt, 1.6f, 6, 1.84f, 22.5f);
+    const auto [registerYaw, registerView] = across(registerAt, 1.7f, 6, 2.05f, 26);
     places["viewpoint.register"] = {registerView};
     // A phone held upright has the narrowest lens: there the eye comes in lower and closer on the
     // line from the shopper's face through the register, until the register spans the screen, the
     // drawer at its foot and the shopper's face over the middle of its screen.
-    auto [tallYaw, tallView] = across(registerAt, 1.4f, 0, 1.746f, 19.5f);
+    auto [tallYaw, tallView] = across(registerAt, 1.3f, 0, 1.9f, 27);
     // It aims a little to the cashier's left of that line, at the middle of the register's drawer.
     tallView.eulerDegrees.y -= 1.1f;
     places["viewpoint.register.tall"] = {tallView};

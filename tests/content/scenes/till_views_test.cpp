@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -120,7 +121,9 @@ protected:
 
     /// The shopper's face shows whole, and so would that of anyone of the fourteen people, from the
     /// smallest child to the tallest man in a hat, standing where the shopper stands.
-    void ExpectFace(const std::string& view, Customer& shopper) {
+    /// Given the screen height of the top of the device in front of the shopper, each chin stands
+    /// above it as well, so that every face shows whole over the device.
+    void ExpectFace(const std::string& view, Customer& shopper, std::optional<float> over = std::nullopt) {
         Expect(view, "the shopper's face", Face(shopper));
         Animator* animator = shopper.CustomerAnimator()->Animator();
         ASSERT_NE(animator, nullptr);
@@ -131,7 +134,14 @@ protected:
                                    {model.LocalPosition(), model.LocalEulerAngles(), model.LocalScale().x});
             const Transform* head = standIn.Add<Animator>(content::PersonController(i)).Bone("Head");
             ASSERT_NE(head, nullptr);
-            Expect(view, std::string(content::PersonName(i)) + "'s face", on_screen::Drawn(head->Owner()));
+            const std::string who(content::PersonName(i));
+            Expect(view, who + "'s face", on_screen::Drawn(head->Owner()));
+            if (over) {
+                // The head turns at the chin.
+                const Vec3 at = head->Position();
+                const ScreenBox chin = on_screen::Of(at, at);
+                EXPECT_GT(chin.min.y, *over) << view << ": " << who << "'s chin behind the device";
+            }
             DestroyImmediate(standIn);
         }
     }
@@ -273,12 +283,10 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             CashRegister& cashRegister = *games.Register();
             ASSERT_TRUE(cashRegister.AcceptsCash());
             Shoot("cash");
-            ExpectFace("cash", shopper);
             const ScreenBox kit = on_screen::Silhouette(cashRegister.Owner());
             Expect("cash", "the register", kit);
-            // The chin over the register's screen.
-            const Vec3 chin = shopper.CustomerAnimator()->Animator()->Bone("Head")->Position();
-            EXPECT_GT(on_screen::Of(chin, chin).min.y, kit.max.y - screen.y * 0.02f) << "the face over the register";
+            // Each face whole over the register's screen.
+            ExpectFace("cash", shopper, kit.max.y);
             // The shopper at the back of the queue stands whole beside the register, or out of the view.
             if (Customer* last = desk->CheckoutController()->LastQueCustomer(); last && last != &shopper) {
                 ExpectWholeOrOut("cash", "the back of the queue",
@@ -304,7 +312,6 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             ASSERT_TRUE(testing_support::TypeTheAmount(bot, terminal));
             StepSeconds(0.3f);
             Shoot("card");
-            ExpectFace("card", shopper);
             // The scanned goods wait on the belt until the card is paid.
             const auto scanned =
                 desk->CheckoutController()->CheckedOutPlace->Owner().GetAllInChildren<ContainerProduct>(false);
@@ -332,6 +339,7 @@ TEST_P(TillViews, EachViewOfTheTillShowsTheShopperTheGoodsAndWhatIsTappedThere) 
             EXPECT_NEAR(kit.Centre().x, screen.x / 2, screen.x * 0.1f);
             EXPECT_LT(kit.max.y, screen.y / 2);
             EXPECT_GT(Face(shopper).min.y, kit.max.y);
+            ExpectFace("card", shopper, kit.max.y);
             keysTypedOn = testing_support::TerminalKeys(terminal);
             ASSERT_TRUE(bot.TapAt(keysTypedOn.at(Terminal::CONFIRM)));
         }
