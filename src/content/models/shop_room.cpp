@@ -4,9 +4,11 @@
 #include "content/models/model_kit.h"
 #include "content/models/shop_props.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -57,12 +59,57 @@ void WallTrim(MeshBuilder& m, float length, float y) {
     });
 }
 
+/// The band of windows over the wainscot of a side or back wall: from the rail to the trim.
+constexpr float SillY = 1.06f;
+constexpr float HeadY = 2.62f;
+
+/// A row of windows in a wall's frame between `from` and `to` along it, from the sill to the head:
+/// teal posts at most 1.4 m apart, a head rail, a cream sill and faint glass with a glint.
+void WindowBand(MeshBuilder& m, float from, float to) {
+    const Color frame = colors::DeepTeal;
+    const float w = to - from;
+    const float cx = (from + to) / 2;
+    const float h = HeadY - SillY;
+    const int panes = static_cast<int>(std::ceil(w / 1.4f));
+    for (int i = 0; i <= panes; ++i) {
+        const float x = from + w * static_cast<float>(i) / static_cast<float>(panes);
+        m.At({x, SillY + h / 2, 0}, {0, 0, 0}, [&] { m.RoundedBox({.08f, h, .12f}, .02f, Shade(frame)); });
+    }
+    m.At({cx, HeadY, 0}, {0, 0, 0}, [&] { m.RoundedBox({w + .08f, .08f, .14f}, .02f, frame); });
+    m.At({cx, SillY, -.04f}, {0, 0, 0}, [&] { m.RoundedBox({w + .1f, .05f, .18f}, .015f, colors::Cream); });
+    m.At({cx, SillY + h / 2, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, h - .05f, .02f, .2f, Hex("#D8F2FF")); });
+    for (float g = from + .5f; g < to - .6f; g += 1.4f) {
+        for (Vec2 glint : {Vec2(0, .2f), Vec2(.3f, .06f)}) {
+            m.At({g + glint.x + .25f, SillY + h / 2, 0}, {90, 0, -18},
+                 [&] { m.SoftPatch(glint.y, h - .3f, .03f, .35f, Color::White); });
+        }
+    }
+}
+
 /// One inside wall, `length` long, facing -z in its own frame: plaster over a teal wainscot with
-/// grooves, cream rails, the tomato and sunflower bands and the scalloped trim.
-void Wall(MeshBuilder& m, float length) {
+/// grooves, cream rails, the tomato and sunflower bands and the scalloped trim. A `window` span
+/// along it (from, to) opens a band of windows over the wainscot there.
+void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
     m.Lit(.55f, [&] {
-        m.At({0, H / 2, 0}, {0, 0, 0},
-             [&] { m.Polygon(MeshBuilder::Rectangle(length, H), Paint(colors::Wall, Hex("#FFDFA6"))); });
+        // The plaster, lighter towards the top, in pieces round the window's opening.
+        const auto plaster = [&](float x0, float x1, float y0, float y1) {
+            if (x1 <= x0 || y1 <= y0) return;
+            const float cy = (y0 + y1) / 2;
+            m.At({(x0 + x1) / 2, cy, 0}, {0, 0, 0}, [&] {
+                m.Polygon(MeshBuilder::Rectangle(x1 - x0, y1 - y0), Paint::Function([cy](Vec3 p) {
+                              return Mix(colors::Wall, Hex("#FFDFA6"), std::clamp((cy + p.y) / H, 0.0f, 1.0f));
+                          }));
+            });
+        };
+        const float half = length / 2;
+        if (window.y > window.x) {
+            plaster(-half, window.x, 0, H);
+            plaster(window.y, half, 0, H);
+            plaster(window.x, window.y, 0, SillY);
+            plaster(window.x, window.y, HeadY, H);
+        } else {
+            plaster(-half, half, 0, H);
+        }
         m.At({0, .5f, -.015f}, {0, 0, 0}, [&] {
             m.RoundedBox({length, 1, .03f}, 0, Paint(Hex("#159488"), Hex("#2BBDAA")));
         });
@@ -77,6 +124,7 @@ void Wall(MeshBuilder& m, float length) {
         m.At({0, 2.96f, -.004f}, {0, 0, 0},
              [&] { m.Polygon(MeshBuilder::Rectangle(length, .04f), colors::Sunflower); });
     });
+    if (window.y > window.x) WindowBand(m, window.x, window.y);
     WallTrim(m, length, 2.78f);
     m.Blob(length, .01f, .35f, .25f, {0, .004f, -.02f});
 }
@@ -271,9 +319,12 @@ constexpr float StreetLampHeight = 2.52f;
 Color Haze(Color c) { return Mix(c, Hex("#EAF8FF"), .16f); }
 Paint Haze(Color bottom, Color top) { return {Haze(bottom), Haze(top)}; }
 
-void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning) {
+/// A house front facing -z. Seen from further off, `far` leaves out the rounding of its edges and
+/// draws the awning with fewer stripes.
+void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning, bool far = false) {
+    const float round = far ? 0 : .05f;
     m.At({0, h / 2, 0}, {0, 0, 0}, [&] {
-        m.RoundedBox({3.05f, h, 2}, .05f, Haze(Dark(wall, .08f), Light(wall, .05f)));
+        m.RoundedBox({3.05f, h, 2}, round, Haze(Dark(wall, .08f), Light(wall, .05f)));
     });
     m.At({0, h, 0}, {0, 0, 0}, [&] {
         m.Extrude({{-1.7f, 0}, {1.7f, 0}, {0, 1.05f}}, 2.3f, Haze(blueRoof ? Hex("#6679B5") : Hex("#D9614C")), .05f);
@@ -281,13 +332,15 @@ void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning) {
     m.At({0, h, -1.16f}, {0, 0, 0}, [&] { m.Polygon({{-1.35f, 0}, {1.35f, 0}, {0, .82f}}, Haze(Light(wall, .3f))); });
     for (const HouseWindow& w : HouseWindows(h)) {
         m.At({w.at.x, w.at.y, -1.02f}, {0, 0, 0}, [&] {
-            m.RoundedBox({w.width + .12f, .76f, .06f}, .02f, Haze(Color::White));
+            m.RoundedBox({w.width + .12f, .76f, .06f}, round * .4f, Haze(Color::White));
         });
         m.At({w.at.x, w.at.y, -1.06f}, {0, 0, 0},
              [&] { m.Polygon(MeshBuilder::Rectangle(w.width, .62f), Haze(Hex("#5E9FD6"), Hex("#A5D8F5"))); });
     }
-    m.At({-.8f, .65f, -1.02f}, {0, 0, 0}, [&] { m.RoundedBox({.65f, 1.3f, .06f}, .02f, Haze(Dark(wall, .45f))); });
-    m.At({.6f, 1.35f, -1}, {0, 0, 0}, [&] { Awning(m, 1.5f, 7, Haze(awning), .4f); });
+    m.At({-.8f, .65f, -1.02f}, {0, 0, 0}, [&] {
+        m.RoundedBox({.65f, 1.3f, .06f}, round * .4f, Haze(Dark(wall, .45f)));
+    });
+    m.At({.6f, 1.35f, -1}, {0, 0, 0}, [&] { Awning(m, 1.5f, far ? 5 : 7, Haze(awning), .4f); });
 }
 
 void Tree(MeshBuilder& m, float scale) {
@@ -357,6 +410,73 @@ Model Street() {
                       {"street.right", {{Vec3(14, 0, f + 2.6f), Vec3(0, -90, 0)}}}});
 }
 
+/// The houses seen through the back and side windows: where each stands, which way it faces
+/// (its front towards the shop) and which of the street's looks it takes.
+struct YardHouse {
+    Vec3 at;
+    float yaw;
+    int look;
+};
+constexpr float YardHouseGap = 3.6f;
+std::vector<YardHouse> YardHouses(YardSide side) {
+    std::vector<YardHouse> houses;
+    if (side == YardSide::Back) {
+        for (int i = 0; i < 4; ++i)
+            houses.push_back({{-5.2f + static_cast<float>(i) * YardHouseGap, 0, Z0 - 12}, 180, i + 2});
+    } else {
+        for (int i = 0; i < 5; ++i)
+            houses.push_back({{X1 + 12, 0, 5 - static_cast<float>(i) * YardHouseGap}, 90, i + 6});
+    }
+    return houses;
+}
+
+Model YardBackdrop(YardSide side) {
+    MeshBuilder m;
+    const bool back = side == YardSide::Back;
+    // The sky, a glowing backdrop facing the shop.
+    m.Lit(1, [&] {
+        m.At(back ? Vec3(6, 0, Z0 - 30) : Vec3(X1 + 30, 0, -12), {0, back ? 180.0f : 90.0f, 0}, [&] {
+            m.At({0, 2.5f, 0}, {0, 0, 0},
+                 [&] { m.Polygon(MeshBuilder::Rectangle(70, 5), Paint(Hex("#E6F8FF"), Hex("#9ADBFF"))); });
+            m.At({0, 8, 0}, {0, 0, 0},
+                 [&] { m.Polygon(MeshBuilder::Rectangle(70, 6), Paint(Hex("#9ADBFF"), Hex("#5DBCF7"))); });
+            m.At({0, 21, 0}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(70, 20), Hex("#5DBCF7")); });
+        });
+    });
+    // The ground, a pavement along the wall and a lane beyond it. Each side has the ground of the
+    // corner between them, a centimetre apart, so that either seen alone has no hole there.
+    if (back) {
+        m.At({8, -.16f, Z0 - 14}, {0, 0, 0}, [&] { m.RoundedBox({50, .1f, 28}, 0, Haze(Hex("#8F93AE"))); });
+        m.At({8, -.06f, Z0 - 1.5f}, {0, 0, 0}, [&] { m.RoundedBox({50, .1f, 3}, 0, Haze(Hex("#EADFD2"))); });
+        m.At({8, -.06f, Z0 - 9.6f}, {0, 0, 0}, [&] { m.RoundedBox({50, .14f, 3.2f}, 0, Haze(Hex("#EADFD2"))); });
+    } else {
+        m.At({X1 + 14, -.17f, -14}, {0, 0, 0}, [&] { m.RoundedBox({28, .1f, 40}, 0, Haze(Hex("#8F93AE"))); });
+        m.At({X1 + 1.5f, -.06f, -4}, {0, 0, 0}, [&] { m.RoundedBox({3, .1f, 20}, 0, Haze(Hex("#EADFD2"))); });
+        m.At({X1 + 9.6f, -.065f, -4}, {0, 0, 0}, [&] { m.RoundedBox({3.2f, .14f, 20}, 0, Haze(Hex("#EADFD2"))); });
+    }
+    return Finish(m);
+}
+
+Model Yard(YardSide side) {
+    MeshBuilder m;
+    const bool back = side == YardSide::Back;
+    // The houses' fronts face away from the sun: a glow keeps them as bright as the street's.
+    m.Lit(.6f, [&] {
+        const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
+        for (const YardHouse& h : YardHouses(side)) {
+            m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] {
+                House(m, walls[h.look % 5], HouseHeight(h.look), h.look % 2 == 1,
+                      h.look % 2 ? colors::Teal : colors::Tomato, true);
+            });
+        }
+        const std::vector<Vec3> trees = back ? std::vector<Vec3>{{3.8f, 0, Z0 - 8.6f}, {-3.4f, 0, Z0 - 8.4f}}
+                                             : std::vector<Vec3>{{X1 + 8.6f, 0, -4}, {X1 + 8.4f, 0, 3.2f}};
+        for (Vec3 t : trees)
+            m.At(t, {0, 0, 0}, [&] { Tree(m, 1.05f); });
+    });
+    return Finish(m);
+}
+
 Model DuskLights() {
     MeshBuilder m;
     const Color warm = Hex("#FFE9A0");
@@ -374,6 +494,16 @@ Model DuskLights() {
                 }
             });
         }
+        for (YardSide side : {YardSide::Back, YardSide::Side}) {
+            for (const YardHouse& h : YardHouses(side)) {
+                m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] {
+                    for (const HouseWindow& w : HouseWindows(HouseHeight(h.look))) {
+                        m.At({w.at.x, w.at.y, -1.07f}, {-90, 0, 0},
+                             [&] { m.SoftPatch(w.width - .04f, .58f, 0, .95f, Hex("#FFD36A")); });
+                    }
+                });
+            }
+        }
         m.At(StreetLampAt + Vec3(0, StreetLampHeight, -.2f), {-90, 0, 0},
              [&] { m.SoftPatch(.2f, .2f, .35f, .8f, warm); });
     });
@@ -386,8 +516,11 @@ Model ShopRoom() {
     Floor(m);
     Ceiling(m);
     m.At({X0, 0, 0}, {0, -90, 0}, [&] { Wall(m, ShopDepth); });
-    m.At({X1, 0, 0}, {0, 90, 0}, [&] { Wall(m, ShopDepth); });
-    m.At({0, 0, Z0}, {0, 180, 0}, [&] { Wall(m, ShopWidth); });
+    // Windows round the back corner on the till's side look out on the lane behind the shop: the
+    // side wall's along its back half (its own x runs along -z), the back wall's right of the
+    // storage (its own x runs along -x).
+    m.At({X1, 0, 0}, {0, 90, 0}, [&] { Wall(m, ShopDepth, {1.6f, Front - .4f}); });
+    m.At({0, 0, Z0}, {0, 180, 0}, [&] { Wall(m, ShopWidth, {-(X1 - .4f), 1.0f}); });
     ShopFront(m, places);
     Bunting(m, {X0, 3.15f, -1.2f}, {X1, 3.15f, -.8f}, 30, .22f);
     Bunting(m, {X0, 3.15f, 2.6f}, {X1, 3.15f, 3.0f}, 30, .22f);
@@ -398,7 +531,7 @@ Model ShopRoom() {
         float yaw;
     } posters[] = {{Grocery::Milk, colors::ChillerBlue, {-2.6f, 2.3f, Z0 + .02f}, 180},
                    {Grocery::Apple, colors::Teal, {-1.5f, 2.3f, Z0 + .02f}, 180},
-                   {Grocery::Cheese, colors::Tomato, {2.8f, 2.3f, Z0 + .02f}, 180},
+                   {Grocery::Cheese, colors::Tomato, {-3.7f, 2.3f, Z0 + .02f}, 180},
                    {Grocery::Banana, colors::Teal, {X1 - .02f, 1.9f, -1.2f}, 90},
                    {Grocery::Melon, colors::ChillerBlue, {X1 - .02f, 1.9f, .4f}, 90},
                    {Grocery::Bread, colors::Sunflower, {X0 + .02f, 1.9f, 3.3f}, -90}};

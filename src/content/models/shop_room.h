@@ -11,8 +11,8 @@ inline constexpr float ShopDepth = 12;
 inline constexpr float ShopHeight = 3.3f;
 
 /// The shop's room: checker tile floor, walls with their wainscot, bands and scalloped trim,
-/// the ceiling with beams, pendant lamps and bunting, posters, and the glass front with its door
-/// and the scalloped awning outside. Its origin is the middle of the floor.
+/// the ceiling with beams, pendant lamps and bunting, posters, a band of windows round the back
+/// corner on the right, and the glass front with its door and the scalloped awning outside. Its origin is the middle of the floor.
 /// Places (each a place for the model of that name, its front turned the way it should face):
 /// - "unit.fruits.0" .. "unit.fruits.2", "unit.staple.0" .. 2, "unit.freezer.0" .. 2: shelf units,
 ///   in the order they are bought;
@@ -31,9 +31,21 @@ inline constexpr float ShopHeight = 3.3f;
 /// the door's "exit".
 [[nodiscard]] Model Street();
 
+/// The two sides of the back corner on the right, each seen through its band of windows.
+enum class YardSide { Back, Side };
+
+/// The houses and trees seen through the windows on one side of the back corner on the right, in
+/// the room's space; drawn apart from the street, from the other side and from the backdrop behind
+/// them, so that a view that looks away from them leaves them out.
+[[nodiscard]] Model Yard(YardSide side);
+
+/// The sky and the ground behind one side's houses: the pavement along the wall and a lane beyond.
+[[nodiscard]] Model YardBackdrop(YardSide side);
+
 /// The lights that come on at dusk, all soft and glowing, in the room's space: a warm glow under
-/// each pendant lamp's shade and its pool on the floor, the street's lit windows and the street
-/// lamp's halo. Its only mesh is the transparent one; the scene fades it in as the day darkens.
+/// each pendant lamp's shade and its pool on the floor, the lit windows of the street's and the
+/// yard's houses and the street lamp's halo. Its only mesh is the transparent one; the scene
+/// fades it in as the day darkens.
 [[nodiscard]] Model DuskLights();
 
 } // namespace content

@@ -3,6 +3,8 @@
 #include "content/templates/scenery.h"
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 namespace content {
 
 namespace {
@@ -19,7 +21,13 @@ void Pavement(engine::Transform& street) {
 
 void BuildEnvironmentScene(engine::Scene& scene) {
     engine::SceneObject& street = scene.CreateRoot("Environment");
-    scenery::Put("Street", street.GetTransform(), Street());
+    // The yard round the back corner is part of the street, tinted with it at dusk.
+    engine::SceneObject& front = scenery::Put("Street", street.GetTransform(), Street());
+    for (const auto& [name, side] :
+         {std::pair{"Yard behind", YardSide::Back}, std::pair{"Yard beside", YardSide::Side}}) {
+        engine::SceneObject& yard = scenery::Put(name, front.GetTransform(), YardBackdrop(side));
+        scenery::Put("Houses", yard.GetTransform(), Yard(side));
+    }
     Pavement(street.GetTransform());
 }
 

@@ -355,7 +355,20 @@ TEST_F(Gallery, TheShopRoomIsTenByTwelveWithItsPlacesInsideAndWithinBudget) {
     EXPECT_LT(b.max.z, ShopDepth / 2 + 1.0f);
     EXPECT_NEAR(b.max.y, ShopHeight, 0.05f);
     EXPECT_GT(street.opaque->GetBounds().min.z, ShopDepth / 2 - 0.01f) << "the street stays beyond the glass";
-    EXPECT_LT(room.TriangleCount() + street.TriangleCount(), 40000u);
+    // The yard lies round the back corner: behind the back wall, and beyond the side wall.
+    std::size_t triangles = room.TriangleCount() + street.TriangleCount();
+    for (YardSide side : {YardSide::Back, YardSide::Side}) {
+        for (const Model& part : {Yard(side), YardBackdrop(side)}) {
+            const Bounds bounds = part.opaque->GetBounds();
+            if (side == YardSide::Back) {
+                EXPECT_LT(bounds.max.z, -ShopDepth / 2 + 0.01f) << "the yard behind stays behind the wall";
+            } else {
+                EXPECT_GT(bounds.min.x, ShopWidth / 2 - 0.01f) << "the yard beside stays beyond the wall";
+            }
+            triangles += part.TriangleCount();
+        }
+    }
+    EXPECT_LT(triangles, 40000u);
     ExpectPlacesInside(room, "room");
     // Leaving shoppers step out of the door onto the pavement, well short of the passers-by's line.
     const Vec3 exit = room.At("exit").position;
