@@ -43,15 +43,18 @@ Pose Rest() {
 
 /// The right hand held out across the counter to the cashier, the payment standing up in it at
 /// the height of the chin, where the cashier sees it well clear of the belt and of its touch box;
-/// a short body (a child) lifts its arm higher to get it there.
+/// a short body (a child) lifts its arm higher to get it there, and holds it further out to the
+/// side, beside its face rather than in front of it.
 Pose HandRaised(const Proportions& body) {
     constexpr float TallShoulder = 1.0f; ///< Metres: a shoulder this high lifts the arm no further.
     constexpr float LiftPerMetre = 200;  ///< Degrees more for each metre the shoulder is lower.
+    constexpr float OutPerLift = .6f;    ///< Degrees out to the side for each degree more of lift.
     constexpr float Elbow = 12;          ///< Degrees the forearm bends up from the arm.
     const float shoulder = body.hipHeight + body.torso;
-    const float arm = 104 + std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
+    const float lift = std::clamp((TallShoulder - shoulder) * LiftPerMetre, 0.0f, 50.0f);
+    const float arm = 104 + lift;
     Pose p = Rest();
-    p[Bone::ArmR] = {arm, 0, -12};
+    p[Bone::ArmR] = {arm, 0, -12 - lift * OutPerLift};
     p[Bone::ForearmR] = {Elbow, 0, 0};
     p[Bone::HandR] = {PayingHandTurn - arm - Elbow, 0, 0};
     p[Bone::Torso] = {-8, -8, 0};

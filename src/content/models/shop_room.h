@@ -12,7 +12,8 @@ inline constexpr float ShopHeight = 3.3f;
 
 /// The shop's room: checker tile floor, walls with their wainscot, bands and scalloped trim,
 /// the ceiling with beams, pendant lamps and bunting, posters, a band of windows round the back
-/// corner on the right, and the glass front with its door and the scalloped awning outside. Its origin is the middle of the floor.
+/// corner on the right, and the glass front with its door and the scalloped awning outside. Its
+/// origin is the middle of the floor.
 /// Places (each a place for the model of that name, its front turned the way it should face):
 /// - "unit.fruits.0" .. "unit.fruits.2", "unit.staple.0" .. 2, "unit.freezer.0" .. 2: shelf units,
 ///   in the order they are bought;

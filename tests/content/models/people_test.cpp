@@ -24,6 +24,8 @@ using namespace content;
 namespace {
 
 constexpr std::size_t TriangleBudget = 3000;
+/// Metres over the neck, where the head turns, to the middle of the head and the eyes.
+constexpr float HeadMiddle = .195f;
 
 /// A person standing in the scene with its animator.
 struct Posed {
@@ -132,8 +134,9 @@ TEST_F(PeopleWalk, PlantedFootKeepsPaceWithTheStatedWalkingSpeed) {
 
 class PeopleAnimator : public testing_support::EngineTest {};
 
-TEST_F(PeopleAnimator, EveryoneHoldsThePaymentUpOverTheCounter) {
-    // Held out across the counter, the payment stands clear above the belt's rails.
+TEST_F(PeopleAnimator, EveryoneHoldsThePaymentUpOverTheCounterAndClearOfTheFace) {
+    // Held out across the counter, the payment stands clear above the belt's rails, and below the
+    // eyes or out beside the face, where it hides none of it.
     const float over = TillCounter().At("belt.start").position.y + .07f;
     for (int i = 0; i < PersonCount; ++i) {
         const Person person = BuildPerson(i);
@@ -144,6 +147,12 @@ TEST_F(PeopleAnimator, EveryoneHoldsThePaymentUpOverTheCounter) {
         Transform& payment = SceneObject::Create("Payment", &p.Find("GripR")).GetTransform();
         payment.SetLocalPosition(PaymentInHand().position);
         EXPECT_GT(payment.Position().y, over) << person.name;
+        const Vec3 eyes = p.Find("Head").TransformPoint({0, HeadMiddle, 0});
+        const bool below = eyes.y - payment.Position().y > .08f;
+        const bool beside = std::abs(eyes.x - payment.Position().x) > .25f;
+        EXPECT_TRUE(below || beside) << person.name << ": the payment at " << payment.Position().y - eyes.y
+                                     << " m from the eyes' height and " << payment.Position().x - eyes.x
+                                     << " m to their side";
         DestroyImmediate(*p.holder);
     }
 }
