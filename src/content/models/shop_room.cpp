@@ -517,9 +517,10 @@ Model ShopRoom() {
     Ceiling(m);
     m.At({X0, 0, 0}, {0, -90, 0}, [&] { Wall(m, ShopDepth); });
     // Windows round the back corner on the till's side look out on the lane behind the shop: the
-    // side wall's along its back half (its own x runs along -z), the back wall's right of the
-    // storage (its own x runs along -x).
-    m.At({X1, 0, 0}, {0, 90, 0}, [&] { Wall(m, ShopDepth, {1.6f, Front - .4f}); });
+    // side wall's from the back corner to past its middle, behind a shopper at the till seen from
+    // the register (its own x runs along -z), the back wall's right of the storage (its own x runs
+    // along -x).
+    m.At({X1, 0, 0}, {0, 90, 0}, [&] { Wall(m, ShopDepth, {-1.4f, Front - .4f}); });
     m.At({0, 0, Z0}, {0, 180, 0}, [&] { Wall(m, ShopWidth, {-(X1 - .4f), 1.0f}); });
     ShopFront(m, places);
     Bunting(m, {X0, 3.15f, -1.2f}, {X1, 3.15f, -.8f}, 30, .22f);
@@ -532,8 +533,8 @@ Model ShopRoom() {
     } posters[] = {{Grocery::Milk, colors::ChillerBlue, {-2.6f, 2.3f, Z0 + .02f}, 180},
                    {Grocery::Apple, colors::Teal, {-1.5f, 2.3f, Z0 + .02f}, 180},
                    {Grocery::Cheese, colors::Tomato, {-3.7f, 2.3f, Z0 + .02f}, 180},
-                   {Grocery::Banana, colors::Teal, {X1 - .02f, 1.9f, -1.2f}, 90},
-                   {Grocery::Melon, colors::ChillerBlue, {X1 - .02f, 1.9f, .4f}, 90},
+                   {Grocery::Banana, colors::Teal, {X1 - .02f, 1.9f, 1.9f}, 90},
+                   {Grocery::Melon, colors::ChillerBlue, {X1 - .02f, 1.9f, 3.0f}, 90},
                    {Grocery::Bread, colors::Sunflower, {X0 + .02f, 1.9f, 3.3f}, -90}};
     for (std::size_t i = 0; i < std::size(posters); ++i) {
         m.At(posters[i].at, {0, posters[i].yaw, 0},
