@@ -215,7 +215,9 @@ Keys IdleLookKeys() {
         p[Bone::ArmR] = {0, 0, -10 + sway * 80};
         return p;
     };
-    return {{0, look(-18, -.015f)}, {1.1f, look(22, .015f)}, {2.1f, look(22, .015f)}, {3.2f, look(-18, -.015f)}};
+    // A glance to either side, small enough that a shopper paying at the till still faces the
+    // cashier.
+    return {{0, look(-9, -.015f)}, {1.1f, look(11, .015f)}, {2.1f, look(11, .015f)}, {3.2f, look(-9, -.015f)}};
 }
 
 Keys ChooseKeys() {
