@@ -343,6 +343,21 @@ void House(MeshBuilder& m, Color wall, float h, bool blueRoof, Color awning, boo
     m.At({.6f, 1.35f, -1}, {0, 0, 0}, [&] { Awning(m, 1.5f, far ? 5 : 7, Haze(awning), .4f); });
 }
 
+/// House `look` of the street's run of looks: its walls' colour and height, its roof and awning.
+void LookedHouse(MeshBuilder& m, int look, bool far = false) {
+    const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
+    House(m, walls[look % 5], HouseHeight(look), look % 2 == 1, look % 2 ? colors::Teal : colors::Tomato, far);
+}
+
+/// A sky `width` wide facing -z in its own frame, from the horizon's haze up to deep blue.
+void Sky(MeshBuilder& m, float width) {
+    m.At({0, 2.5f, 0}, {0, 0, 0},
+         [&] { m.Polygon(MeshBuilder::Rectangle(width, 5), Paint(Hex("#E6F8FF"), Hex("#9ADBFF"))); });
+    m.At({0, 8, 0}, {0, 0, 0},
+         [&] { m.Polygon(MeshBuilder::Rectangle(width, 6), Paint(Hex("#9ADBFF"), Hex("#5DBCF7"))); });
+    m.At({0, 21, 0}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(width, 20), Hex("#5DBCF7")); });
+}
+
 void Tree(MeshBuilder& m, float scale) {
     m.At({0, 0, 0}, {0, 0, 0}, Vec3(scale), [&] {
         m.Limb({0, 0, 0}, {0, 1.6f, 0}, .11f, .08f, Haze(Hex("#96613E")));
@@ -373,11 +388,7 @@ Model Street() {
     const float f = Front;
     // Sky: a glowing backdrop with a few clouds.
     m.Lit(1, [&] {
-        m.At({0, 2.5f, f + 30}, {0, 0, 0},
-             [&] { m.Polygon(MeshBuilder::Rectangle(90, 5), Paint(Hex("#E6F8FF"), Hex("#9ADBFF"))); });
-        m.At({0, 8, f + 30}, {0, 0, 0},
-             [&] { m.Polygon(MeshBuilder::Rectangle(90, 6), Paint(Hex("#9ADBFF"), Hex("#5DBCF7"))); });
-        m.At({0, 21, f + 30}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(90, 20), Hex("#5DBCF7")); });
+        m.At({0, 0, f + 30}, {0, 0, 0}, [&] { Sky(m, 90); });
         for (Vec2 c : {Vec2(-9, 6), Vec2(-3, 5.4f), Vec2(3.5f, 6.6f), Vec2(9, 5.6f)}) {
             for (Vec3 puff : {Vec3(0, .2f, .8f), Vec3(-.9f, 0, .55f), Vec3(.9f, 0, .6f)}) {
                 m.At({c.x + puff.x, c.y + puff.y, f + 28}, {0, 0, 0}, [&] {
@@ -394,11 +405,8 @@ Model Street() {
             m.RoundedBox({1.1f, .01f, .2f}, 0, Haze(Color::White));
         });
     }
-    const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
-    for (int i = 0; i < HouseCount; ++i) {
-        m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale),
-             [&] { House(m, walls[i % 5], HouseHeight(i), i % 2 == 1, i % 2 ? colors::Teal : colors::Tomato); });
-    }
+    for (int i = 0; i < HouseCount; ++i)
+        m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale), [&] { LookedHouse(m, i); });
     for (float x : {-9.3f, -4.4f, 1.2f, 6.4f})
         m.At({x, 0, f + 12}, {0, 0, 0}, [&] { Tree(m, 1.05f); });
     m.At({-1.9f, -.1f, f + 8.2f}, {0, 0, 0}, Vec3(.85f), [&] { Car(m); });
@@ -435,13 +443,7 @@ Model YardBackdrop(YardSide side) {
     const bool back = side == YardSide::Back;
     // The sky, a glowing backdrop facing the shop.
     m.Lit(1, [&] {
-        m.At(back ? Vec3(6, 0, Z0 - 30) : Vec3(X1 + 30, 0, -12), {0, back ? 180.0f : 90.0f, 0}, [&] {
-            m.At({0, 2.5f, 0}, {0, 0, 0},
-                 [&] { m.Polygon(MeshBuilder::Rectangle(70, 5), Paint(Hex("#E6F8FF"), Hex("#9ADBFF"))); });
-            m.At({0, 8, 0}, {0, 0, 0},
-                 [&] { m.Polygon(MeshBuilder::Rectangle(70, 6), Paint(Hex("#9ADBFF"), Hex("#5DBCF7"))); });
-            m.At({0, 21, 0}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(70, 20), Hex("#5DBCF7")); });
-        });
+        m.At(back ? Vec3(6, 0, Z0 - 30) : Vec3(X1 + 30, 0, -12), {0, back ? 180.0f : 90.0f, 0}, [&] { Sky(m, 70); });
     });
     // The ground, a pavement along the wall and a lane beyond it. Each side has the ground of the
     // corner between them, a centimetre apart, so that either seen alone has no hole there.
@@ -462,13 +464,8 @@ Model Yard(YardSide side) {
     const bool back = side == YardSide::Back;
     // The houses' fronts face away from the sun: a glow keeps them as bright as the street's.
     m.Lit(.6f, [&] {
-        const Color walls[] = {Hex("#FF9F8A"), Hex("#FFD36E"), Hex("#8CCBF0"), Hex("#F7B5CB"), Hex("#96DBB4")};
-        for (const YardHouse& h : YardHouses(side)) {
-            m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] {
-                House(m, walls[h.look % 5], HouseHeight(h.look), h.look % 2 == 1,
-                      h.look % 2 ? colors::Teal : colors::Tomato, true);
-            });
-        }
+        for (const YardHouse& h : YardHouses(side))
+            m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] { LookedHouse(m, h.look, true); });
         const std::vector<Vec3> trees = back ? std::vector<Vec3>{{3.8f, 0, Z0 - 8.6f}, {-3.4f, 0, Z0 - 8.4f}}
                                              : std::vector<Vec3>{{X1 + 8.6f, 0, -4}, {X1 + 8.4f, 0, 3.2f}};
         for (Vec3 t : trees)
