@@ -59,8 +59,9 @@ void WallTrim(MeshBuilder& m, float length, float y) {
     });
 }
 
-/// The band of windows over the wainscot of a side or back wall: from the rail to the trim.
-constexpr float SillY = 1.06f;
+/// The band of windows in a side or back wall, from a low kick wall as along the glass front up
+/// to the trim.
+constexpr float SillY = .5f;
 constexpr float HeadY = 2.62f;
 
 /// A row of windows in a wall's frame between `from` and `to` along it, from the sill to the head:
@@ -88,9 +89,10 @@ void WindowBand(MeshBuilder& m, float from, float to) {
 
 /// One inside wall, `length` long, facing -z in its own frame: plaster over a teal wainscot with
 /// grooves, cream rails, the tomato and sunflower bands and the scalloped trim. A `window` span
-/// along it (from, to) opens a band of windows over the wainscot there.
+/// along it (from, to) opens a band of windows there, over a low kick wall.
 void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
     m.Lit(.55f, [&] {
+        const float half = length / 2;
         // The plaster, lighter towards the top, in pieces round the window's opening.
         const auto plaster = [&](float x0, float x1, float y0, float y1) {
             if (x1 <= x0 || y1 <= y0) return;
@@ -101,7 +103,6 @@ void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
                           }));
             });
         };
-        const float half = length / 2;
         if (window.y > window.x) {
             plaster(-half, window.x, 0, H);
             plaster(window.y, half, 0, H);
@@ -110,15 +111,31 @@ void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
         } else {
             plaster(-half, half, 0, H);
         }
-        m.At({0, .5f, -.015f}, {0, 0, 0}, [&] {
-            m.RoundedBox({length, 1, .03f}, 0, Paint(Hex("#159488"), Hex("#2BBDAA")));
-        });
+        // The wainscot with its grooves and rail, and under the window only the kick wall.
+        const auto wainscot = [&](float x0, float x1, float top) {
+            if (x1 <= x0) return;
+            m.At({(x0 + x1) / 2, top / 2, -.015f}, {0, 0, 0}, [&] {
+                m.RoundedBox({x1 - x0, top, .03f}, 0, Paint(Hex("#159488"), Hex("#2BBDAA")));
+            });
+            if (top < 1) return;
+            m.At({(x0 + x1) / 2, 1.02f, -.04f}, {0, 0, 0}, [&] {
+                m.RoundedBox({x1 - x0, .07f, .08f}, .02f, colors::Cream);
+            });
+        };
+        const bool opening = window.y > window.x;
+        if (opening) {
+            wainscot(-half, window.x, 1);
+            wainscot(window.x, window.y, SillY - .03f);
+            wainscot(window.y, half, 1);
+        } else {
+            wainscot(-half, half, 1);
+        }
         const int grooves = static_cast<int>(length / .25f);
         for (int i = 1; i < grooves; ++i) {
             const float x = -length / 2 + static_cast<float>(i) * length / static_cast<float>(grooves);
+            if (opening && x > window.x && x < window.y) continue;
             m.At({x, .52f, -.031f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(.014f, .9f), Hex("#14908A")); });
         }
-        m.At({0, 1.02f, -.04f}, {0, 0, 0}, [&] { m.RoundedBox({length, .07f, .08f}, .02f, colors::Cream); });
         m.At({0, .06f, -.035f}, {0, 0, 0}, [&] { m.RoundedBox({length, .13f, .07f}, .02f, colors::Cream); });
         m.At({0, 3.08f, -.004f}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(length, .15f), colors::Tomato); });
         m.At({0, 2.96f, -.004f}, {0, 0, 0},
