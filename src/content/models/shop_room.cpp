@@ -500,23 +500,18 @@ Model DuskLights() {
             m.At(l.at - Vec3(0, l.drop + .2f, 0), {180, 0, 0}, [&] { m.SoftPatch(.55f, .55f, .4f, .85f, warm); });
             m.At({l.at.x, .006f, l.at.z}, {0, 0, 0}, [&] { m.SoftPatch(1, 1, .9f, .3f, warm); });
         }
-        for (int i = 0; i < HouseCount; ++i) {
-            m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale), [&] {
-                for (const HouseWindow& w : HouseWindows(HouseHeight(i))) {
-                    m.At({w.at.x, w.at.y, -1.07f}, {-90, 0, 0},
-                         [&] { m.SoftPatch(w.width - .04f, .58f, 0, .95f, Hex("#FFD36A")); });
-                }
-            });
-        }
-        for (YardSide side : {YardSide::Back, YardSide::Side}) {
-            for (const YardHouse& h : YardHouses(side)) {
-                m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] {
-                    for (const HouseWindow& w : HouseWindows(HouseHeight(h.look))) {
-                        m.At({w.at.x, w.at.y, -1.07f}, {-90, 0, 0},
-                             [&] { m.SoftPatch(w.width - .04f, .58f, 0, .95f, Hex("#FFD36A")); });
-                    }
-                });
+        // Each house's windows, lit from within, in the house's space.
+        const auto litWindows = [&](int look) {
+            for (const HouseWindow& w : HouseWindows(HouseHeight(look))) {
+                m.At({w.at.x, w.at.y, -1.07f}, {-90, 0, 0},
+                     [&] { m.SoftPatch(w.width - .04f, .58f, 0, .95f, Hex("#FFD36A")); });
             }
+        };
+        for (int i = 0; i < HouseCount; ++i)
+            m.At(HouseAt(i), {0, 0, 0}, Vec3(HouseScale), [&] { litWindows(i); });
+        for (YardSide side : {YardSide::Back, YardSide::Side}) {
+            for (const YardHouse& h : YardHouses(side))
+                m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] { litWindows(h.look); });
         }
         m.At(StreetLampAt + Vec3(0, StreetLampHeight, -.2f), {-90, 0, 0},
              [&] { m.SoftPatch(.2f, .2f, .35f, .8f, warm); });
