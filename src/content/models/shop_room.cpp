@@ -375,11 +375,13 @@ void Sky(MeshBuilder& m, float width) {
     m.At({0, 21, 0}, {0, 0, 0}, [&] { m.Polygon(MeshBuilder::Rectangle(width, 20), Hex("#5DBCF7")); });
 }
 
-void Tree(MeshBuilder& m, float scale) {
+/// A tree; seen from further off, `far` rounds its crown with fewer faces.
+void Tree(MeshBuilder& m, float scale, bool far = false) {
     m.At({0, 0, 0}, {0, 0, 0}, Vec3(scale), [&] {
         m.Limb({0, 0, 0}, {0, 1.6f, 0}, .11f, .08f, Haze(Hex("#96613E")));
         for (Vec3 c : {Vec3(0, 2.35f, .72f), Vec3(-.5f, 1.85f, .52f), Vec3(.52f, 1.9f, .55f)}) {
-            m.At({c.x, c.y, 0}, {0, 0, 0}, [&] { m.Sphere(Vec3(c.z), Haze(Hex("#3BA352"), Hex("#A2E062")), 10, 7); });
+            m.At({c.x, c.y, 0}, {0, 0, 0},
+                 [&] { m.Sphere(Vec3(c.z), Haze(Hex("#3BA352"), Hex("#A2E062")), far ? 8 : 10, far ? 5 : 7); });
         }
     });
 }
@@ -449,8 +451,8 @@ std::vector<YardHouse> YardHouses(YardSide side) {
         for (int i = 0; i < 4; ++i)
             houses.push_back({{-5.2f + static_cast<float>(i) * YardHouseGap, 0, Z0 - 12}, 180, i + 2});
     } else {
-        for (int i = 0; i < 5; ++i)
-            houses.push_back({{X1 + 12, 0, 5 - static_cast<float>(i) * YardHouseGap}, 90, i + 6});
+        for (int i = 0; i < 4; ++i)
+            houses.push_back({{X1 + 12, 0, 1.4f - static_cast<float>(i) * YardHouseGap}, 90, i + 6});
     }
     return houses;
 }
@@ -484,9 +486,9 @@ Model Yard(YardSide side) {
         for (const YardHouse& h : YardHouses(side))
             m.At(h.at, {0, h.yaw, 0}, Vec3(HouseScale), [&] { LookedHouse(m, h.look, true); });
         const std::vector<Vec3> trees = back ? std::vector<Vec3>{{3.8f, 0, Z0 - 8.6f}, {-3.4f, 0, Z0 - 8.4f}}
-                                             : std::vector<Vec3>{{X1 + 8.6f, 0, -4}, {X1 + 8.4f, 0, 3.2f}};
+                                             : std::vector<Vec3>{{X1 + 8.6f, 0, -4}};
         for (Vec3 t : trees)
-            m.At(t, {0, 0, 0}, [&] { Tree(m, 1.05f); });
+            m.At(t, {0, 0, 0}, [&] { Tree(m, 1.05f, true); });
     });
     return Finish(m);
 }
