@@ -513,7 +513,7 @@ Person BuildPerson(int index) {
     set(Bone::Hips, {0, b.L, 0}, Vec3(0), Part([&](MeshBuilder& m) { b.Hips(m); }));
     set(Bone::Torso, Vec3(0), Vec3(0), Part([&](MeshBuilder& m) { b.Torso(m); }));
     set(Bone::Head, {0, b.TH - .02f, -.012f}, Vec3(0), Part([&](MeshBuilder& m) {
-            m.At({0, .195f, 0}, Vec3(0), [&] { BuildHead(m, o); });
+            m.At({0, HeadMiddle, 0}, Vec3(0), [&] { BuildHead(m, o); });
         }));
     for (float s : {1.0f, -1.0f}) {
         const bool left = s > 0;

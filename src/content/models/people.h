@@ -14,6 +14,9 @@ class Transform;
 
 namespace content {
 
+/// Metres above the neck, in the head's own space, to the middle of the head, where the eyes are.
+inline constexpr float HeadMiddle = .195f;
+
 /// The rigid parts of a person, each drawn by its own mesh and moved by its own transform.
 /// A part's origin is the joint it turns about; in the rest pose every part hangs straight
 /// (a limb runs down its own -y), and the person faces -z.

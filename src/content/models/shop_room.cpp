@@ -64,8 +64,23 @@ void WallTrim(MeshBuilder& m, float length, float y) {
 constexpr float SillY = .5f;
 constexpr float HeadY = 2.62f;
 
+/// Glass in a wall's frame between `from` and `to` along it and from `bottom` to `top`: a faint
+/// pane with pairs of glints leaning across it.
+void Glass(MeshBuilder& m, float from, float to, float bottom, float top) {
+    const float h = top - bottom;
+    const float mid = (bottom + top) / 2;
+    m.At({(from + to) / 2, mid, .01f}, {90, 0, 0},
+         [&] { m.SoftPatch(to - from - .05f, h, .02f, .2f, Hex("#D8F2FF")); });
+    for (float g = from + .5f; g < to - .6f; g += 1.4f) {
+        for (Vec2 glint : {Vec2(0, .22f), Vec2(.32f, .07f)}) {
+            m.At({g + glint.x + .3f, mid, 0}, {90, 0, -18},
+                 [&] { m.SoftPatch(glint.y, h - .5f, .03f, .35f, Color::White); });
+        }
+    }
+}
+
 /// A row of windows in a wall's frame between `from` and `to` along it, from the sill to the head:
-/// teal posts at most 1.4 m apart, a head rail, a cream sill and faint glass with a glint.
+/// teal posts at most 1.4 m apart, a head rail, a cream sill and the glass.
 void WindowBand(MeshBuilder& m, float from, float to) {
     const Color frame = colors::DeepTeal;
     const float w = to - from;
@@ -78,19 +93,14 @@ void WindowBand(MeshBuilder& m, float from, float to) {
     }
     m.At({cx, HeadY, 0}, {0, 0, 0}, [&] { m.RoundedBox({w + .08f, .08f, .14f}, .02f, frame); });
     m.At({cx, SillY, -.04f}, {0, 0, 0}, [&] { m.RoundedBox({w + .1f, .05f, .18f}, .015f, colors::Cream); });
-    m.At({cx, SillY + h / 2, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, h - .05f, .02f, .2f, Hex("#D8F2FF")); });
-    for (float g = from + .5f; g < to - .6f; g += 1.4f) {
-        for (Vec2 glint : {Vec2(0, .2f), Vec2(.3f, .06f)}) {
-            m.At({g + glint.x + .25f, SillY + h / 2, 0}, {90, 0, -18},
-                 [&] { m.SoftPatch(glint.y, h - .3f, .03f, .35f, Color::White); });
-        }
-    }
+    Glass(m, from, to, SillY + .025f, HeadY - .025f);
 }
 
 /// One inside wall, `length` long, facing -z in its own frame: plaster over a teal wainscot with
 /// grooves, cream rails, the tomato and sunflower bands and the scalloped trim. A `window` span
 /// along it (from, to) opens a band of windows there, over a low kick wall.
 void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
+    const bool opening = window.y > window.x;
     m.Lit(.55f, [&] {
         const float half = length / 2;
         // The plaster, lighter towards the top, in pieces round the window's opening.
@@ -103,7 +113,7 @@ void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
                           }));
             });
         };
-        if (window.y > window.x) {
+        if (opening) {
             plaster(-half, window.x, 0, H);
             plaster(window.y, half, 0, H);
             plaster(window.x, window.y, 0, SillY);
@@ -122,7 +132,6 @@ void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
                 m.RoundedBox({x1 - x0, .07f, .08f}, .02f, colors::Cream);
             });
         };
-        const bool opening = window.y > window.x;
         if (opening) {
             wainscot(-half, window.x, 1);
             wainscot(window.x, window.y, SillY - .03f);
@@ -141,7 +150,7 @@ void Wall(MeshBuilder& m, float length, Vec2 window = Vec2(0)) {
         m.At({0, 2.96f, -.004f}, {0, 0, 0},
              [&] { m.Polygon(MeshBuilder::Rectangle(length, .04f), colors::Sunflower); });
     });
-    if (window.y > window.x) WindowBand(m, window.x, window.y);
+    if (opening) WindowBand(m, window.x, window.y);
     WallTrim(m, length, 2.78f);
     m.Blob(length, .01f, .35f, .25f, {0, .004f, -.02f});
 }
@@ -259,14 +268,7 @@ void ShopFront(MeshBuilder& m, Places& places) {
             const float cx = (span.x + span.y) / 2;
             m.At({cx, .225f, 0}, {0, 0, 0}, [&] { m.RoundedBox({w, .45f, .1f}, 0, Shade(colors::Teal)); });
             m.At({cx, .47f, -.02f}, {0, 0, 0}, [&] { m.RoundedBox({w, .06f, .22f}, .02f, colors::Cream); });
-            // Glass: a faint pane with two glints leaning across it.
-            m.At({cx, 1.59f, .01f}, {90, 0, 0}, [&] { m.SoftPatch(w - .05f, 2.2f, .02f, .2f, Hex("#D8F2FF")); });
-            for (float g = span.x + .5f; g < span.y - .6f; g += 1.4f) {
-                for (Vec2 glint : {Vec2(0, .22f), Vec2(.32f, .07f)}) {
-                    m.At({g + glint.x + .3f, 1.6f, 0}, {90, 0, -18},
-                         [&] { m.SoftPatch(glint.y, 1.7f, .03f, .35f, Color::White); });
-                }
-            }
+            Glass(m, span.x, span.y, .49f, 2.69f);
         }
         WindowDisplay(m);
         // The door: a tomato frame with a handle, over a mat.

@@ -24,8 +24,6 @@ using namespace content;
 namespace {
 
 constexpr std::size_t TriangleBudget = 3000;
-/// Metres over the neck, where the head turns, to the middle of the head and the eyes.
-constexpr float HeadMiddle = .195f;
 
 /// A person standing in the scene with its animator.
 struct Posed {
